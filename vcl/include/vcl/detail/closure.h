@@ -1,0 +1,138 @@
+// Typed closures: an event handler bound to an object, as {Code, Data}.
+//
+// Code points at a TMethodEntry, which knows how to call the method; Data is the
+// object. A published method has one entry in its class record, so every closure bound
+// to it has the same Code and MethodName finds its name there.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "vcl/system.h"
+
+namespace vcl {
+
+template <class Signature>
+class TEvent;
+
+namespace detail {
+
+// A method of class C with the signature R(A...).
+template <class C, class Signature>
+struct MemberEntry;
+
+template <class C, class R, class... A>
+struct MemberEntry<C, R(A...)> final : TMethodEntry {
+    using Pointer = R (C::*)(A...);
+    explicit MemberEntry(Pointer method)
+        : TMethodEntry(typeid(R(A...)), reinterpret_cast<TMethodEntry::Function>(&Invoke)), Method(method) {}
+
+    static R Invoke(const TMethodEntry& entry, void* data, A... args) {
+        auto& self = static_cast<const MemberEntry&>(entry);
+        return (static_cast<C*>(static_cast<TObject*>(data))->*self.Method)(
+            std::forward<A>(args)...);
+    }
+    Pointer Method;
+};
+
+// A callable owned by the closures that share it; it has no published name.
+template <class F, class Signature>
+struct FunctionEntry;
+
+template <class F, class R, class... A>
+struct FunctionEntry<F, R(A...)> final : TMethodEntry {
+    explicit FunctionEntry(F function)
+        : TMethodEntry(typeid(R(A...)), reinterpret_cast<TMethodEntry::Function>(&Invoke)),
+          Function(std::move(function)) {
+        Transient = true;
+    }
+    static R Invoke(const TMethodEntry& entry, void*, A... args) {
+        return static_cast<const FunctionEntry&>(entry).Function(std::forward<A>(args)...);
+    }
+    F Function;
+};
+
+// The entry of a method that no class publishes: one per method, kept for the life of
+// the module that binds it.
+template <class C, class R, class... A>
+const TMethodEntry* UnpublishedEntry(R (C::*method)(A...)) {
+    static std::vector<std::unique_ptr<MemberEntry<C, R(A...)>>> entries;
+    for (auto& entry : entries)
+        if (entry->Method == method) return entry.get();
+    entries.push_back(std::make_unique<MemberEntry<C, R(A...)>>(method));
+    return entries.back().get();
+}
+
+// The published entry of `method` in the class of `object` or an ancestor, else an
+// unpublished one.
+template <class C, class R, class... A>
+const TMethodEntry* EntryFor(const TObject* object, R (C::*method)(A...)) {
+    for (TClass cls = object->ClassType(); cls; cls = cls->ClassParent())
+        for (auto& entry : cls->OwnMethods())
+            if (auto* member = dynamic_cast<const MemberEntry<C, R(A...)>*>(entry.get()))
+                if (member->Method == method) return member;
+    return UnpublishedEntry(method);
+}
+
+}  // namespace detail
+
+template <class R, class... A>
+class TEvent<R(A...)> {
+public:
+    using Signature = R(A...);
+
+    TEvent() = default;
+    TEvent(std::nullptr_t) {}
+
+    // Binds a method of `object`'s class.
+    template <class C, class M>
+        requires std::is_base_of_v<M, C>
+    TEvent(C* object, R (M::*method)(A...))
+        : method_{const_cast<TMethodEntry*>(detail::EntryFor(object, method)),
+                  static_cast<TObject*>(object)} {}
+
+    // Binds any callable, which the closure and its copies own.
+    template <class F>
+        requires(std::is_invocable_r_v<R, F&, A...> &&
+                 !std::is_base_of_v<TEvent, std::decay_t<F>> &&
+                 !std::is_same_v<std::decay_t<F>, std::nullptr_t>)
+    TEvent(F&& function) {
+        auto entry = std::make_shared<detail::FunctionEntry<std::decay_t<F>, Signature>>(
+            std::forward<F>(function));
+        method_.Code = entry.get();
+        keep_ = std::move(entry);
+    }
+
+    // A closure for a {Code, Data} pair taken from type information.
+    static TEvent FromMethod(const TMethod& method) {
+        TEvent event;
+        event.method_ = method;
+        return event;
+    }
+
+    const TMethod& Method() const { return method_; }
+    explicit operator bool() const { return method_.Code != nullptr; }
+
+    // Calls the handler; a nil closure does nothing.
+    R operator()(A... args) const {
+        if (!method_.Code) {
+            if constexpr (std::is_void_v<R>)
+                return;
+            else
+                return R();
+        }
+        auto& entry = *static_cast<const TMethodEntry*>(method_.Code);
+        auto invoke = reinterpret_cast<R (*)(const TMethodEntry&, void*, A...)>(entry.Invoker);
+        return invoke(entry, method_.Data, std::forward<A>(args)...);
+    }
+
+    friend bool operator==(const TEvent& a, const TEvent& b) { return a.method_ == b.method_; }
+
+private:
+    TMethod method_;
+    std::shared_ptr<const TMethodEntry> keep_;
+};
+
+}  // namespace vcl

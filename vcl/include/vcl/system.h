@@ -1,0 +1,239 @@
+// System: basic types, TObject and class references.
+//
+// Every class of the platform and of programs built on it derives from TObject and
+// names itself with VCL_CLASS in its declaration; VCL_PUBLISHED (vcl/publish.h), in the
+// class's source file, gives it its class record, its run-time type information and
+// its entry in the class registry.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace vcl {
+
+using String = std::string;
+using AnsiString = std::string;
+using WideString = std::u16string;
+using Integer = int32_t;
+using Cardinal = uint32_t;
+using ShortInt = int8_t;
+using SmallInt = int16_t;
+using Byte = uint8_t;
+using Word = uint16_t;
+using LongInt = int32_t;
+using Int64 = int64_t;
+using Boolean = bool;
+using Char = char;
+using WideChar = char16_t;
+using Single = float;
+using Double = double;
+using Extended = long double;
+using NativeInt = intptr_t;
+
+// A length byte and at most 255 characters; longer texts are cut when assigned.
+class TShortString {
+public:
+    TShortString() = default;
+    TShortString(std::string_view text) { assign(text); }
+    TShortString(const char* text) { assign(text ? std::string_view(text) : std::string_view()); }
+    TShortString(const String& text) { assign(text); }
+
+    void assign(std::string_view text) {
+        length_ = static_cast<uint8_t>(text.size() > 255 ? 255 : text.size());
+        std::memcpy(chars_, text.data(), length_);
+    }
+    uint8_t length() const { return length_; }
+    const char* data() const { return chars_; }
+    std::string_view view() const { return {chars_, length_}; }
+    String str() const { return String(view()); }
+    operator String() const { return str(); }
+    char operator[](size_t i) const { return chars_[i]; }
+    // The length byte followed by the characters, as the type information stores it.
+    const uint8_t* bytes() const { return &length_; }
+
+    // Byte for byte, length included.
+    friend bool operator==(const TShortString& a, const TShortString& b) {
+        return a.length_ == b.length_ && std::memcmp(a.chars_, b.chars_, a.length_) == 0;
+    }
+
+private:
+    uint8_t length_ = 0;
+    char chars_[255] = {};
+};
+using ShortString = TShortString;
+
+struct TTypeInfo;
+using PTypeInfo = const TTypeInfo*;
+struct TPropInfo;
+using PPropInfo = const TPropInfo*;
+class TObject;
+class TMetaClass;
+using TClass = const TMetaClass*;
+class TComponent;
+
+// A bound method: the entry of the method (one distinct address per method) and the
+// object it is called on.
+struct TMethod {
+    void* Code = nullptr;
+    void* Data = nullptr;
+    friend bool operator==(const TMethod&, const TMethod&) = default;
+};
+
+// What a closure's Code points at: a method that can be called on an object.
+struct TMethodEntry {
+    using Function = void (*)();
+    String Name;                      // the published name, empty for others
+    const std::type_info* Signature;  // the function type, R(A...)
+    Function Invoker;                 // R (*)(const TMethodEntry&, void* data, A...)
+    bool Transient = false;           // owned by closures, not by a class or module
+    virtual ~TMethodEntry() = default;
+
+protected:
+    TMethodEntry(const std::type_info& signature, Function invoker)
+        : Signature(&signature), Invoker(invoker) {}
+};
+
+// A published field: a component reference that the form reader fills by name.
+struct TFieldEntry {
+    String Name;
+    TClass (*FieldClass)();
+    void* (*Address)(const TFieldEntry&, TObject* self);
+    void (*Assign)(const TFieldEntry&, TObject* self, TObject* value);
+    alignas(8) unsigned char Member[16];
+};
+
+// The class record that a class reference points at.
+class TMetaClass {
+public:
+    const String& ClassName() const { return name_; }
+    TClass ClassParent() const { return parent_; }
+    size_t InstanceSize() const { return instanceSize_; }
+    PTypeInfo ClassInfo() const { return typeInfo_; }
+    bool InheritsFrom(TClass ancestor) const;
+    const String& UnitName() const { return unitName_; }
+
+    // The entry of a published method of this class or an ancestor, or nil.
+    void* MethodAddress(std::string_view name) const;
+    // The name of the published method of this class or an ancestor whose entry is
+    // `code`; empty for any other address.
+    String MethodName(const void* code) const;
+    const TMethodEntry* FindMethod(std::string_view name) const;
+    const std::vector<std::unique_ptr<TMethodEntry>>& OwnMethods() const { return methods_; }
+    const TFieldEntry* FindField(std::string_view name) const;
+
+    // Published properties, inherited ones first, in declaration order.
+    const std::vector<PPropInfo>& Properties() const { return allProps_; }
+
+    // Component classes that can be built from a class reference (the form reader's
+    // virtual constructor).
+    bool CanCreate() const { return create_ != nullptr; }
+    TComponent* Create(TComponent* owner) const;
+
+    TMetaClass(const TMetaClass&) = delete;
+    TMetaClass& operator=(const TMetaClass&) = delete;
+    ~TMetaClass();
+
+private:
+    friend struct MetaClassAccess;
+    TMetaClass();
+
+    String name_;
+    String unitName_;
+    TClass parent_ = nullptr;
+    size_t instanceSize_ = 0;
+    PTypeInfo typeInfo_ = nullptr;
+    TComponent* (*create_)(TComponent*) = nullptr;
+    std::vector<std::unique_ptr<TPropInfo>> ownProps_;
+    std::vector<PPropInfo> allProps_;
+    std::vector<std::unique_ptr<TMethodEntry>> methods_;
+    std::vector<TFieldEntry> fields_;
+    std::unique_ptr<struct TClassTypeRecord> record_;
+};
+
+namespace detail {
+template <class C>
+struct Publisher;
+}
+
+#define VCL_CONCAT_(a, b) a##b
+#define VCL_CONCAT(a, b) VCL_CONCAT_(a, b)
+
+// Names a class of the platform's class tree. Put it first in the class body; what
+// follows it is private until an access specifier says otherwise.
+#define VCL_CLASS(Class, Parent)                                              \
+public:                                                                       \
+    using inherited = Parent;                                                 \
+    static ::vcl::TClass StaticClass();                                       \
+    ::vcl::TClass ClassType() const override { return StaticClass(); }        \
+                                                                              \
+private:                                                                      \
+    friend struct VCL_CONCAT(vcl_publish_, Class);
+
+class TObject {
+public:
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
+
+    static TClass StaticClass();
+    virtual TClass ClassType() const { return StaticClass(); }
+
+    const String& ClassName() const { return ClassType()->ClassName(); }
+    TClass ClassParent() const { return ClassType()->ClassParent(); }
+    size_t InstanceSize() const { return ClassType()->InstanceSize(); }
+    PTypeInfo ClassInfo() const { return ClassType()->ClassInfo(); }
+    bool InheritsFrom(TClass ancestor) const { return ClassType()->InheritsFrom(ancestor); }
+    void* MethodAddress(std::string_view name) const { return ClassType()->MethodAddress(name); }
+    String MethodName(const void* code) const { return ClassType()->MethodName(code); }
+    // The address of the published field `name` of this object, or nil.
+    void* FieldAddress(std::string_view name);
+
+    template <class T>
+    bool Is() const {
+        return InheritsFrom(T::StaticClass());
+    }
+};
+
+// True when `object` is not nil and is an instance of T or of a class derived from it.
+template <class T>
+bool Is(const TObject* object) {
+    return object != nullptr && object->InheritsFrom(T::StaticClass());
+}
+
+[[noreturn]] void RaiseInvalidCast(const TObject* object, TClass target);
+
+// The platform's checked cast: nil stays nil; an object of another class raises
+// EInvalidCast.
+template <class T>
+T* As(TObject* object) {
+    if (object != nullptr && !object->InheritsFrom(T::StaticClass()))
+        RaiseInvalidCast(object, T::StaticClass());
+    return static_cast<T*>(object);
+}
+template <class T>
+const T* As(const TObject* object) {
+    return As<T>(const_cast<TObject*>(object));
+}
+
+template <class T>
+void FreeAndNil(T*& object) {
+    T* doomed = object;
+    object = nullptr;
+    delete doomed;
+}
+
+// The class registry: the classes that a form reader may construct by name.
+void RegisterClass(TClass cls);
+void UnRegisterClass(TClass cls);
+TClass GetClass(std::string_view name);   // nil when not registered
+TClass FindClass(std::string_view name);  // raises EClassNotFound when not registered
+std::vector<TClass> RegisteredClasses();
+
+}  // namespace vcl
