@@ -11,13 +11,21 @@ namespace vcl {
 
 namespace {
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char ToLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
-char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char ToUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Strips a "$", "0x" or "0X" prefix from `text`; returns the base of what is left.
 int TakeRadix(std::string_view& text) {
@@ -85,9 +93,13 @@ bool IsFloatSyntax(std::string_view text) {
 
 }  // namespace
 
-String IntToStr(int64_t value) { return std::to_string(value); }
+String IntToStr(int64_t value) {
+    return std::to_string(value);
+}
 
-String UIntToStr(uint64_t value) { return std::to_string(value); }
+String UIntToStr(uint64_t value) {
+    return std::to_string(value);
+}
 
 String IntToHex(int64_t value, int digits) {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -166,13 +178,15 @@ String LowerCase(const String& text) {
 int CompareText(const String& a, const String& b) {
     const size_t common = std::min(a.size(), b.size());
     for (size_t i = 0; i < common; ++i) {
-        const int difference = static_cast<unsigned char>(ToLower(a[i])) -
-                               static_cast<unsigned char>(ToLower(b[i]));
+        const int difference =
+            static_cast<unsigned char>(ToUpper(a[i])) - static_cast<unsigned char>(ToUpper(b[i]));
         if (difference != 0) return difference;
     }
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-bool SameText(const String& a, const String& b) { return CompareText(a, b) == 0; }
+bool SameText(const String& a, const String& b) {
+    return CompareText(a, b) == 0;
+}
 
 }  // namespace vcl

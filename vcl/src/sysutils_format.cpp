@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "vcl/sysutils.h"
@@ -30,8 +31,8 @@ void DropTrailingZeros(Decimal& number) {
 
 Decimal ToDecimal(long double value) {
     char text[64];
-    const char* end = std::to_chars(text, text + sizeof text, value,
-                                    std::chars_format::scientific, kMaxDigits - 1)
+    const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific,
+                                    kMaxDigits - 1)
                           .ptr;
     // The text reads "[-]d.ddde[+-]xx".
     Decimal number;
@@ -47,8 +48,8 @@ Decimal ToDecimal(long double value) {
     return number;
 }
 
-// Keeps the first `count` significant digits, rounding half away from zero; a count of
-// zero or less rounds to the digit above the first one.
+// Keeps the first `count` significant digits, rounding half away from zero. A count of
+// zero rounds to the power of ten above the first digit; a negative count gives zero.
 void RoundToDigits(Decimal& number, int count) {
     if (count >= static_cast<int>(number.digits.size())) return;
     const bool up = count >= 0 && number.digits[count] >= '5';
@@ -69,7 +70,7 @@ void RoundToDigits(Decimal& number, int count) {
 char DigitAt(const Decimal& number, int power) {
     const int index = number.exponent - power;
     return index >= 0 && index < static_cast<int>(number.digits.size()) ? number.digits[index]
-                                                                         : '0';
+                                                                        : '0';
 }
 
 String FixedText(const Decimal& number, int decimals, bool thousands) {

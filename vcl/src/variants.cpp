@@ -18,7 +18,7 @@ constexpr int64_t kMSecsPerDay = 24 * 60 * 60 * 1000;
 // 1899-12-30, day zero of TDateTime, counted from 1970-01-01.
 constexpr int64_t kUnixDateDelta = -25569;
 // The dates from 0001-01-01 up to 9999-12-31.
-constexpr double kFirstDate = -693594;
+constexpr double kFirstDate = -693593;
 constexpr double kEndDate = 2958466;
 
 [[noreturn]] void RaiseCannotConvert(TVarType from, const char* to) {
@@ -42,9 +42,9 @@ String DateTimeText(TDateTime value) {
     const std::chrono::year_month_day date{
         std::chrono::sys_days{std::chrono::days{day + kUnixDateDelta}}};
     char text[64];
-    int length = std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                               static_cast<unsigned>(date.month()),
-                               static_cast<unsigned>(date.day()));
+    int length =
+        std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     if (msecs != 0) {
         const auto seconds = static_cast<int>(msecs / 1000);
         std::snprintf(text + length, sizeof text - length, " %02d:%02d:%02d", seconds / 3600,
@@ -69,15 +69,14 @@ Variant Variant::Null() {
 }
 
 String VarToStr(const Variant& value) {
-    return std::visit(Overloaded{[](std::monostate) { return String(); },
-                                 [](Variant::NullValue) { return String(); },
-                                 [](int32_t v) { return IntToStr(v); },
-                                 [](int64_t v) { return IntToStr(v); },
-                                 [](double v) { return FloatToStr(v); },
-                                 [](bool v) { return String(v ? "True" : "False"); },
-                                 [](const String& v) { return v; },
-                                 [](TDateTime v) { return DateTimeText(v); }},
-                      value.value());
+    return std::visit(
+        Overloaded{[](std::monostate) { return String(); },
+                   [](Variant::NullValue) { return String(); },
+                   [](int32_t v) { return IntToStr(v); }, [](int64_t v) { return IntToStr(v); },
+                   [](double v) { return FloatToStr(v); },
+                   [](bool v) { return String(v ? "True" : "False"); },
+                   [](const String& v) { return v; }, [](TDateTime v) { return DateTimeText(v); }},
+        value.value());
 }
 
 int64_t VarToInt(const Variant& value) {

@@ -78,7 +78,7 @@ int32_t StrToIntDef(const String& text, int32_t fallback);
 bool TryStrToInt(const String& text, int32_t& value);
 
 // General format with 15 significant digits: fixed notation while the exponent is
-// below 15 and above -5, else the platform's exponent form ("1E15", "1.5E-7").
+// from -5 up to 14, else the platform's exponent form ("1E15", "1.5E-7").
 String FloatToStr(long double value);
 long double StrToFloat(const String& text);
 bool TryStrToFloat(const String& text, long double& value);
@@ -86,7 +86,8 @@ bool TryStrToFloat(const String& text, long double& value);
 String Trim(const String& text);
 String UpperCase(const String& text);
 String LowerCase(const String& text);
-// Compares ignoring ASCII letter case: negative, zero or positive.
+// Compares ignoring ASCII letter case, as if both were upper case: negative, zero or
+// positive.
 int CompareText(const String& a, const String& b);
 bool SameText(const String& a, const String& b);
 

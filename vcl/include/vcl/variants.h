@@ -15,7 +15,16 @@ struct TDateTime {
 };
 
 // The kinds of value a Variant holds, in the order of its alternatives.
-enum TVarType { varEmpty, varNull, varInteger, varInt64, varDouble, varBoolean, varString, varDate };
+enum TVarType {
+    varEmpty,
+    varNull,
+    varInteger,
+    varInt64,
+    varDouble,
+    varBoolean,
+    varString,
+    varDate
+};
 
 class Variant {
 public:
