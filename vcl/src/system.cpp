@@ -1,14 +1,33 @@
-// TObject, class records and the class registry.
+// TObject, class records, method entries and the class registry.
 #include "vcl/system.h"
 
 #include <algorithm>
 #include <map>
+#include <mutex>
+#include <unordered_set>
 
 #include "vcl/publish.h"
 #include "vcl/sysutils.h"
 #include "vcl/typinfo.h"
 
 namespace vcl {
+
+namespace detail {
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x == y) continue;
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace detail
 
 struct vcl_publish_TObject : detail::Publisher<TObject> {
     using Publisher::Publisher;
@@ -32,6 +51,42 @@ void RaiseInvalidCast(const TObject* object, TClass target) {
                        target->ClassName());
 }
 
+namespace {
+
+// The entries alive now. Entries are owned by class records, by modules and by
+// closures, whose statics go away in any order at exit, so the set itself is never
+// destroyed.
+struct LiveEntries {
+    std::mutex lock;
+    std::unordered_set<const void*> entries;
+};
+
+LiveEntries& Live() {
+    static LiveEntries* live = new LiveEntries;
+    return *live;
+}
+
+}  // namespace
+
+TMethodEntry::TMethodEntry(const std::type_info& signature, Function invoker)
+    : Signature(&signature), Invoker(invoker) {
+    LiveEntries& live = Live();
+    std::lock_guard guard(live.lock);
+    live.entries.insert(this);
+}
+
+TMethodEntry::~TMethodEntry() {
+    LiveEntries& live = Live();
+    std::lock_guard guard(live.lock);
+    live.entries.erase(this);
+}
+
+bool IsMethodEntry(const void* code) {
+    LiveEntries& live = Live();
+    std::lock_guard guard(live.lock);
+    return live.entries.count(code) != 0;
+}
+
 TMetaClass::TMetaClass() = default;
 TMetaClass::~TMetaClass() = default;
 
@@ -44,7 +99,7 @@ bool TMetaClass::InheritsFrom(TClass ancestor) const {
 const TMethodEntry* TMetaClass::FindMethod(std::string_view name) const {
     for (TClass cls = this; cls; cls = cls->parent_)
         for (auto& entry : cls->methods_)
-            if (SameText(entry->Name, String(name))) return entry.get();
+            if (detail::SameName(entry->Name, name)) return entry.get();
     return nullptr;
 }
 
@@ -62,7 +117,7 @@ String TMetaClass::MethodName(const void* code) const {
 
 const TFieldEntry* TMetaClass::FindField(std::string_view name) const {
     for (const TFieldEntry& field : fields_)
-        if (SameText(field.Name, String(name))) return &field;
+        if (detail::SameName(field.Name, name)) return &field;
     return nullptr;
 }
 
@@ -73,32 +128,52 @@ TComponent* TMetaClass::Create(TComponent* owner) const {
 
 namespace {
 
+struct NameLess {
+    bool operator()(const String& a, const String& b) const { return CompareText(a, b) < 0; }
+};
+
+// Every class registered under a name, the newest last. Classes unregister from static
+// destructors of their modules in any order at exit, so the registry is never destroyed.
 struct ClassRegistry {
-    std::map<String, TClass, bool (*)(const String&, const String&)> byName{
-        [](const String& a, const String& b) { return CompareText(a, b) < 0; }};
+    std::mutex lock;
+    std::map<String, std::vector<TClass>, NameLess> byName;
 };
 
 ClassRegistry& Registry() {
-    static ClassRegistry registry;
-    return registry;
+    static ClassRegistry* registry = new ClassRegistry;
+    return *registry;
 }
 
 }  // namespace
 
-// A class registered twice under one name (a package loaded beside a program that
-// declares the same class) resolves to the newer one until it is unregistered.
-void RegisterClass(TClass cls) { Registry().byName[cls->ClassName()] = cls; }
+void RegisterClass(TClass cls) {
+    if (cls == nullptr) return;
+    ClassRegistry& registry = Registry();
+    std::lock_guard guard(registry.lock);
+    auto& classes = registry.byName[cls->ClassName()];
+    std::erase(classes, cls);
+    classes.push_back(cls);
+}
+
+void RegisterClasses(std::initializer_list<TClass> classes) {
+    for (TClass cls : classes) RegisterClass(cls);
+}
 
 void UnRegisterClass(TClass cls) {
-    auto& byName = Registry().byName;
-    auto it = byName.find(cls->ClassName());
-    if (it != byName.end() && it->second == cls) byName.erase(it);
+    if (cls == nullptr) return;
+    ClassRegistry& registry = Registry();
+    std::lock_guard guard(registry.lock);
+    auto it = registry.byName.find(cls->ClassName());
+    if (it == registry.byName.end()) return;
+    std::erase(it->second, cls);
+    if (it->second.empty()) registry.byName.erase(it);
 }
 
 TClass GetClass(std::string_view name) {
-    auto& byName = Registry().byName;
-    auto it = byName.find(String(name));
-    return it == byName.end() ? nullptr : it->second;
+    ClassRegistry& registry = Registry();
+    std::lock_guard guard(registry.lock);
+    auto it = registry.byName.find(String(name));
+    return it == registry.byName.end() ? nullptr : it->second.back();
 }
 
 TClass FindClass(std::string_view name) {
@@ -107,8 +182,10 @@ TClass FindClass(std::string_view name) {
 }
 
 std::vector<TClass> RegisteredClasses() {
+    ClassRegistry& registry = Registry();
+    std::lock_guard guard(registry.lock);
     std::vector<TClass> classes;
-    for (auto& [name, cls] : Registry().byName) classes.push_back(cls);
+    for (auto& [name, registered] : registry.byName) classes.push_back(registered.back());
     return classes;
 }
 
@@ -155,22 +232,26 @@ void ClassBuild::AddMethod(std::unique_ptr<TMethodEntry> entry) {
     MetaClassAccess::Methods(Meta).push_back(std::move(entry));
 }
 
-void ClassBuild::AddField(TFieldEntry entry) { MetaClassAccess::Fields(Meta).push_back(entry); }
+void ClassBuild::AddField(TFieldEntry entry) {
+    MetaClassAccess::Fields(Meta).push_back(entry);
+}
 
 // Inherited properties come first; a property published again under the same name
 // takes the ancestor's place.
 void FinishMetaClass(TMetaClass& meta) {
     auto& all = MetaClassAccess::AllProps(meta);
-    if (TClass parent = MetaClassAccess::Parent(meta)) all = parent->Properties();
+    TClass parent = MetaClassAccess::Parent(meta);
+    if (parent) all = parent->Properties();
     for (auto& prop : MetaClassAccess::OwnProps(meta)) {
-        auto same = std::find_if(all.begin(), all.end(),
-                                 [&](PPropInfo p) { return SameText(p->Name, prop->Name); });
+        auto same = std::find_if(all.begin(), all.end(), [&](PPropInfo p) {
+            return SameName(p->Name.view(), prop->Name.view());
+        });
         if (same != all.end())
             *same = prop.get();
         else
             all.push_back(prop.get());
     }
-    if (all.size() > 16380)
+    if (all.size() > MaxPublishedProperties)
         throw EPropertyError("Class " + meta.ClassName() + " publishes too many properties");
 
     auto record = std::make_unique<TClassTypeRecord>();
@@ -178,7 +259,6 @@ void FinishMetaClass(TMetaClass& meta) {
     record->Info.Name = TShortString(meta.ClassName());
     record->Info.Data = &record->Data;
     record->Data.ClassType = &meta;
-    TClass parent = MetaClassAccess::Parent(meta);
     record->Data.ParentInfo = parent ? parent->ClassInfo() : nullptr;
     record->Data.PropCount = static_cast<int16_t>(all.size());
     record->Data.UnitName = TShortString(meta.UnitName());

@@ -38,8 +38,8 @@ class TSet {
 public:
     static constexpr int Size = vcl_enum_size(static_cast<const E*>(nullptr));
     static_assert(Size <= 32, "a set holds at most 32 values");
-    using Storage = std::conditional_t<
-        (Size <= 8), uint8_t, std::conditional_t<(Size <= 16), uint16_t, uint32_t>>;
+    using Storage = std::conditional_t<(Size <= 8), uint8_t,
+                                       std::conditional_t<(Size <= 16), uint16_t, uint32_t>>;
 
     constexpr TSet() = default;
     constexpr TSet(std::initializer_list<E> values) {
@@ -86,52 +86,57 @@ String FromWide(std::u16string_view text);
 }  // namespace vcl
 
 // An enumeration of the platform: one byte, values from 0, names as written.
-#define VCL_ENUM(Name, ...)                                                              \
-    enum Name : uint8_t { __VA_ARGS__ };                                                 \
-    constexpr int vcl_enum_size(const Name*) {                                           \
-        return ::vcl::detail::CountEnumNames(#__VA_ARGS__);                              \
-    }                                                                                    \
-    inline ::vcl::PTypeInfo vcl_type_info(const Name*) {                                 \
-        static const ::vcl::PTypeInfo info =                                             \
-            ::vcl::MakeEnumType(#Name, ::vcl::SplitEnumNames(#__VA_ARGS__));             \
-        return info;                                                                     \
+#define VCL_ENUM(Name, ...)                                                  \
+    enum Name : uint8_t { __VA_ARGS__ };                                     \
+    constexpr int vcl_enum_size(const Name*) {                               \
+        return ::vcl::detail::CountEnumNames(#__VA_ARGS__);                  \
+    }                                                                        \
+    inline ::vcl::PTypeInfo vcl_type_info(const Name*) {                     \
+        static const ::vcl::PTypeInfo info =                                 \
+            ::vcl::MakeEnumType(#Name, ::vcl::SplitEnumNames(#__VA_ARGS__)); \
+        return info;                                                         \
     }
 
 // A subrange of an enumeration: the values First to Last of Base, named Name.
-#define VCL_ENUM_SUBRANGE(Name, Base, First, Last)                                       \
-    enum Name : uint8_t {};                                                              \
-    constexpr int vcl_enum_size(const Name*) { return int(Last) + 1; }                    \
-    inline ::vcl::PTypeInfo vcl_type_info(const Name*) {                                 \
-        static const ::vcl::PTypeInfo info = ::vcl::MakeEnumSubrange(                    \
-            #Name, ::vcl::TypeInfoOf<Base>(), int32_t(First), int32_t(Last));            \
-        return info;                                                                     \
+#define VCL_ENUM_SUBRANGE(Name, Base, First, Last)                            \
+    enum Name : uint8_t {};                                                   \
+    constexpr int vcl_enum_size(const Name*) {                                \
+        return int(Last) + 1;                                                 \
+    }                                                                         \
+    inline ::vcl::PTypeInfo vcl_type_info(const Name*) {                      \
+        static const ::vcl::PTypeInfo info = ::vcl::MakeEnumSubrange(         \
+            #Name, ::vcl::TypeInfoOf<Base>(), int32_t(First), int32_t(Last)); \
+        return info;                                                          \
     }
 
 // A set type over an enumeration declared with VCL_ENUM.
-#define VCL_SET(Name, Element)                                                           \
-    using Name = ::vcl::TSet<Element>;                                                   \
-    inline ::vcl::PTypeInfo vcl_type_info(const Name*) {                                 \
-        static const ::vcl::PTypeInfo info =                                             \
-            ::vcl::MakeSetType(#Name, ::vcl::TypeInfoOf<Element>());                     \
-        return info;                                                                     \
+#define VCL_SET(Name, Element)                                       \
+    using Name = ::vcl::TSet<Element>;                               \
+    inline ::vcl::PTypeInfo vcl_type_info(const Name*) {             \
+        static const ::vcl::PTypeInfo info =                         \
+            ::vcl::MakeSetType(#Name, ::vcl::TypeInfoOf<Element>()); \
+        return info;                                                 \
     }
 
 // A named integer (or character) type with its own type information, such as TColor:
 // Name must already be declared as a distinct C++ type (an enumeration with a fixed
-// underlying type).
-#define VCL_ORDINAL_TYPE(Name, Kind, OrdType, MinValue, MaxValue)                        \
-    inline ::vcl::PTypeInfo vcl_type_info(const Name*) {                                 \
-        static const ::vcl::PTypeInfo info =                                             \
+// underlying type); an alias of a built-in type would take over that type's records.
+#define VCL_ORDINAL_TYPE(Name, Kind, OrdType, MinValue, MaxValue)                           \
+    static_assert(std::is_enum_v<Name>, #Name                                               \
+                  " must be an enumeration with a fixed underlying type, "                  \
+                  "not an alias: enum " #Name " : <integer type> {};");                     \
+    inline ::vcl::PTypeInfo vcl_type_info(const Name*) {                                    \
+        static const ::vcl::PTypeInfo info =                                                \
             ::vcl::MakeOrdinalType(::vcl::Kind, #Name, ::vcl::OrdType, MinValue, MaxValue); \
-        return info;                                                                     \
+        return info;                                                                        \
     }
 
 // A type that can be published but has no property access of its own (records,
 // arrays, interfaces): the inspector shows it by kind only.
-#define VCL_OPAQUE_TYPE(Name, Kind)                                                      \
-    inline ::vcl::PTypeInfo vcl_type_info(const Name*) {                                 \
-        static const ::vcl::PTypeInfo info = ::vcl::MakePlainType(::vcl::Kind, #Name);   \
-        return info;                                                                     \
+#define VCL_OPAQUE_TYPE(Name, Kind)                                                    \
+    inline ::vcl::PTypeInfo vcl_type_info(const Name*) {                               \
+        static const ::vcl::PTypeInfo info = ::vcl::MakePlainType(::vcl::Kind, #Name); \
+        return info;                                                                   \
     }
 
 namespace vcl::detail {
@@ -143,14 +148,23 @@ template <class T>
 struct IsSpan : std::false_type {};
 template <class T>
 struct IsSpan<std::span<T>> : std::true_type {};
+template <class T>
+struct IsOut : std::false_type {};
+template <class T>
+struct IsOut<Out<T>> : std::true_type {};
 
+// One parameter record of a method type: `T&` is var, `const T&` const, Out<T> out,
+// std::span<T> an open array of T (const when its elements are), anything else by value.
 template <class P>
 TParamDesc DescribeParam(String name) {
     uint8_t flags = 0;
     using Bare = std::remove_cvref_t<P>;
     if constexpr (std::is_lvalue_reference_v<P>)
         flags |= std::is_const_v<std::remove_reference_t<P>> ? pfConst : pfVar;
-    if constexpr (IsSpan<Bare>::value) {
+    if constexpr (IsOut<Bare>::value) {
+        using Target = std::remove_reference_t<decltype(*std::declval<Bare>())>;
+        return {pfOut, std::move(name), TypeInfoOf<std::remove_cv_t<Target>>()->Name.str()};
+    } else if constexpr (IsSpan<Bare>::value) {
         using Element = typename Bare::element_type;
         flags |= pfArray;
         if constexpr (std::is_const_v<Element>) flags |= pfConst;
@@ -182,16 +196,16 @@ struct EventTypeBuilder<R(A...)> {
 }  // namespace vcl::detail
 
 // An event type: a closure with this signature and its method type information.
-#define VCL_EVENT_TYPE(Name, ...)                                                        \
-    struct Name : ::vcl::TEvent<__VA_ARGS__> {                                           \
-        using TEvent::TEvent;                                                            \
-        Name() = default;                                                                \
-        Name(const TEvent& event) : TEvent(event) {}                                     \
-    };                                                                                   \
-    inline ::vcl::PTypeInfo vcl_type_info(const Name*) {                                 \
-        static const ::vcl::PTypeInfo info =                                             \
-            ::vcl::detail::EventTypeBuilder<__VA_ARGS__>::Make(#Name, #__VA_ARGS__);     \
-        return info;                                                                     \
+#define VCL_EVENT_TYPE(Name, ...)                                                    \
+    struct Name : ::vcl::TEvent<__VA_ARGS__> {                                       \
+        using TEvent::TEvent;                                                        \
+        Name() = default;                                                            \
+        Name(const TEvent& event) : TEvent(event) {}                                 \
+    };                                                                               \
+    inline ::vcl::PTypeInfo vcl_type_info(const Name*) {                             \
+        static const ::vcl::PTypeInfo info =                                         \
+            ::vcl::detail::EventTypeBuilder<__VA_ARGS__>::Make(#Name, #__VA_ARGS__); \
+        return info;                                                                 \
     }
 
 namespace vcl::detail {
@@ -217,7 +231,7 @@ struct Ordinal {
         else if constexpr (std::is_pointer_v<V>)
             return static_cast<V>(reinterpret_cast<TObject*>(static_cast<intptr_t>(o)));
         else if constexpr (std::is_same_v<V, bool>)
-            return o != 0;
+            return static_cast<uint8_t>(o) != 0;  // a Boolean is stored in one byte
         else if constexpr (std::is_enum_v<V>)
             return static_cast<V>(static_cast<std::underlying_type_t<V>>(o));
         else
@@ -226,11 +240,13 @@ struct Ordinal {
 };
 
 template <class V>
-constexpr bool IsOrdinalValue = std::is_integral_v<V> || std::is_enum_v<V> ||
-                                IsSetType<V>::value || IsObjectPointer<V>;
+constexpr bool IsOrdinalValue =
+    std::is_integral_v<V> || std::is_enum_v<V> || IsSetType<V>::value || IsObjectPointer<V>;
 template <class V>
-constexpr bool IsEventValue = requires { typename V::Signature; } &&
-                              std::is_base_of_v<TEvent<typename V::Signature>, V>;
+constexpr bool IsEventValue = requires {
+    typename V::Signature;
+}
+&&std::is_base_of_v<TEvent<typename V::Signature>, V>;
 
 template <class A>
 struct MemberClass;
@@ -310,9 +326,7 @@ void InstallAccess(TPropInfo& prop) {
             };
     } else if constexpr (std::is_same_v<V, WideString>) {
         prop.GetWideStr = [](PPropInfo p, const TObject* o) { return ReadValue<V, R>(p, o); };
-        prop.GetStr = [](PPropInfo p, const TObject* o) {
-            return FromWide(ReadValue<V, R>(p, o));
-        };
+        prop.GetStr = [](PPropInfo p, const TObject* o) { return FromWide(ReadValue<V, R>(p, o)); };
         if constexpr (writable) {
             prop.SetWideStr = [](PPropInfo p, TObject* o, const WideString& v) {
                 WriteThrough<W, V>(p, o, v);
@@ -346,6 +360,32 @@ void StoreAccess(unsigned char (&slot)[16], A access) {
     std::memcpy(slot, &access, sizeof access);
 }
 
+// True when a pointer to member function calls its method on the very address it is
+// given. The C++ ABI keeps such a pointer as the method's entry and a this-adjustment.
+template <class M>
+bool CallsWithoutAdjustment(M method) {
+    struct Representation {
+        uintptr_t entry;
+        ptrdiff_t adjustment;
+    };
+    static_assert(sizeof(M) == sizeof(Representation));
+    Representation representation;
+    std::memcpy(&representation, &method, sizeof representation);
+    return representation.adjustment == 0;
+}
+
+// Keeps `access` in `slot` when it is a method of exactly the slot's shape (see
+// TDirectAccess); a method of a class derived from TObject converts to a method of
+// TObject, which is called only on objects of that class. A class whose TObject part
+// does not start the object keeps its thunks, which call on the address of its own type.
+template <class Slot, class A>
+void KeepDirect(Slot& slot, A access) {
+    if constexpr (std::is_member_function_pointer_v<A> && requires { static_cast<Slot>(access); }) {
+        const Slot method = static_cast<Slot>(access);
+        if (CallsWithoutAdjustment(method)) slot = method;
+    }
+}
+
 template <class C>
 class PropertyBuilder {
 public:
@@ -368,8 +408,7 @@ public:
     }
     // Stored when the predicate of the object says so.
     template <class B>
-        requires std::is_base_of_v<B, C>
-    PropertyBuilder& Stored(bool (B::*predicate)() const) {
+    requires std::is_base_of_v<B, C> PropertyBuilder& Stored(bool (B::*predicate)() const) {
         StoreAccess(prop_.StoredAccess, predicate);
         prop_.IsStored = [](PPropInfo p, const TObject* o) {
             bool (B::*test)() const;
@@ -399,8 +438,8 @@ struct Publisher {
     // (a field or a setter); a field alone is read and written, a getter alone makes a
     // read-only property.
     template <class R, class W = std::nullptr_t>
-        requires std::is_member_pointer_v<R>
-    PropertyBuilder<C> property(std::string_view name, R read, W write = nullptr) {
+    requires std::is_member_pointer_v<R> PropertyBuilder<C> property(std::string_view name, R read,
+                                                                     W write = nullptr) {
         static_assert(std::is_base_of_v<MemberClassOf<R>, C>,
                       "the accessor belongs to another class");
         using V = std::remove_cvref_t<decltype(ReadThrough<R>(nullptr, nullptr))>;
@@ -418,13 +457,17 @@ struct Publisher {
                 StoreAccess(prop.WriteAccess, write);
             }
             InstallAccess<V, R, W>(prop);
+            KeepDirect(prop.Direct.GetInteger, read);
+            KeepDirect(prop.Direct.GetString, read);
+            KeepDirect(prop.Direct.SetInteger, write);
+            KeepDirect(prop.Direct.SetString, write);
         }
         return PropertyBuilder<C>(prop);
     }
 
     // A published method: event handlers bound by name.
     template <class B, class Ret, class... A>
-        requires std::is_base_of_v<B, C>
+    requires std::is_base_of_v<B, C>
     void method(std::string_view name, Ret (B::*method)(A...)) {
         auto entry = std::make_unique<MemberEntry<B, Ret(A...)>>(method);
         entry->Name = String(name);
@@ -433,8 +476,8 @@ struct Publisher {
 
     // A published field: a component reference filled by name.
     template <class B, class F>
-        requires(std::is_base_of_v<B, C> && std::is_base_of_v<TObject, F>)
-    void field(std::string_view name, F* B::*member) {
+    requires(std::is_base_of_v<B, C>&& std::is_base_of_v<TObject, F>) void field(
+        std::string_view name, F* B::*member) {
         TFieldEntry entry{};
         entry.Name = String(name);
         entry.FieldClass = [] { return F::StaticClass(); };
@@ -494,16 +537,16 @@ struct AutoRegister {
 
 // Defines the class record of Class (declared with VCL_CLASS), registers the class and
 // opens the body that declares its published properties, methods and fields.
-#define VCL_PUBLISHED(Class, Unit)                                                       \
-    struct VCL_CONCAT(vcl_publish_, Class) : ::vcl::detail::Publisher<Class> {           \
-        using Publisher::Publisher;                                                      \
-        void Declare();                                                                  \
-    };                                                                                   \
-    ::vcl::TClass Class::StaticClass() {                                                 \
-        static const ::vcl::detail::ClassHolder holder(                                  \
+#define VCL_PUBLISHED(Class, Unit)                                                            \
+    struct VCL_CONCAT(vcl_publish_, Class) : ::vcl::detail::Publisher<Class> {                \
+        using Publisher::Publisher;                                                           \
+        void Declare();                                                                       \
+    };                                                                                        \
+    ::vcl::TClass Class::StaticClass() {                                                      \
+        static const ::vcl::detail::ClassHolder holder(                                       \
             ::vcl::detail::BuildClass<Class, VCL_CONCAT(vcl_publish_, Class)>(#Class, Unit)); \
-        return holder.Meta.get();                                                        \
-    }                                                                                    \
-    static const ::vcl::detail::AutoRegister VCL_CONCAT(vcl_autoregister_, Class){       \
-        &Class::StaticClass};                                                            \
+        return holder.Meta.get();                                                             \
+    }                                                                                         \
+    static const ::vcl::detail::AutoRegister VCL_CONCAT(vcl_autoregister_,                    \
+                                                        Class){&Class::StaticClass};          \
     void VCL_CONCAT(vcl_publish_, Class)::Declare()

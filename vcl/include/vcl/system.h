@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,19 +86,26 @@ struct TMethod {
     friend bool operator==(const TMethod&, const TMethod&) = default;
 };
 
-// What a closure's Code points at: a method that can be called on an object.
+// What a closure's Code points at: a method that can be called on an object. Every
+// entry is known to the platform while it lives (see IsMethodEntry).
 struct TMethodEntry {
     using Function = void (*)();
     String Name;                      // the published name, empty for others
     const std::type_info* Signature;  // the function type, R(A...)
     Function Invoker;                 // R (*)(const TMethodEntry&, void* data, A...)
     bool Transient = false;           // owned by closures, not by a class or module
-    virtual ~TMethodEntry() = default;
+
+    TMethodEntry(const TMethodEntry&) = delete;
+    TMethodEntry& operator=(const TMethodEntry&) = delete;
+    virtual ~TMethodEntry();
 
 protected:
-    TMethodEntry(const std::type_info& signature, Function invoker)
-        : Signature(&signature), Invoker(invoker) {}
+    TMethodEntry(const std::type_info& signature, Function invoker);
 };
+
+// True when `code` is a method entry that still exists, so that a {Code, Data} pair
+// coming from outside can be checked before its Code is followed.
+bool IsMethodEntry(const void* code);
 
 // A published field: a component reference that the form reader fills by name.
 struct TFieldEntry {
@@ -166,13 +174,15 @@ struct Publisher;
 
 // Names a class of the platform's class tree. Put it first in the class body; what
 // follows it is private until an access specifier says otherwise.
-#define VCL_CLASS(Class, Parent)                                              \
-public:                                                                       \
-    using inherited = Parent;                                                 \
-    static ::vcl::TClass StaticClass();                                       \
-    ::vcl::TClass ClassType() const override { return StaticClass(); }        \
-                                                                              \
-private:                                                                      \
+#define VCL_CLASS(Class, Parent)               \
+public:                                        \
+    using inherited = Parent;                  \
+    static ::vcl::TClass StaticClass();        \
+    ::vcl::TClass ClassType() const override { \
+        return StaticClass();                  \
+    }                                          \
+                                               \
+private:                                       \
     friend struct VCL_CONCAT(vcl_publish_, Class);
 
 class TObject {
@@ -229,11 +239,21 @@ void FreeAndNil(T*& object) {
     delete doomed;
 }
 
-// The class registry: the classes that a form reader may construct by name.
+// The class registry: the classes that a form reader may construct by name, looked up
+// ignoring letter case. A name registered again (a package loaded beside a program that
+// declares the same class) resolves to the newest class; unregistering that one brings
+// the previous one back.
 void RegisterClass(TClass cls);
+void RegisterClasses(std::initializer_list<TClass> classes);
 void UnRegisterClass(TClass cls);
 TClass GetClass(std::string_view name);   // nil when not registered
 TClass FindClass(std::string_view name);  // raises EClassNotFound when not registered
-std::vector<TClass> RegisteredClasses();
+std::vector<TClass> RegisteredClasses();  // by name, each name once
+
+namespace detail {
+// Names of the platform (classes, properties, methods, enumeration values) compare
+// ignoring ASCII letter case.
+bool SameName(std::string_view a, std::string_view b);
+}  // namespace detail
 
 }  // namespace vcl

@@ -6,11 +6,12 @@
 // and live as long as the process (or the package that declares them).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
-#include "vcl/sysutils.h"
 #include "vcl/system.h"
+#include "vcl/sysutils.h"
 
 namespace vcl {
 
@@ -65,22 +66,51 @@ enum TParamFlag : uint8_t {
 // one, so that a class can publish a property of its own type.
 using TTypeInfoGetter = PTypeInfo (*)();
 
-// A reference to a type information record, resolved when it is read.
+// A reference to a type information record, resolved when it is first read and kept:
+// the record of a property's own class is not made yet when the property is declared.
 struct TTypeRef {
     TTypeInfoGetter Get = nullptr;
-    PTypeInfo operator->() const { return Get(); }
-    operator PTypeInfo() const { return Get ? Get() : nullptr; }
+
+    TTypeRef() = default;
+    TTypeRef(const TTypeRef& other) : Get(other.Get), resolved_(other.resolved_.load()) {}
+    TTypeRef& operator=(const TTypeRef& other) {
+        Get = other.Get;
+        resolved_.store(other.resolved_.load());
+        return *this;
+    }
+
+    PTypeInfo operator->() const { return Resolve(); }
+    operator PTypeInfo() const { return Resolve(); }
+
+private:
+    PTypeInfo Resolve() const {
+        PTypeInfo info = resolved_.load(std::memory_order_acquire);
+        if (info == nullptr && Get != nullptr) {
+            info = Get();
+            resolved_.store(info, std::memory_order_release);
+        }
+        return info;
+    }
+    mutable std::atomic<PTypeInfo> resolved_{nullptr};
 };
 
 struct TTypeData {
-    // Ordinal kinds (integer, character, enumeration, wide character) and sets.
+    // Ordinal kinds (integer, character, enumeration, wide character) and sets. The
+    // limits are signed 32-bit numbers whatever the storage: Cardinal's maximum is -1.
     TOrdType OrdType = otSLong;
     int32_t MinValue = 0;
     int32_t MaxValue = 0;
     PTypeInfo BaseType = nullptr;  // enumerations: the full enumeration, itself if none
     PTypeInfo CompType = nullptr;  // sets: the element type
-    std::vector<String> NameList;  // enumerations: value names from ordinal MinValue
+    std::vector<String> NameList;  // enumerations: value names from ordinal 0
     String EnumUnitName;
+
+    // 64-bit integers: the full range (the 32-bit limits above hold Integer's).
+    int64_t MinInt64Value = 0;
+    int64_t MaxInt64Value = 0;
+
+    // Short strings: the most characters a value holds.
+    uint8_t MaxLength = 0;
 
     // Floating point.
     TFloatType FloatType = ftDouble;
@@ -107,6 +137,7 @@ struct TTypeInfo {
     const TTypeData* Data = nullptr;
 };
 
+// The kind-specific part of a type information record; nil for nil.
 const TTypeData* GetTypeData(PTypeInfo typeInfo);
 
 // What the metaclass keeps of its own type information record.
@@ -117,6 +148,19 @@ struct TClassTypeRecord {
 
 constexpr int32_t NoDefault = INT32_MIN;
 constexpr int32_t NoIndex = INT32_MIN;
+// The most properties a class publishes, inherited ones included; a property list of
+// this many entries holds those of any class.
+constexpr size_t MaxPublishedProperties = 16380;
+
+// Getters and setters of the shapes most properties have, kept as methods of TObject so
+// that the access functions call them with no thunk between: a property grid reads these
+// far more than any other. Nil for every other kind of access.
+struct TDirectAccess {
+    Integer (TObject::*GetInteger)() const = nullptr;
+    void (TObject::*SetInteger)(Integer) = nullptr;
+    String (TObject::*GetString)() const = nullptr;
+    void (TObject::*SetString)(const String&) = nullptr;
+};
 
 // A published property: name, type, accessors, index, default and stored.
 struct TPropInfo {
@@ -147,6 +191,7 @@ struct TPropInfo {
     alignas(16) unsigned char ReadAccess[16] = {};
     alignas(16) unsigned char WriteAccess[16] = {};
     alignas(16) unsigned char StoredAccess[16] = {};
+    TDirectAccess Direct;
 
     bool Readable() const {
         return GetOrd || GetFloat || GetStr || GetMethod || GetVariant || GetWideStr;
@@ -159,33 +204,51 @@ struct TPropInfo {
 using TPropList = std::vector<PPropInfo>;
 
 // Fills `list` with every published property of the class, inherited ones included,
-// in the platform's own order (ancestors' first, then declaration order). Returns the
-// count, which equals the class data's PropCount.
+// in the platform's own order: the ancestors' first, then the class's own in declaration
+// order, a property published again taking its ancestor's place. Returns the count,
+// which equals the class data's PropCount; 0 for nil or a type that is not a class.
 int GetPropInfos(PTypeInfo classInfo, PPropInfo* list);
 TPropList GetPropList(PTypeInfo classInfo);
 TPropList GetPropList(const TObject* object);
-PPropInfo GetPropInfo(PTypeInfo classInfo, std::string_view name);  // nil when none
+// The property named `name`, ignoring letter case; nil when none.
+PPropInfo GetPropInfo(PTypeInfo classInfo, std::string_view name);
 PPropInfo GetPropInfo(const TObject* object, std::string_view name);
-bool IsStoredProp(const TObject* object, PPropInfo prop);
+bool IsStoredProp(const TObject* object, PPropInfo prop);  // false for nil
 
-[[noreturn]] void RaisePropertyKind(PPropInfo prop, const char* access);
+// Raises EPropertyConvertError for a property access that cannot be made: no object, no
+// property, or a property without an accessor of the kind asked for.
+[[noreturn]] void RaisePropertyAccess(const TObject* object, PPropInfo prop, const char* access);
+
+// Property access. `prop` must be one of the object's class: a property of another
+// class reads some other object's memory. Every accessor raises EPropertyConvertError
+// for a nil object, a nil property and a property of the wrong kind.
 
 // Ordinal properties (integers, characters, enumerations, sets, classes, 64-bit
 // integers): each value in its own size and sign, object references at pointer width.
+// Writing keeps what fits: 200 in a ShortInt reads back as -56, -1 in a Byte as 255.
 inline int64_t GetOrdProp(const TObject* object, PPropInfo prop) {
-    if (!prop->GetOrd) RaisePropertyKind(prop, "read");
+    if (!object || !prop) RaisePropertyAccess(object, prop, "read");
+    if (prop->Direct.GetInteger) return (object->*prop->Direct.GetInteger)();
+    if (!prop->GetOrd) RaisePropertyAccess(object, prop, "read");
     return prop->GetOrd(prop, object);
 }
 inline void SetOrdProp(TObject* object, PPropInfo prop, int64_t value) {
-    if (!prop->SetOrd) RaisePropertyKind(prop, "written");
+    if (!object || !prop) RaisePropertyAccess(object, prop, "written");
+    if (prop->Direct.SetInteger)
+        return (object->*prop->Direct.SetInteger)(static_cast<Integer>(value));
+    if (!prop->SetOrd) RaisePropertyAccess(object, prop, "written");
     prop->SetOrd(prop, object, value);
 }
 inline String GetStrProp(const TObject* object, PPropInfo prop) {
-    if (!prop->GetStr) RaisePropertyKind(prop, "read");
+    if (!object || !prop) RaisePropertyAccess(object, prop, "read");
+    if (prop->Direct.GetString) return (object->*prop->Direct.GetString)();
+    if (!prop->GetStr) RaisePropertyAccess(object, prop, "read");
     return prop->GetStr(prop, object);
 }
 inline void SetStrProp(TObject* object, PPropInfo prop, const String& value) {
-    if (!prop->SetStr) RaisePropertyKind(prop, "written");
+    if (!object || !prop) RaisePropertyAccess(object, prop, "written");
+    if (prop->Direct.SetString) return (object->*prop->Direct.SetString)(value);
+    if (!prop->SetStr) RaisePropertyAccess(object, prop, "written");
     prop->SetStr(prop, object, value);
 }
 long double GetFloatProp(const TObject* object, PPropInfo prop);
@@ -193,7 +256,9 @@ void SetFloatProp(TObject* object, PPropInfo prop, long double value);
 WideString GetWideStrProp(const TObject* object, PPropInfo prop);
 void SetWideStrProp(TObject* object, PPropInfo prop, const WideString& value);
 TMethod GetMethodProp(const TObject* object, PPropInfo prop);
-// Raises EPropertyConvertError when the method's signature is not the event type's.
+// Raises EPropertyConvertError when Code is not a method entry, when the method's
+// signature is not the event type's, and for a closure made in code (which only its
+// closures keep alive). A nil Code clears the event.
 void SetMethodProp(TObject* object, PPropInfo prop, const TMethod& value);
 Variant GetVariantProp(const TObject* object, PPropInfo prop);
 void SetVariantProp(TObject* object, PPropInfo prop, const Variant& value);
@@ -203,15 +268,19 @@ TObject* GetObjectProp(const TObject* object, PPropInfo prop);
 // Raises EPropertyConvertError when `value` is not an instance of the property's class.
 void SetObjectProp(TObject* object, PPropInfo prop, TObject* value);
 
-// By-name forms.
+// By-name forms; an unknown name raises EPropertyError.
 int64_t GetOrdProp(const TObject* object, std::string_view name);
 void SetOrdProp(TObject* object, std::string_view name, int64_t value);
 String GetStrProp(const TObject* object, std::string_view name);
 void SetStrProp(TObject* object, std::string_view name, const String& value);
 
-// The name of an enumeration value; empty outside the type's range.
+// The name of an enumeration value, from the base type's names, so a subrange names
+// its base's values too; empty for a value without a name. An integer or character
+// type gives the value's own text: the decimal number, or the character itself for
+// codes 33 to 255 and "#" with the decimal code for the others.
 String GetEnumName(PTypeInfo typeInfo, int value);
-// The ordinal of the value named `name`, ignoring letter case; -1 when none.
+// The ordinal of the value named `name` in the type's range, ignoring letter case; -1
+// when none, or when the type is not an enumeration.
 int GetEnumValue(PTypeInfo typeInfo, std::string_view name);
 
 // Static type information of the platform's own types.
@@ -247,8 +316,8 @@ struct TParamDesc {
 // Builders of type information records, for the declaration macros and for types
 // that programs describe by hand. Each returns a record that lives as long as the
 // process; the names given are the ones stored.
-PTypeInfo MakeOrdinalType(TTypeKind kind, std::string_view name, TOrdType ordType,
-                          int32_t minValue, int32_t maxValue);
+PTypeInfo MakeOrdinalType(TTypeKind kind, std::string_view name, TOrdType ordType, int32_t minValue,
+                          int32_t maxValue);
 PTypeInfo MakeEnumType(std::string_view name, std::vector<String> names,
                        std::string_view unitName = {});
 PTypeInfo MakeEnumSubrange(std::string_view name, PTypeInfo baseType, int32_t minValue,

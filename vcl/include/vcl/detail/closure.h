@@ -17,6 +17,24 @@ namespace vcl {
 template <class Signature>
 class TEvent;
 
+// An `out` parameter of an event type: the handler stores a result in the caller's
+// variable, which it is not meant to read first. The method type information flags it
+// pfOut, as a `T&` parameter is flagged pfVar.
+template <class T>
+class Out {
+public:
+    Out(T& target) : target_(&target) {}
+    Out& operator=(const T& value) {
+        *target_ = value;
+        return *this;
+    }
+    T& operator*() const { return *target_; }
+    T* operator->() const { return target_; }
+
+private:
+    T* target_;
+};
+
 namespace detail {
 
 // A method of class C with the signature R(A...).
@@ -27,7 +45,8 @@ template <class C, class R, class... A>
 struct MemberEntry<C, R(A...)> final : TMethodEntry {
     using Pointer = R (C::*)(A...);
     explicit MemberEntry(Pointer method)
-        : TMethodEntry(typeid(R(A...)), reinterpret_cast<TMethodEntry::Function>(&Invoke)), Method(method) {}
+        : TMethodEntry(typeid(R(A...)), reinterpret_cast<TMethodEntry::Function>(&Invoke)),
+          Method(method) {}
 
     static R Invoke(const TMethodEntry& entry, void* data, A... args) {
         auto& self = static_cast<const MemberEntry&>(entry);
@@ -88,17 +107,14 @@ public:
 
     // Binds a method of `object`'s class.
     template <class C, class M>
-        requires std::is_base_of_v<M, C>
-    TEvent(C* object, R (M::*method)(A...))
+    requires std::is_base_of_v<M, C> TEvent(C* object, R (M::*method)(A...))
         : method_{const_cast<TMethodEntry*>(detail::EntryFor(object, method)),
                   static_cast<TObject*>(object)} {}
 
     // Binds any callable, which the closure and its copies own.
     template <class F>
-        requires(std::is_invocable_r_v<R, F&, A...> &&
-                 !std::is_base_of_v<TEvent, std::decay_t<F>> &&
-                 !std::is_same_v<std::decay_t<F>, std::nullptr_t>)
-    TEvent(F&& function) {
+    requires(std::is_invocable_r_v<R, F&, A...> && !std::is_base_of_v<TEvent, std::decay_t<F>> &&
+             !std::is_same_v<std::decay_t<F>, std::nullptr_t>) TEvent(F&& function) {
         auto entry = std::make_shared<detail::FunctionEntry<std::decay_t<F>, Signature>>(
             std::forward<F>(function));
         method_.Code = entry.get();

@@ -14,33 +14,73 @@ namespace vcl {
 
 class Variant;
 
-inline PTypeInfo vcl_type_info(const int32_t*) { return TypeInfoInteger(); }
-inline PTypeInfo vcl_type_info(const uint32_t*) { return TypeInfoCardinal(); }
-inline PTypeInfo vcl_type_info(const int8_t*) { return TypeInfoShortInt(); }
-inline PTypeInfo vcl_type_info(const int16_t*) { return TypeInfoSmallInt(); }
-inline PTypeInfo vcl_type_info(const uint8_t*) { return TypeInfoByte(); }
-inline PTypeInfo vcl_type_info(const uint16_t*) { return TypeInfoWord(); }
-inline PTypeInfo vcl_type_info(const bool*) { return TypeInfoBoolean(); }
-inline PTypeInfo vcl_type_info(const char*) { return TypeInfoChar(); }
-inline PTypeInfo vcl_type_info(const char16_t*) { return TypeInfoWideChar(); }
-inline PTypeInfo vcl_type_info(const TShortString*) { return TypeInfoShortString(); }
-inline PTypeInfo vcl_type_info(const String*) { return TypeInfoString(); }
-inline PTypeInfo vcl_type_info(const WideString*) { return TypeInfoWideString(); }
-inline PTypeInfo vcl_type_info(const double*) { return TypeInfoDouble(); }
-inline PTypeInfo vcl_type_info(const float*) { return TypeInfoSingle(); }
-inline PTypeInfo vcl_type_info(const long double*) { return TypeInfoExtended(); }
-inline PTypeInfo vcl_type_info(const int64_t*) { return TypeInfoInt64(); }
+inline PTypeInfo vcl_type_info(const int32_t*) {
+    return TypeInfoInteger();
+}
+inline PTypeInfo vcl_type_info(const uint32_t*) {
+    return TypeInfoCardinal();
+}
+inline PTypeInfo vcl_type_info(const int8_t*) {
+    return TypeInfoShortInt();
+}
+inline PTypeInfo vcl_type_info(const int16_t*) {
+    return TypeInfoSmallInt();
+}
+inline PTypeInfo vcl_type_info(const uint8_t*) {
+    return TypeInfoByte();
+}
+inline PTypeInfo vcl_type_info(const uint16_t*) {
+    return TypeInfoWord();
+}
+inline PTypeInfo vcl_type_info(const bool*) {
+    return TypeInfoBoolean();
+}
+inline PTypeInfo vcl_type_info(const char*) {
+    return TypeInfoChar();
+}
+inline PTypeInfo vcl_type_info(const char16_t*) {
+    return TypeInfoWideChar();
+}
+inline PTypeInfo vcl_type_info(const TShortString*) {
+    return TypeInfoShortString();
+}
+inline PTypeInfo vcl_type_info(const String*) {
+    return TypeInfoString();
+}
+inline PTypeInfo vcl_type_info(const WideString*) {
+    return TypeInfoWideString();
+}
+inline PTypeInfo vcl_type_info(const double*) {
+    return TypeInfoDouble();
+}
+inline PTypeInfo vcl_type_info(const float*) {
+    return TypeInfoSingle();
+}
+inline PTypeInfo vcl_type_info(const long double*) {
+    return TypeInfoExtended();
+}
+inline PTypeInfo vcl_type_info(const int64_t*) {
+    return TypeInfoInt64();
+}
 PTypeInfo vcl_type_info(const Variant*);
-inline PTypeInfo vcl_type_info(const TTypeKind*) { return TypeInfoTTypeKind(); }
-inline PTypeInfo vcl_type_info(const TOrdType*) { return TypeInfoTOrdType(); }
-inline PTypeInfo vcl_type_info(const TMethodKind*) { return TypeInfoTMethodKind(); }
-inline PTypeInfo vcl_type_info(const TFloatType*) { return TypeInfoTFloatType(); }
+inline PTypeInfo vcl_type_info(const TTypeKind*) {
+    return TypeInfoTTypeKind();
+}
+inline PTypeInfo vcl_type_info(const TOrdType*) {
+    return TypeInfoTOrdType();
+}
+inline PTypeInfo vcl_type_info(const TMethodKind*) {
+    return TypeInfoTMethodKind();
+}
+inline PTypeInfo vcl_type_info(const TFloatType*) {
+    return TypeInfoTFloatType();
+}
 
 namespace detail {
 
 template <class T>
 constexpr bool IsObjectPointer =
-    std::is_pointer_v<T> && std::is_base_of_v<TObject, std::remove_cv_t<std::remove_pointer_t<T>>>;
+    std::is_pointer_v<T>&& std::is_base_of_v<TObject, std::remove_cv_t<std::remove_pointer_t<T>>>;
 
 template <class T>
 concept HasTypeInfo = IsObjectPointer<T> || requires(const T* p) {

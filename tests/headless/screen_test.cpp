@@ -1,0 +1,117 @@
+// The screen on the headless widget set: cursor, size, metrics and the active form.
+#include <gtest/gtest.h>
+
+#include "support/headless_fixture.h"
+
+namespace vcl {
+namespace {
+
+using ScreenTest = testing::HeadlessTest;
+
+TEST_F(ScreenTest, EveryCursorSetReachesTheWidgetSetInOrder) {
+    Screen->SetCursor(crHourGlass);
+    Screen->SetCursor(crDefault);
+    Screen->SetCursor(crDefault);
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+    EXPECT_EQ(headless.CursorHistory(), (std::vector<TCursor>{crHourGlass, crDefault, crDefault}));
+}
+
+TEST_F(ScreenTest, TheSizeIsTheWidgetSetsScreen) {
+    EXPECT_EQ(Screen->Width(), 1024);
+    EXPECT_EQ(Screen->Height(), 768);
+    headless.SetScreenSize(1023, 700);
+    EXPECT_EQ(Screen->Width(), 1023);
+    EXPECT_EQ(Screen->Height(), 700);
+}
+
+struct CentreCase {
+    int ScreenWidth;
+    int ScreenHeight;
+    TRect Expected;  // of a 250 x 300 form
+};
+
+class ScreenCentre : public testing::HeadlessTest,
+                     public ::testing::WithParamInterface<CentreCase> {};
+
+TEST_P(ScreenCentre, PlacesTheFormInTheMiddleWhenItIsFirstShown) {
+    headless.SetScreenSize(GetParam().ScreenWidth, GetParam().ScreenHeight);
+    TForm form(nullptr, TCustomForm::CreateNewTag{});
+    form.SetBounds(5, 5, 250, 300);
+    form.SetPosition(poScreenCenter);
+    EXPECT_EQ(form.Left(), 5) << "not before it is shown";
+    form.Show();
+    EXPECT_EQ(form.BoundsRect(), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCentre,
+                         ::testing::Values(CentreCase{1024, 768, Bounds(387, 234, 250, 300)},
+                                           CentreCase{1023, 768, Bounds(386, 234, 250, 300)},
+                                           CentreCase{200, 100, Bounds(-25, -100, 250, 300)}));
+
+TEST_F(ScreenTest, MetricsAreTheClassicDesktopOnes) {
+    EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), 16);
+    EXPECT_EQ(GetSystemMetrics(SM_CYHSCROLL), 16);
+    EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), 19);
+    EXPECT_EQ(GetSystemMetrics(SM_CYMENU), 19);
+    EXPECT_EQ(GetSystemMetrics(SM_CXFRAME), 4);
+    EXPECT_EQ(GetSystemMetrics(SM_CXDLGFRAME), 3);
+    EXPECT_EQ(GetSystemMetrics(SM_CXEDGE), 2);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSHEETINSET), 4);
+    EXPECT_EQ(headless.Name(), "Headless");
+}
+
+TEST_F(ScreenTest, ShowingAFormRunsOnShowThenMovesTheActivation) {
+    std::vector<String> events;
+    TForm first(nullptr, TCustomForm::CreateNewTag{});
+    TForm second(nullptr, TCustomForm::CreateNewTag{});
+    for (TForm* form : {&first, &second}) {
+        const String name = form == &first ? "first" : "second";
+        form->OnShow = [&events, name](TObject*) { events.push_back("show " + name); };
+        form->OnActivate = [&events, name](TObject*) { events.push_back("activate " + name); };
+        form->OnDeactivate = [&events, name](TObject*) { events.push_back("deactivate " + name); };
+        form->OnHide = [&events, name](TObject*) { events.push_back("hide " + name); };
+    }
+    first.Show();
+    second.Show();
+    first.Show();
+    second.Hide();
+    EXPECT_EQ(events, (std::vector<String>{"show first", "activate first", "show second",
+                                           "deactivate first", "activate second",
+                                           "deactivate second", "activate first",
+                                           "hide second"}));
+    EXPECT_EQ(Screen->ActiveForm(), &first);
+    EXPECT_TRUE(first.Active());
+}
+
+TEST_F(ScreenTest, FreeingTheActiveFormActivatesTheOneBefore) {
+    TForm first(nullptr, TCustomForm::CreateNewTag{});
+    first.Show();
+    {
+        TForm second(nullptr, TCustomForm::CreateNewTag{});
+        second.Show();
+    }
+    EXPECT_EQ(Screen->ActiveForm(), &first);
+}
+
+TEST_F(ScreenTest, FindsComponentsByTheirPathOfNames) {
+    TForm form(nullptr, TCustomForm::CreateNewTag{});
+    form.SetName("MainForm");
+    auto* panel = new TWinControl(&form);
+    panel->SetName("Panel1");
+    auto* owned = new TComponent(panel);
+    owned->SetName("Helper");
+    TDataModule module(nullptr, TDataModule::CreateNewTag{});
+    module.SetName("Data");
+    auto* inModule = new TComponent(&module);
+    inModule->SetName("Query1");
+    EXPECT_EQ(headless.FindComponent("MainForm"), &form);
+    EXPECT_EQ(headless.FindControl("mainform.panel1"), panel);
+    EXPECT_EQ(headless.FindComponent("MainForm.Panel1.Helper"), owned);
+    EXPECT_EQ(headless.FindControl("MainForm.Panel1.Helper"), nullptr) << "not a control";
+    EXPECT_EQ(headless.FindComponent("Data.Query1"), inModule);
+    for (const char* missing : {"", "Other", "MainForm.", "MainForm..Panel1", "MainForm.Helper"})
+        EXPECT_EQ(headless.FindComponent(missing), nullptr) << missing;
+}
+
+}  // namespace
+}  // namespace vcl

@@ -1,0 +1,31 @@
+// A package whose hooks fail: its initialization when TROUBLED_PKG_INIT is "fail", its
+// finalization always.
+#include <cstdlib>
+#include <cstring>
+
+#include "vcl/classes.h"
+#include "vcl/packages.h"
+
+VCL_PACKAGE("TroubledPkg", "Hooks that raise", vcl::TPackageFlags{}, "vcl50")
+
+namespace troubled {
+
+class TTroubledGadget : public vcl::TComponent {
+    VCL_CLASS(TTroubledGadget, vcl::TComponent)
+public:
+    using TComponent::TComponent;
+};
+
+VCL_PUBLISHED(TTroubledGadget, "TroubledGadgets") {}
+
+}  // namespace troubled
+
+VCL_PACKAGE_INITIALIZATION() {
+    const char* mode = std::getenv("TROUBLED_PKG_INIT");
+    if (mode && std::strcmp(mode, "fail") == 0)
+        throw vcl::EComponentError("TroubledPkg cannot initialize");
+}
+
+VCL_PACKAGE_FINALIZATION() {
+    throw vcl::EComponentError("TroubledPkg cannot finalize");
+}

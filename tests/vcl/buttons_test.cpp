@@ -1,0 +1,113 @@
+// Bitmap buttons: the stock kinds and what their clicks do.
+#include <gtest/gtest.h>
+
+#include "stdctrls_fixture.h"
+#include "vcl/buttons.h"
+
+namespace vcl::stdctrls_test {
+namespace {
+
+using BitBtnTest = ControlsTest;
+
+TEST_F(BitBtnTest, EachKindIsAStockButton) {
+    struct {
+        TBitBtnKind kind;
+        const char* caption;
+        TModalResult result;
+        bool isDefault;
+        bool isCancel;
+    } cases[] = {
+        {bkOK, "OK", mrOk, true, false},
+        {bkCancel, "Cancel", mrCancel, false, true},
+        {bkHelp, "&Help", mrNone, false, false},
+        {bkYes, "&Yes", mrYes, true, false},
+        {bkNo, "&No", mrNo, false, true},
+        {bkClose, "&Close", mrNone, false, false},
+        {bkAbort, "Abort", mrAbort, false, false},
+        {bkRetry, "&Retry", mrRetry, false, false},
+        {bkIgnore, "&Ignore", mrIgnore, false, false},
+        {bkAll, "&All", mrAll, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        auto* button = Make<TBitBtn>();
+        const int styles = Told(*button, TChange::Style);
+        button->SetKind(c.kind);
+        EXPECT_EQ(button->Kind(), c.kind);
+        EXPECT_EQ(button->Caption(), c.caption);
+        EXPECT_EQ(button->ModalResult(), c.result);
+        EXPECT_EQ(button->Default(), c.isDefault);
+        EXPECT_EQ(button->Cancel(), c.isCancel);
+        EXPECT_EQ(button->GlyphKind(), c.kind);
+        EXPECT_EQ(button->NumGlyphs(), 2);
+        EXPECT_GT(Told(*button, TChange::Style), styles);
+    }
+}
+
+TEST_F(BitBtnTest, ChangingWhatTheKindSetsMakesItCustomAndKeepsTheGlyph) {
+    auto* button = Make<TBitBtn>();
+    button->SetKind(bkOK);
+    button->SetModalResult(mrYes);
+    EXPECT_EQ(button->Kind(), bkCustom);
+    EXPECT_EQ(button->GlyphKind(), bkOK);
+    button->SetKind(bkOK);
+    EXPECT_EQ(button->Kind(), bkOK);
+    EXPECT_EQ(button->ModalResult(), mrOk);
+    button->SetDefault(false);
+    EXPECT_EQ(button->Kind(), bkCustom);
+}
+
+TEST_F(BitBtnTest, AnOKButtonEndsAModalFormWithOK) {
+    TForm dialog{nullptr, TForm::CreateNewTag{}};
+    auto* ok = new TBitBtn(&dialog);
+    ok->SetParent(&dialog);
+    ok->SetKind(bkOK);
+    auto* cancel = new TBitBtn(&dialog);
+    cancel->SetParent(&dialog);
+    cancel->SetKind(bkCancel);
+    for (TBitBtn* button : {ok, cancel}) {
+        headless.OnNextModal([&](TCustomForm&) { EXPECT_TRUE(headless.Click(*button)); });
+        EXPECT_EQ(dialog.ShowModal(), button->ModalResult());
+    }
+}
+
+TEST_F(BitBtnTest, ACloseButtonClosesItsForm) {
+    TForm other{nullptr, TForm::CreateNewTag{}};
+    auto* close = new TBitBtn(&other);
+    close->SetParent(&other);
+    close->SetKind(bkClose);
+    int clicks = 0;
+    close->OnClick = [&](TObject*) { ++clicks; };
+    TCloseAction action = caNone;
+    other.OnClose = [&](TObject*, TCloseAction& a) { action = a; };
+    other.Show();
+    ASSERT_TRUE(headless.Click(*close));
+    EXPECT_EQ(action, caHide);
+    EXPECT_FALSE(other.Visible());
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(BitBtnTest, GlyphSettingsTellThePeer) {
+    std::vector<PropertyCase<TBitBtn>> table = {
+        {"Layout", [](TBitBtn& b) { b.SetLayout(blGlyphTop); }, TChange::Style,
+         [](const TBitBtn& b) { return b.Layout() == blGlyphTop; }},
+        {"Margin", [](TBitBtn& b) { b.SetMargin(4); }, TChange::Style,
+         [](const TBitBtn& b) { return b.Margin() == 4; }},
+        {"Spacing", [](TBitBtn& b) { b.SetSpacing(8); }, TChange::Style,
+         [](const TBitBtn& b) { return b.Spacing() == 8; }},
+        {"NumGlyphs", [](TBitBtn& b) { b.SetNumGlyphs(TNumGlyphs(9)); }, TChange::Style,
+         [](const TBitBtn& b) { return b.NumGlyphs() == 4; }},
+    };
+    CheckPropertyTable<TBitBtn>(table, [this] { return Make<TBitBtn>(); });
+}
+
+TEST_F(BitBtnTest, AKindWrittenThroughTypeInformationPastTheLastOneIsHarmless) {
+    auto* button = Make<TBitBtn>();
+    SetOrdProp(button, "Kind", 200);
+    EXPECT_EQ(button->Caption(), "");
+    EXPECT_EQ(button->ModalResult(), mrNone);
+    EXPECT_EQ(BitBtnCaption(TBitBtnKind(200)), "");
+}
+
+}  // namespace
+}  // namespace vcl::stdctrls_test

@@ -1,0 +1,348 @@
+// Forms: top-level windows, data modules, the application and the screen.
+#pragma once
+
+#include <exception>
+#include <functional>
+
+#include "vcl/controls.h"
+
+namespace vcl {
+
+class TMainMenu;
+
+VCL_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
+VCL_ENUM(TFormStyle, fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop)
+VCL_ENUM(TWindowState, wsNormal, wsMinimized, wsMaximized)
+VCL_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
+         poDesktopCenter, poMainFormCenter, poOwnerFormCenter)
+
+VCL_EVENT_TYPE(TCloseEvent, void(TObject* Sender, TCloseAction& Action))
+VCL_EVENT_TYPE(TCloseQueryEvent, void(TObject* Sender, Boolean& CanClose))
+
+// The owner argument of the constructors of forms and data modules.
+//
+// A form reads the form resources of its class and runs OnCreate once its whole class
+// has been built, which in C++ is after the most derived constructor: when this
+// argument, a temporary of the expression that creates the form, goes away. So
+// `new TMainForm(Application)` returns a form that has read its resource and run
+// OnCreate, for a class that takes its parent's constructors (`using TForm::TForm;`).
+// A form class with a constructor of its own takes a `const TFormOwner&` and passes it
+// on; its constructor body runs before the resource is read.
+class TFormOwner {
+public:
+    TFormOwner(TComponent* owner);
+    // Completes the creation; when that raises, the form is freed and the exception
+    // passes on.
+    ~TFormOwner() noexcept(false);
+    TFormOwner(const TFormOwner&) = delete;
+    TFormOwner& operator=(const TFormOwner&) = delete;
+
+    TComponent* Owner() const { return owner_; }
+
+private:
+    friend class TCustomForm;
+    friend class TDataModule;
+    // Completes `created`; with `run` false (the expression is being unwound) it only
+    // forgets this argument.
+    using Completion = void (*)(TComponent* created, bool run);
+    // Runs `complete` on `created` when this argument goes away.
+    void Defer(TComponent* created, Completion complete) const;
+    void Cancel(const TComponent* created) const;
+    void Finish(bool run) const;
+
+    TComponent* owner_;
+    int uncaughtAtStart_;
+    mutable TComponent* pending_ = nullptr;
+    mutable Completion complete_ = nullptr;
+};
+
+// A top-level window. A form class with a form resource reads it when it is created,
+// then runs OnCreate (see TFormOwner). A form starts hidden, 320 by 240 pixels at
+// (0, 0), sizeable, in clBtnFace; it joins Screen's forms at once and leaves them when
+// it is freed.
+class TCustomForm : public TWinControl {
+    VCL_CLASS(TCustomForm, TWinControl)
+public:
+    // Builds the form and reads the form resources of its class chain; a class without
+    // a resource gets an empty form.
+    explicit TCustomForm(const TFormOwner& owner);
+    // Builds an empty form of the platform's default size and settings, reading no
+    // resource.
+    struct CreateNewTag {};
+    TCustomForm(const TFormOwner& owner, CreateNewTag);
+    // Runs OnDestroy, then frees the components the form owns.
+    ~TCustomForm() override;
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style);
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState state);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position);
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* menu);
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool value) { keyPreview_ = value; }
+    // Kept for the peer: whether the form shows scroll bars for controls outside its
+    // client area.
+    bool AutoScroll() const { return autoScroll_; }
+    void SetAutoScroll(bool value);
+
+    // The control that has, or gets when the form is active, the keyboard focus.
+    TWinControl* ActiveControl() const { return activeControl_; }
+    // On an active form this moves the focus (raising EInvalidOperation for a control
+    // that cannot take it); otherwise the control gets the focus when the form is
+    // activated. Raises EInvalidOperation for a control of another form.
+    void SetActiveControl(TWinControl* control);
+    // Moves the focus: OnExit of the old control and of the containers being left, then
+    // OnEnter of the containers being entered and of the new one. An OnExit or OnEnter
+    // that moves the focus itself (back to its control, say), or a control leaving the
+    // form meanwhile, cancels this move. True when the focus arrived.
+    bool FocusControl(TWinControl* control);
+    // Tab order traversal from `current` through the whole form: the next (previous)
+    // control that can take the focus, and has TabStop when `checkTabStop`; nil when
+    // there is no other one.
+    TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
+    void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
+
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult result) { modalResult_ = result; }
+    bool Modal() const { return modal_; }
+
+    // Makes the form visible and active; modeless.
+    void Show();
+    // Shows the form modally and returns its ModalResult once the widget set's modal
+    // loop has seen it set; then OnClose runs (caFree releases the form afterwards) and
+    // the form hides, giving the activation back. Raises EInvalidOperation for a form
+    // that is already visible.
+    virtual TModalResult ShowModal();
+    // Asks OnCloseQuery, then OnClose with the default action caHide, and carries it
+    // out: caHide hides, caMinimize minimizes (the form stays visible), caFree frees
+    // the form after the current event, caNone leaves it. Closing the main form with
+    // any action but caNone ends the application instead; closing a modal form sets
+    // its ModalResult to mrCancel.
+    void Close();
+    // Frees the form from the message loop, after the current event (after ShowModal
+    // returns, for a modal form).
+    void Release();
+    // Screen's active form.
+    bool Active() const;
+    // Makes the form the active one: OnDeactivate of the previous one, OnActivate, then
+    // the focus moves to ActiveControl or the first control in tab order.
+    void Activate();
+
+    // The close box, the system menu or the platform's close keystroke.
+    void InputCloseBox() { Close(); }
+
+    TRect ClientRect() const override;
+    bool IsShowing() const override;
+    // While the form is being created, showing waits until it is complete.
+    void SetVisible(bool visible) override;
+    void SetClientWidth(int value) override;
+    void SetClientHeight(int value) override;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+protected:
+    // OnCreate, with what it raises handed to Application->HandleException.
+    virtual void DoCreate();
+    virtual void DoClose(TCloseAction& action);
+    virtual bool CloseQuery();
+    void Notification(TComponent* component, TOperation operation) override;
+    // Tab navigation and Alt+F4 for the keys the focused control left.
+    void KeyDown(Word& key, TShiftState shift) override;
+    void Loaded() override;
+    void CreateHandle() override;
+    TPoint ClientOffset() const override;
+    // Frame and title bar around the client area, in pixels per side.
+    int FrameWidth() const;
+    int CaptionHeight() const;
+
+private:
+    friend class TControl;
+    friend class TWinControl;
+    friend class TScreen;
+    static void CompleteCreation(TComponent* form, bool run);
+    static void CompleteEmptyCreation(TComponent* form, bool run);
+    void InitForm(const TFormOwner& owner, TFormOwner::Completion completion);
+    void FinishCreation();
+    void ShowNow();
+    void HideNow();
+    void EndModal();
+    void ReleaseNow();
+    void Deactivate();
+    void ClientAreaChanged();
+    void ApplyPosition();
+    int MenuHeight() const;
+    // `control` was hidden or disabled, or (`removing`) leaves the form's tree: the
+    // focus may no longer rest on it, and a focus move under way is cancelled.
+    void DefocusControl(const TControl* control, bool removing);
+    bool Exiting(const TWinControl* control) const;
+
+    const TFormOwner* creation_ = nullptr;  // until the creation completes
+    bool created_ = false;                  // resources read, OnCreate run
+    bool pendingShow_ = false;              // shown before the creation completed
+    TWinControl* activeControl_ = nullptr;
+    TWinControl* focusedControl_ = nullptr;  // the control whose OnEnter ran last
+    std::vector<const TWinControl*> exiting_;  // OnExit handlers running now
+    TMainMenu* menu_ = nullptr;
+    std::shared_ptr<TCustomForm*> self_;  // the posted Release holds it weakly
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TFormStyle formStyle_ = fsNormal;
+    TWindowState windowState_ = wsNormal;
+    TPosition position_ = poDesigned;
+    TModalResult modalResult_ = mrNone;
+    unsigned focusSerial_ = 0;
+    int clientWidthRead_ = -1;   // a client size read, applied in Loaded
+    int clientHeightRead_ = -1;
+    bool keyPreview_ = false;
+    bool autoScroll_ = true;
+    bool modal_ = false;
+    bool releaseAfterModal_ = false;
+};
+
+class TForm : public TCustomForm {
+    VCL_CLASS(TForm, TCustomForm)
+public:
+    using TCustomForm::TCustomForm;
+};
+
+// A non-visual container of components, read from its resource like a form (see
+// TFormOwner); it joins Screen's data modules at once.
+class TDataModule : public TComponent {
+    VCL_CLASS(TDataModule, TComponent)
+public:
+    explicit TDataModule(const TFormOwner& owner);
+    struct CreateNewTag {};
+    TDataModule(const TFormOwner& owner, CreateNewTag);
+    // Runs OnDestroy, then frees the components the module owns.
+    ~TDataModule() override;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+
+private:
+    static void CompleteCreation(TComponent* module, bool run);
+    static void CompleteEmptyCreation(TComponent* module, bool run);
+    void InitModule(const TFormOwner& owner, TFormOwner::Completion completion);
+    void DoCreate();
+
+    const TFormOwner* creation_ = nullptr;
+    bool created_ = false;
+};
+
+VCL_EVENT_TYPE(TIdleEvent, void(TObject* Sender, Boolean& Done))
+
+// The program: its forms, its main form and its message loop.
+class TApplication : public TComponent {
+    VCL_CLASS(TApplication, TComponent)
+public:
+    explicit TApplication(TComponent* owner);
+    // Frees the forms it owns first, while it is still whole.
+    ~TApplication() override;
+
+    // Prepares a run: clears an earlier Terminate.
+    void Initialize() { terminated_ = false; }
+
+    // The first form made by CreateForm, until it is freed.
+    TCustomForm* MainForm() const { return mainForm_; }
+    const String& Title() const { return title_; }
+    void SetTitle(const String& title) { title_ = title; }
+
+    // Makes a component of `componentClass` owned by the application; the first form
+    // made this way becomes the main form. Raises EInvalidOperation for a class that
+    // cannot be created from its class reference.
+    TComponent* CreateForm(TClass componentClass);
+    template <class T>
+    void CreateForm(T*& reference) {
+        reference = As<T>(CreateForm(T::StaticClass()));
+    }
+
+    // Shows the main form and runs the widget set's message loop until Terminate or
+    // until the main form is freed.
+    void Run();
+    void Terminate() { terminated_ = true; }
+    bool Terminated() const { return terminated_; }
+    // Runs the pending events of the widget set, if there is one.
+    void ProcessMessages();
+
+    // Runs `event` as the message loop runs a handler: what it lets out goes to
+    // HandleException, and the program goes on.
+    void Dispatch(const std::function<void()>& event);
+    // Hands the exception being handled (call it from a catch block) to OnException,
+    // or shows its message; an OnException that raises has its own exception shown.
+    void HandleException(TObject* sender);
+    // A message box (mtError, OK) with the message, a full stop added unless it ends in
+    // one or in other punctuation; without a widget set the message goes to stderr.
+    void ShowException(const std::exception& error);
+    std::function<void(TObject* sender, const std::exception& error)> OnException;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    TCustomForm* mainForm_ = nullptr;
+    String title_;
+    bool terminated_ = false;
+};
+
+// The screen: every form and data module of the program, the cursor, the size.
+class TScreen : public TComponent {
+    VCL_CLASS(TScreen, TComponent)
+public:
+    explicit TScreen(TComponent* owner);
+
+    // Every form that exists, visible or not, in the order they were made.
+    int FormCount() const { return static_cast<int>(forms_.size()); }
+    TCustomForm* Forms(int index) const;  // raises EListError out of range
+    int DataModuleCount() const { return static_cast<int>(dataModules_.size()); }
+    TDataModule* DataModules(int index) const;  // raises EListError out of range
+    TCustomForm* ActiveForm() const { return activeForm_; }
+    TWinControl* ActiveControl() const;
+
+    // The cursor shown over all the program's windows; the widget set is told.
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+    // From the widget set; 1024 by 768 without one.
+    int Width() const;
+    int Height() const;
+    int PixelsPerInch() const { return ScreenPixelsPerInch; }
+
+private:
+    friend class TCustomForm;
+    friend class TDataModule;
+    void AddForm(TCustomForm* form);
+    void RemoveForm(TCustomForm* form);
+    void AddDataModule(TDataModule* module);
+    void RemoveDataModule(TDataModule* module);
+    void SetActiveForm(TCustomForm* form);
+    // The active form went away: the visible form activated last before it takes over.
+    void ActivatePrevious();
+
+    std::vector<TCustomForm*> forms_;
+    std::vector<TDataModule*> dataModules_;
+    std::vector<TCustomForm*> activations_;  // forms by their last activation, latest last
+    TCustomForm* activeForm_ = nullptr;
+    TCursor cursor_ = crDefault;
+};
+
+// The program's application and screen objects; they exist from the platform's
+// start-up to its end, where the application frees the forms it owns first, then the
+// screen goes, then the widget set.
+extern TApplication* Application;
+extern TScreen* Screen;
+
+// The form at the top of a control's parents (the control itself when it is a
+// parentless form); nil when that is not a form.
+TCustomForm* GetParentForm(const TControl* control);
+
+}  // namespace vcl

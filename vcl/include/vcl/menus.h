@@ -1,0 +1,119 @@
+// Menus: menu items in a tree, main menus of forms and pop-up menus.
+#pragma once
+
+#include <vector>
+
+#include "vcl/classes.h"
+
+namespace vcl {
+
+// A key with modifiers, as menu items show it: 0 for none.
+enum TShortCut : uint16_t {};
+VCL_ORDINAL_TYPE(TShortCut, tkInteger, otUWord, 0, 65535)
+
+class TMenu;
+
+// One command of a menu, or a submenu holding more items; "-" as caption makes a
+// separator line.
+class TMenuItem : public TComponent {
+    VCL_CLASS(TMenuItem, TComponent)
+public:
+    explicit TMenuItem(TComponent* owner);
+    ~TMenuItem() override;
+
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& caption);
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool RadioItem() const { return radioItem_; }
+    void SetRadioItem(bool value);
+    uint8_t GroupIndex() const { return groupIndex_; }
+    void SetGroupIndex(uint8_t value);
+    TShortCut ShortCut() const { return shortCut_; }
+    void SetShortCut(TShortCut value);
+    const String& Hint() const { return hint_; }
+    void SetHint(const String& hint) { hint_ = hint; }
+    bool IsLine() const { return caption_ == "-"; }
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    TMenuItem* Items(int index) const;  // raises EListError out of range
+    TMenuItem* Parent() const { return parent_; }
+    int MenuIndex() const;
+    void Add(TMenuItem* item);
+    void Insert(int index, TMenuItem* item);
+    void Remove(TMenuItem* item);
+    void Delete(int index);
+    void Clear();  // frees the items
+    int IndexOf(const TMenuItem* item) const;
+    // The item below this one whose caption, without its "&" markers, is `caption`
+    // (ignoring letter case); nil if none.
+    TMenuItem* Find(const String& caption) const;
+    // The menu this item belongs to, through its parents; nil if none.
+    TMenu* GetParentMenu() const;
+
+    // Runs OnClick; a radio item checks itself and unchecks its group.
+    virtual void Click();
+    // The user's choice of this command: nothing happens for a disabled or hidden item
+    // or a submenu.
+    void InputClick();
+
+    void SetParentComponent(TComponent* parent) override;
+    TComponent* GetParentComponent() const override;
+    bool HasParent() const override { return true; }
+
+    TNotifyEvent OnClick;
+
+private:
+    void Changed();
+
+    std::vector<TMenuItem*> items_;
+    TMenuItem* parent_ = nullptr;
+    TMenu* menu_ = nullptr;  // set on a menu's root item
+    String caption_;
+    String hint_;
+    TShortCut shortCut_ = TShortCut(0);
+    uint8_t groupIndex_ = 0;
+    bool checked_ = false;
+    bool enabled_ = true;
+    bool visible_ = true;
+    bool radioItem_ = false;
+    friend class TMenu;
+};
+
+// A tree of menu items under one root item.
+class TMenu : public TComponent {
+    VCL_CLASS(TMenu, TComponent)
+public:
+    explicit TMenu(TComponent* owner);
+    ~TMenu() override;
+    TMenuItem* Items() const { return items_; }
+    // The command at the end of a path of captions ("Options|Refresh Forms"), without
+    // "&" markers and ignoring letter case; nil if none.
+    TMenuItem* FindItemByPath(const String& path) const;
+    // Tells the widget set that `item` (or the whole menu, for nil) changed.
+    void Changed(TMenuItem* item) const;
+
+private:
+    TMenuItem* items_;
+};
+
+class TMainMenu : public TMenu {
+    VCL_CLASS(TMainMenu, TMenu)
+public:
+    using TMenu::TMenu;
+};
+
+class TPopupMenu : public TMenu {
+    VCL_CLASS(TPopupMenu, TMenu)
+public:
+    using TMenu::TMenu;
+};
+
+// A caption without its "&" markers ("&&" stands for one "&").
+String StripHotkey(const String& caption);
+
+}  // namespace vcl

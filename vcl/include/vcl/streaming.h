@@ -1,0 +1,93 @@
+// Streaming: form files, the text that describes a component tree, and form resources.
+//
+//   object MainForm: TMainForm
+//     Caption = 'Hello'#13#10 +
+//       'world'
+//     Font.Height = -11
+//     Color = clBtnFace
+//     Styles = [fsBold, fsItalic]
+//     OnCreate = FormCreate
+//     object List1: TListBox
+//       Items.Strings = (
+//         'one'
+//         'two')
+//     end
+//   end
+//
+// Values: integers (decimal, $ hexadecimal, negative), floats (1.5, 2E3), strings in
+// single quotes ('' for a quote, #nn or #$hh for a character code, + joining pieces
+// across lines), identifiers (enumeration names, True and False, colour and cursor names
+// for TColor and TCursor properties, the name of the root or one of its components for a
+// component reference, nil), sets [a, b], and string lists ('a' 'b') for the Strings of
+// a TStrings sub-object. An event takes the name of a published method of the root.
+// `inherited Name: TClass` opens a component that the root already has (the part read
+// from an ancestor's form); `inline` is read like `object`. Binary {...} data and
+// collections <...> are not supported.
+#pragma once
+
+#include <string_view>
+
+#include "vcl/classes.h"
+
+namespace vcl {
+
+// Reads a form text. Without `root` the top object's class comes from the class
+// registry and is constructed with `owner`; with `root` the top object is read into that
+// instance, whose class must be the object's class or derive from it (its name becomes
+// the object's name, made unique among its owner's components).
+//
+// Every nested object is constructed with the root as its owner and the enclosing object
+// as its parent component, then named (filling the root's published field of that name),
+// then given its properties; Loaded runs for every component read once the whole tree is
+// read, with csLoading cleared.
+//
+// A text that cannot be read raises EReadError "Line N: what" and leaves nothing behind:
+// the components the read created are freed, so the owner (or the root) has the
+// components it had; values already assigned to an existing root may stay. An exception
+// raised by a component's constructor or its Loaded passes unchanged, after the same
+// clean-up.
+TComponent* ReadComponentFromText(const String& text, TComponent* owner,
+                                  TComponent* root = nullptr);
+void ReadRootFromText(TComponent* instance, const String& text);
+
+// Writes `root` and the components it owns: the properties that are stored and differ
+// from their defaults (ordinals unless equal to a declared default, strings when not
+// empty, floats when not zero, sets when not empty or unlike their default), sub-objects
+// as dotted paths, string lists, events bound to published methods of the root, and
+// component references to the root or its components. A component nests under its
+// parent component when it has one, else under the root. Reading the text back gives an
+// equal tree.
+String WriteComponentToText(TComponent* root);
+
+// Assigns `value`, written as in a form file, to the published property at `path` of
+// `instance` (dotted paths into sub-objects allowed): events bind to published methods
+// of `root`, component references name `root` or one of its components. Raises
+// EReadError saying what could not be assigned.
+void AssignPropertyText(TObject* instance, std::string_view path, std::string_view value,
+                        TComponent* root);
+
+// Form resources: the form text that a class carries, by class name (ignoring letter
+// case). Registering a class's text again replaces it.
+void RegisterFormResource(std::string_view className, std::string_view text);
+void UnregisterFormResource(std::string_view className);
+// Nil when none; the text stays valid until the class's text is registered again or
+// unregistered.
+const String* FindFormResource(std::string_view className);
+
+// Registers a form text for as long as the module that declares it is loaded; the
+// sources that vcl_add_form_resources (cmake/FormResources.cmake) generates use it.
+struct TFormResourceRegistration {
+    TFormResourceRegistration(std::string_view className, std::string_view text);
+    ~TFormResourceRegistration();
+    TFormResourceRegistration(const TFormResourceRegistration&) = delete;
+    TFormResourceRegistration& operator=(const TFormResourceRegistration&) = delete;
+    String ClassName;
+};
+
+// Reads into `instance` the form resources of its class and of its ancestors below
+// `rootAncestor`, the most distant ancestor first, as one read: Loaded runs once for
+// each component when all are read. False, reading nothing, when none of these classes
+// has a resource. A form's constructor calls it, then runs OnCreate.
+bool InitInheritedComponent(TComponent* instance, TClass rootAncestor);
+
+}  // namespace vcl

@@ -1,0 +1,127 @@
+// The back-end interface: what a widget set does for the model.
+//
+// The model keeps every control's state; a widget set mirrors it into native widgets
+// through one peer per control, runs the clock, timers and modal loops, shows message
+// boxes and the common dialogs, and turns native input into the model operations that
+// the headless simulation calls too. A program picks its widget set once, at start-up.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "vcl/graphics.h"
+
+namespace vcl {
+
+class TControl;
+class TCustomForm;
+class TTimer;
+class TMenu;
+class TMenuItem;
+
+// What changed in a control, for its peer to mirror.
+enum class TChange : uint8_t {
+    Bounds,
+    Visible,
+    Enabled,
+    Text,
+    Color,
+    Font,
+    Items,
+    Selection,
+    Style,
+    Focus,
+    Order,
+    State,
+    Cursor,
+    Contents,
+};
+
+// The native counterpart of one control.
+class TWidgetPeer {
+public:
+    virtual ~TWidgetPeer() = default;
+    virtual void Changed(TChange change) = 0;
+};
+
+VCL_ENUM(TMsgDlgType, mtWarning, mtError, mtInformation, mtConfirmation, mtCustom)
+VCL_ENUM(TMsgDlgBtn, mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll,
+         mbYesToAll, mbHelp)
+VCL_SET(TMsgDlgButtons, TMsgDlgBtn)
+
+// The modal results of forms, buttons and message boxes.
+using TModalResult = int32_t;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+constexpr TModalResult mrAbort = 3;
+constexpr TModalResult mrRetry = 4;
+constexpr TModalResult mrIgnore = 5;
+constexpr TModalResult mrYes = 6;
+constexpr TModalResult mrNo = 7;
+constexpr TModalResult mrAll = 8;
+constexpr TModalResult mrNoToAll = 9;
+constexpr TModalResult mrYesToAll = 10;
+
+struct TMessageBoxRequest {
+    String Caption;
+    String Text;
+    TMsgDlgType Type = mtInformation;
+    TMsgDlgButtons Buttons;
+};
+
+// Metrics the model lays out with, in pixels.
+enum TSystemMetric : uint8_t {
+    SM_CXVSCROLL = 2,
+    SM_CYHSCROLL = 3,
+    SM_CYCAPTION = 4,
+    SM_CXBORDER = 5,
+    SM_CXDLGFRAME = 7,
+    SM_CXFRAME = 32,
+    SM_CYMENU = 15,
+    SM_CXEDGE = 45,
+    SM_CYTABS = 100,     // the tab row of a page control
+    SM_CXSHEETINSET = 101,  // a page control's sheets inset from its edge
+};
+
+class TWidgetSet {
+public:
+    virtual ~TWidgetSet() = default;
+    virtual String Name() const = 0;
+
+    virtual std::unique_ptr<TWidgetPeer> CreatePeer(TControl* control) = 0;
+
+    // Milliseconds since the widget set started.
+    virtual uint64_t TickCount() = 0;
+    virtual void TimerChanged(TTimer* timer) = 0;  // enabled, interval or handler changed
+    virtual void TimerRemoved(TTimer* timer) = 0;
+    // A menu item's caption, check mark, state or the menu's items (for nil) changed.
+    virtual void MenuChanged(const TMenu& menu, const TMenuItem* item);
+
+    // Runs `call` from the message loop, after the current event.
+    virtual void Post(std::function<void()> call) = 0;
+    // Handles every pending event, then returns.
+    virtual void ProcessMessages() = 0;
+    // Runs the main loop until `done` says so.
+    virtual void Run(const std::function<bool()>& done) = 0;
+    // Runs a nested loop while `form` is modal, until its ModalResult is set.
+    virtual void RunModal(TCustomForm* form) = 0;
+
+    virtual TModalResult MessageBox(const TMessageBoxRequest& request) = 0;
+    virtual bool ExecuteColorDialog(TColor& color) = 0;
+    virtual bool ExecuteFontDialog(TFont& font) = 0;
+
+    virtual int ScreenWidth() = 0;
+    virtual int ScreenHeight() = 0;
+    virtual void SetScreenCursor(TCursor cursor) = 0;
+    virtual int SystemMetric(TSystemMetric metric);
+};
+
+// The widget set in use; raises EInvalidOperation when the program has chosen none.
+TWidgetSet& WidgetSet();
+bool HasWidgetSet();
+void SetWidgetSet(std::unique_ptr<TWidgetSet> widgetSet);
+
+int GetSystemMetrics(TSystemMetric metric);
+
+}  // namespace vcl

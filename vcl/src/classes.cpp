@@ -1,0 +1,274 @@
+// Classes: persistent objects, identifier maps and components with owners.
+// String lists live in classes_strings.cpp.
+#include "vcl/classes.h"
+
+#include <algorithm>
+
+#include "vcl/sysutils.h"
+
+namespace vcl {
+
+VCL_PUBLISHED(TPersistent, "Classes") {}
+
+VCL_PUBLISHED(TComponent, "Classes") {
+    // The form writer stores the name in the object's header line, not as a property.
+    property("Name", &TComponent::Name, &TComponent::SetName).Stored(false);
+    property("Tag", &TComponent::Tag, &TComponent::SetTag).Default(0);
+}
+
+// --- TPersistent -----------------------------------------------------------------
+
+void TPersistent::Assign(TPersistent* source) {
+    if (source == nullptr) AssignError(nullptr);
+    source->AssignTo(this);
+}
+
+void TPersistent::AssignTo(TPersistent* dest) {
+    dest->AssignError(this);
+}
+
+void TPersistent::AssignError(const TPersistent* source) const {
+    const String sourceName = source ? source->ClassName() : String("nil");
+    throw EConvertError("Cannot assign a " + sourceName + " to a " + ClassName());
+}
+
+String TPersistent::GetNamePath() const {
+    String path = ClassName();
+    if (const TPersistent* owner = GetOwner()) {
+        const String ownerPath = owner->GetNamePath();
+        if (!ownerPath.empty()) path = ownerPath + "." + path;
+    }
+    return path;
+}
+
+// --- Identifier maps ---------------------------------------------------------------
+
+bool IdentToInt(const String& ident, int32_t& value, std::span<const TIdentMapEntry> map) {
+    for (const TIdentMapEntry& entry : map)
+        if (SameText(ident, entry.Name)) {
+            value = entry.Value;
+            return true;
+        }
+    return false;
+}
+
+bool IntToIdent(int32_t value, String& ident, std::span<const TIdentMapEntry> map) {
+    for (const TIdentMapEntry& entry : map)
+        if (entry.Value == value) {
+            ident = entry.Name;
+            return true;
+        }
+    return false;
+}
+
+// --- TComponent --------------------------------------------------------------------
+
+namespace {
+
+bool IsIdentStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool IsIdentChar(char c) {
+    return IsIdentStart(c) || (c >= '0' && c <= '9');
+}
+
+bool IsValidIdent(const String& text) {
+    return !text.empty() && IsIdentStart(text.front()) &&
+           std::all_of(text.begin(), text.end(), IsIdentChar);
+}
+
+void Erase(std::vector<TComponent*>& list, const TComponent* component) {
+    list.erase(std::remove(list.begin(), list.end(), component), list.end());
+}
+
+}  // namespace
+
+TComponent::TComponent(TComponent* owner) {
+    if (owner == nullptr) return;
+    try {
+        owner->InsertComponent(this);
+    } catch (...) {
+        // The destructor will not run for a component whose constructor failed, so
+        // nothing may keep a pointer to it.
+        while (!freeNotifies_.empty()) RemoveFreeNotification(freeNotifies_.back());
+        if (owner_) owner_->Remove(this);
+        throw;
+    }
+}
+
+TComponent::~TComponent() {
+    Destroying();
+    TellFreeNotifies();
+    DestroyComponents();
+    if (owner_) owner_->RemoveComponent(this);
+    // Links made while the owned components went, or in answer to the owner's news.
+    TellFreeNotifies();
+}
+
+TComponent* TComponent::Components(int index) const {
+    if (index < 0 || index >= ComponentCount())
+        throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+    return components_[index];
+}
+
+int TComponent::ComponentIndex() const {
+    if (owner_ == nullptr) return -1;
+    const auto& siblings = owner_->components_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void TComponent::SetComponentIndex(int index) {
+    if (owner_ == nullptr) return;
+    auto& siblings = owner_->components_;
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    Erase(siblings, this);
+    siblings.insert(siblings.begin() + index, this);
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    for (TComponent* component : components_)
+        if (SameText(component->name_, String(name))) return component;
+    return nullptr;
+}
+
+void TComponent::SetName(const String& name) {
+    if (name == name_) return;
+    if (!name.empty() && !IsValidIdent(name))
+        throw EComponentError("Component name \"" + name + "\" is not a valid identifier");
+    if (owner_)
+        owner_->ValidateRename(this, name_, name);
+    else
+        ValidateRename(nullptr, name_, name);
+    SetReference(false);
+    name_ = name;
+    SetReference(true);
+}
+
+void TComponent::ValidateRename(TComponent* component, const String& current,
+                                const String& next) const {
+    if (component != nullptr && !SameText(current, next) && FindComponent(next) != nullptr)
+        throw EComponentError("A component named " + next + " already exists");
+}
+
+void TComponent::ValidateInsert(TComponent*) {}
+
+void TComponent::InsertComponent(TComponent* component) {
+    if (component == nullptr || component->owner_ == this) return;
+    for (const TComponent* owner = this; owner; owner = owner->owner_)
+        if (owner == component)
+            throw EComponentError("A component cannot own itself or one of its owners");
+    ValidateInsert(component);
+    ValidateRename(component, String(), component->name_);
+    if (component->owner_) component->owner_->RemoveComponent(component);
+    Insert(component);
+    component->SetReference(true);
+    if (Designing()) component->SetDesigning(true);
+    Notification(component, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* component) {
+    if (component == nullptr || component->owner_ != this) return;
+    ValidateRename(component, component->name_, String());
+    Notification(component, opRemove);
+    component->SetReference(false);
+    Remove(component);
+}
+
+void TComponent::DestroyComponents() {
+    while (!components_.empty()) {
+        TComponent* last = components_.back();
+        RemoveComponent(last);
+        delete last;
+    }
+}
+
+void TComponent::Insert(TComponent* component) {
+    components_.push_back(component);
+    component->owner_ = this;
+}
+
+void TComponent::Remove(TComponent* component) {
+    Erase(components_, component);
+    component->owner_ = nullptr;
+}
+
+void TComponent::SetReference(bool enable) {
+    if (owner_ == nullptr || name_.empty()) return;
+    for (TClass cls = owner_->ClassType(); cls; cls = cls->ClassParent()) {
+        const TFieldEntry* field = cls->FindField(name_);
+        if (field == nullptr) continue;
+        // A field of another class is left alone: it could not hold this component.
+        if (InheritsFrom(field->FieldClass()))
+            field->Assign(*field, owner_, enable ? this : nullptr);
+        return;
+    }
+}
+
+void TComponent::FreeNotification(TComponent* component) {
+    if (component == nullptr || component == this) return;
+    state_.Include(csFreeNotification);
+    component->state_.Include(csFreeNotification);
+    if (std::find(freeNotifies_.begin(), freeNotifies_.end(), component) != freeNotifies_.end())
+        return;
+    freeNotifies_.push_back(component);
+    component->freeNotifies_.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component) {
+    if (component == nullptr) return;
+    Unlink(component);
+    component->Unlink(this);
+}
+
+void TComponent::Unlink(TComponent* component) {
+    Erase(freeNotifies_, component);
+}
+
+void TComponent::TellFreeNotifies() {
+    while (!freeNotifies_.empty()) {
+        TComponent* other = freeNotifies_.back();
+        // Dropped both ways before the call, so that no override can keep it.
+        RemoveFreeNotification(other);
+        other->Notification(this, opRemove);
+    }
+}
+
+void TComponent::Notification(TComponent* component, TOperation operation) {
+    if (operation == opRemove) RemoveFreeNotification(component);
+    // From the last to the first; a component that reacts by freeing others shortens
+    // the list under the loop.
+    for (int i = ComponentCount() - 1; i >= 0; i = std::min(i - 1, ComponentCount() - 1))
+        components_[i]->Notification(component, operation);
+}
+
+void TComponent::SetDesigning(bool designing, bool setChildren) {
+    if (designing)
+        state_.Include(csDesigning);
+    else
+        state_.Exclude(csDesigning);
+    if (!setChildren) return;
+    for (TComponent* component : components_) component->SetDesigning(designing, true);
+}
+
+void TComponent::Loaded() {
+    state_.Exclude(csLoading);
+}
+
+void TComponent::Destroying() {
+    if (DestroyingNow()) return;
+    state_.Include(csDestroying);
+    for (TComponent* component : components_) component->Destroying();
+}
+
+String TComponent::GetNamePath() const {
+    return name_;
+}
+
+void TComponent::SetLoadingState(bool loading) {
+    const TComponentState reading = {csLoading, csReading};
+    state_ = loading ? state_ + reading : state_ - reading;
+}
+
+}  // namespace vcl

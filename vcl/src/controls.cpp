@@ -1,0 +1,227 @@
+// Controls: what every control has (parent, bounds, appearance, peer).
+// Windowed controls live in controls_wincontrol.cpp, input in controls_input.cpp and
+// the align layout in controls_align.cpp.
+#include "vcl/controls.h"
+
+#include <algorithm>
+
+#include "vcl/forms.h"
+#include "vcl/sysutils.h"
+
+namespace vcl {
+
+VCL_PUBLISHED(TControl, "Controls") {
+    property("Left", &TControl::Left, &TControl::SetLeft);
+    property("Top", &TControl::Top, &TControl::SetTop);
+    property("Width", &TControl::Width, &TControl::SetWidth);
+    property("Height", &TControl::Height, &TControl::SetHeight);
+    property("Cursor", &TControl::Cursor, &TControl::SetCursor).Default(crDefault);
+    property("Hint", &TControl::Hint, &TControl::SetHint);
+}
+
+VCL_PUBLISHED(TGraphicControl, "Controls") {}
+
+HWND AllocateWindowHandle() {
+    constexpr HWND first = 0x00010000;
+    static HWND next = first;
+    HWND handle = next++;
+    if (next == 0) next = first;
+    return handle;
+}
+
+TControl::TControl(TComponent* owner)
+    : TComponent(owner),
+      font_(std::make_unique<TFont>()),
+      constraints_(std::make_unique<TSizeConstraints>()) {
+    font_->OnChange = TNotifyEvent(this, &TControl::FontChange);
+    constraints_->OnChange = TNotifyEvent(this, &TControl::ConstraintsChange);
+}
+
+TControl::~TControl() {
+    Destroying();
+    if (parent_) parent_->DetachControl(this);
+    DestroyPeer();
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == parent_) return;
+    for (const TControl* above = parent; above; above = above->parent_)
+        if (above == this)
+            throw EInvalidOperation("A control cannot have itself or one of its children as "
+                                    "its parent");
+    // The peers belong to the old place; the new parent makes new ones.
+    DestroyWindowTree();
+    if (parent_) parent_->DetachControl(this);
+    if (parent) parent->AttachControl(this);
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+    if (parent != nullptr && !vcl::Is<TWinControl>(parent))
+        throw EInvalidOperation(Format("Control '%s' cannot be placed on a %s",
+                                       {Name(), parent->ClassName()}));
+    SetParent(static_cast<TWinControl*>(parent));
+}
+
+TComponent* TControl::GetParentComponent() const { return parent_; }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    constraints_->Apply(width, height);
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    const bool resized = width != width_ || height != height_;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    Changed(TChange::Bounds);
+    // A parent placing its aligned children does not need to be asked again.
+    if (parent_ && !parent_->aligning_) RequestAlign();
+    if (resized) Resize();
+}
+
+void TControl::RequestAlign() const {
+    if (parent_ && align_ != alNone && visible_) parent_->Realign();
+}
+
+void TControl::Resize() {
+    if (!Loading()) OnResize(this);
+}
+
+TRect TControl::ClientRect() const { return Rect(0, 0, width_, height_); }
+
+void TControl::SetClientWidth(int value) { SetWidth(width_ - ClientWidth() + value); }
+
+void TControl::SetClientHeight(int value) { SetHeight(height_ - ClientHeight() + value); }
+
+TPoint TControl::ClientToScreen(TPoint p) const {
+    const TPoint offset = ClientOffset();
+    const TPoint inParent{p.X + offset.X + left_, p.Y + offset.Y + top_};
+    return parent_ ? parent_->ClientToScreen(inParent) : inParent;
+}
+
+TPoint TControl::ScreenToClient(TPoint p) const {
+    const TPoint origin = ClientToScreen({});
+    return {p.X - origin.X, p.Y - origin.Y};
+}
+
+void TControl::SetAlign(TAlign align) {
+    if (align == align_) return;
+    align_ = align;
+    // The old alignment may have taken room as well as the new one.
+    if (parent_ && visible_) parent_->Realign();
+}
+
+void TControl::SetVisible(bool visible) {
+    if (visible == visible_) return;
+    VisibleChanging();
+    visible_ = visible;
+    Changed(TChange::Visible);
+    if (!visible)
+        if (TCustomForm* form = ParentForm()) form->DefocusControl(this, false);
+    if (parent_ && align_ != alNone) parent_->Realign();
+}
+
+void TControl::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    Changed(TChange::Enabled);
+    if (!enabled)
+        if (TCustomForm* form = ParentForm()) form->DefocusControl(this, false);
+}
+
+void TControl::SetColor(TColor color) {
+    if (color == color_) return;
+    color_ = color;
+    parentColor_ = false;
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool value) {
+    if (value == parentColor_) return;
+    parentColor_ = value;
+    ParentColorChanged();
+}
+
+void TControl::ParentColorChanged() {
+    if (!parentColor_ || !parent_ || parent_->color_ == color_) return;
+    color_ = parent_->color_;
+    ColorChanged();
+}
+
+void TControl::ColorChanged() { Changed(TChange::Color); }
+
+void TControl::SetParentFont(bool value) {
+    if (value == parentFont_) return;
+    parentFont_ = value;
+    ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+    if (!parentFont_ || !parent_) return;
+    followingParentFont_ = true;
+    font_->Assign(parent_->font_.get());
+    followingParentFont_ = false;
+}
+
+void TControl::FontChange(TObject*) {
+    if (!followingParentFont_) parentFont_ = false;
+    FontChanged();
+}
+
+void TControl::FontChanged() { Changed(TChange::Font); }
+
+void TControl::ConstraintsChange(TObject*) { SetBounds(left_, top_, width_, height_); }
+
+void TControl::SetText(const String& text) {
+    if (text == text_) return;
+    text_ = text;
+    Changed(TChange::Text);
+    TextChanged();
+}
+
+void TControl::SetCursor(TCursor cursor) {
+    if (cursor == cursor_) return;
+    cursor_ = cursor;
+    Changed(TChange::Cursor);
+}
+
+void TControl::BringToFront() {
+    if (!parent_) return;
+    auto& siblings = parent_->controls_;
+    std::erase(siblings, this);
+    siblings.push_back(this);
+    Changed(TChange::Order);
+}
+
+void TControl::SendToBack() {
+    if (!parent_) return;
+    auto& siblings = parent_->controls_;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin(), this);
+    Changed(TChange::Order);
+}
+
+void TControl::Invalidate() { Changed(TChange::Contents); }
+
+bool TControl::IsShowing() const { return visible_ && parent_ && parent_->IsShowing(); }
+
+void TControl::Click() { OnClick(this); }
+
+void TControl::DblClick() { OnDblClick(this); }
+
+void TControl::PeerNeeded() {
+    if (peer_ || DestroyingNow() || !HasWidgetSet()) return;
+    const bool placed = parent_ ? parent_->Peer() != nullptr : this->Is<TCustomForm>();
+    if (placed) peer_ = WidgetSet().CreatePeer(this);
+}
+
+void TControl::DestroyPeer() { peer_.reset(); }
+
+void TControl::Changed(TChange change) const {
+    if (peer_) peer_->Changed(change);
+}
+
+TCustomForm* TControl::ParentForm() const { return parent_ ? GetParentForm(parent_) : nullptr; }
+
+}  // namespace vcl

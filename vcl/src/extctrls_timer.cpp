@@ -1,0 +1,47 @@
+// ExtCtrls: timers.
+#include "vcl/extctrls.h"
+
+namespace vcl {
+
+TTimer::TTimer(TComponent* owner) : TComponent(owner) {}
+
+TTimer::~TTimer() {
+    if (HasWidgetSet()) WidgetSet().TimerRemoved(this);
+}
+
+void TTimer::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    UpdateTimer();
+}
+
+void TTimer::SetInterval(Cardinal value) {
+    if (interval_ == value) return;
+    interval_ = value;
+    UpdateTimer();
+}
+
+void TTimer::SetOnTimer(const TNotifyEvent& handler) {
+    onTimer_ = handler;
+    UpdateTimer();
+}
+
+bool TTimer::Active() const {
+    return enabled_ && interval_ > 0 && onTimer_ && !Designing();
+}
+
+void TTimer::Fire() {
+    if (Active()) onTimer_(this);
+}
+
+void TTimer::UpdateTimer() {
+    if (HasWidgetSet()) WidgetSet().TimerChanged(this);
+}
+
+VCL_PUBLISHED(TTimer, "ExtCtrls") {
+    property("Enabled", &TTimer::Enabled, &TTimer::SetEnabled).Default(true);
+    property("Interval", &TTimer::Interval, &TTimer::SetInterval).Default(1000);
+    property("OnTimer", &TTimer::OnTimer, &TTimer::SetOnTimer);
+}
+
+}  // namespace vcl

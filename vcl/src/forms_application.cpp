@@ -1,0 +1,111 @@
+// The application: its forms, its message loop and its handling of exceptions.
+#include <iostream>
+
+#include "forms_internal.h"
+#include "vcl/forms.h"
+#include "vcl/sysutils.h"
+
+namespace vcl {
+
+VCL_PUBLISHED(TApplication, "Forms") {}
+
+namespace detail {
+
+void RunAsEvent(const std::function<void()>& handler) {
+    if (Application)
+        Application->Dispatch(handler);
+    else
+        handler();
+}
+
+}  // namespace detail
+
+namespace {
+
+// A message as the error box shows it: a sentence that ends in a full stop.
+String AsSentence(String message) {
+    constexpr std::string_view endings = ".!?:;";
+    if (!message.empty() && endings.find(message.back()) == std::string_view::npos)
+        message += '.';
+    return message;
+}
+
+void Report(TApplication& application, TObject* sender, const std::exception& error) {
+    if (application.OnException)
+        application.OnException(sender, error);
+    else
+        application.ShowException(error);
+}
+
+}  // namespace
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
+
+TApplication::~TApplication() {
+    // The forms' destructors still use the application (Dispatch, MainForm).
+    Destroying();
+    DestroyComponents();
+}
+
+TComponent* TApplication::CreateForm(TClass componentClass) {
+    if (componentClass == nullptr || !componentClass->CanCreate())
+        throw EInvalidOperation(
+            Format("Cannot create a component of class %s",
+                   {componentClass ? componentClass->ClassName() : String("nil")}));
+    TComponent* component = componentClass->Create(this);
+    if (mainForm_ == nullptr) mainForm_ = dynamic_cast<TCustomForm*>(component);
+    return component;
+}
+
+void TApplication::Run() {
+    TWidgetSet& widgetSet = WidgetSet();
+    if (mainForm_) Dispatch([this] { mainForm_->Show(); });
+    widgetSet.Run([this] { return terminated_ || mainForm_ == nullptr; });
+}
+
+void TApplication::ProcessMessages() {
+    if (HasWidgetSet()) WidgetSet().ProcessMessages();
+}
+
+void TApplication::Dispatch(const std::function<void()>& event) {
+    try {
+        event();
+    } catch (...) {
+        HandleException(this);
+    }
+}
+
+void TApplication::HandleException(TObject* sender) {
+    std::exception_ptr current = std::current_exception();
+    if (!current) return;
+    // An OnException that raises has its own exception shown instead.
+    try {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::exception& error) {
+            Report(*this, sender, error);
+        } catch (...) {
+            Report(*this, sender, Exception("Unknown exception"));
+        }
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowException(Exception("Unknown exception"));
+    }
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    const String message = AsSentence(error.what());
+    if (!HasWidgetSet()) {
+        std::cerr << message << '\n';
+        return;
+    }
+    WidgetSet().MessageBox({title_.empty() ? String("Error") : title_, message, mtError, {mbOK}});
+}
+
+void TApplication::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == mainForm_) mainForm_ = nullptr;
+}
+
+}  // namespace vcl

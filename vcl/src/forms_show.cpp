@@ -1,0 +1,117 @@
+// Showing, hiding, modal display, closing and releasing forms.
+#include <utility>
+
+#include "vcl/forms.h"
+#include "vcl/sysutils.h"
+
+namespace vcl {
+
+bool TCustomForm::IsShowing() const { return Visible() && (!Parent() || Parent()->IsShowing()); }
+
+void TCustomForm::SetVisible(bool visible) {
+    if (Loading() || !created_) {
+        pendingShow_ = visible;
+        return;
+    }
+    if (visible == Visible()) return;
+    if (visible)
+        ShowNow();
+    else
+        HideNow();
+}
+
+void TCustomForm::Show() {
+    SetVisible(true);
+    if (IsShowing() && !Parent()) Activate();
+}
+
+void TCustomForm::ShowNow() {
+    HandleNeeded();
+    TControl::SetVisible(true);
+    OnShow(this);
+    if (!Parent()) Activate();
+}
+
+void TCustomForm::HideNow() {
+    TControl::SetVisible(false);
+    OnHide(this);
+    if (Active()) {
+        Deactivate();
+        Screen->ActivatePrevious();
+    }
+}
+
+TModalResult TCustomForm::ShowModal() {
+    if (Visible() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
+    TWidgetSet& widgetSet = WidgetSet();
+    modalResult_ = mrNone;
+    modal_ = true;
+    try {
+        Show();
+        widgetSet.RunModal(this);
+        TCloseAction action = caHide;
+        DoClose(action);
+        if (action == caFree) releaseAfterModal_ = true;
+    } catch (...) {
+        EndModal();
+        throw;
+    }
+    EndModal();
+    return modalResult_;
+}
+
+void TCustomForm::EndModal() {
+    modal_ = false;
+    if (Visible()) HideNow();
+    if (std::exchange(releaseAfterModal_, false)) Release();
+}
+
+void TCustomForm::Close() {
+    if (modal_) {
+        if (CloseQuery()) modalResult_ = mrCancel;
+        return;
+    }
+    if (!CloseQuery()) return;
+    TCloseAction action = caHide;
+    DoClose(action);
+    if (action == caNone) return;
+    if (Application && Application->MainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    switch (action) {
+        case caHide: Hide(); break;
+        case caMinimize: SetWindowState(wsMinimized); break;
+        case caFree: Release(); break;
+        case caNone: break;
+    }
+}
+
+bool TCustomForm::CloseQuery() {
+    Boolean canClose = true;
+    OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TCustomForm::DoClose(TCloseAction& action) { OnClose(this, action); }
+
+void TCustomForm::Release() {
+    if (modal_) {
+        releaseAfterModal_ = true;
+        return;
+    }
+    std::weak_ptr<TCustomForm*> form = self_;
+    WidgetSet().Post([form] {
+        if (auto alive = form.lock()) (*alive)->ReleaseNow();
+    });
+}
+
+// A form that went modal after its release was posted waits for its modal loop to end.
+void TCustomForm::ReleaseNow() {
+    if (modal_)
+        releaseAfterModal_ = true;
+    else
+        delete this;
+}
+
+}  // namespace vcl

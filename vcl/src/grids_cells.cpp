@@ -1,0 +1,81 @@
+// The string grid's cells: a text and an object for any column and row.
+#include <climits>
+
+#include "vcl/grids.h"
+
+namespace vcl {
+
+TStringGrid::TCellKey TStringGrid::Key(int col, int row) {
+    if (col < 0 || row < 0) throw EInvalidGridOperation("Grid index out of range");
+    return {row, col};
+}
+
+String TStringGrid::Cells(int col, int row) const {
+    auto found = cells_.find(Key(col, row));
+    return found == cells_.end() ? String() : found->second.Text;
+}
+
+TObject* TStringGrid::Objects(int col, int row) const {
+    auto found = cells_.find(Key(col, row));
+    return found == cells_.end() ? nullptr : found->second.Object;
+}
+
+void TStringGrid::SetCells(int col, int row, const String& text) {
+    TCellKey key = Key(col, row);
+    Store(key, {text, Objects(col, row)});
+}
+
+void TStringGrid::SetObjects(int col, int row, TObject* object) {
+    TCellKey key = Key(col, row);
+    Store(key, {Cells(col, row), object});
+}
+
+void TStringGrid::Store(TCellKey key, TCell cell) {
+    auto found = cells_.find(key);
+    if (found != cells_.end() && found->second.Text == cell.Text &&
+        found->second.Object == cell.Object)
+        return;
+    if (cell.Text.empty() && cell.Object == nullptr) {
+        if (found == cells_.end()) return;
+        cells_.erase(found);
+    } else {
+        cells_[key] = std::move(cell);
+    }
+    Changed(TChange::Contents);
+}
+
+void TStringGrid::SizeChanged(int oldColCount, int oldRowCount) {
+    if (RowCount() < oldRowCount)
+        cells_.erase(cells_.lower_bound({RowCount(), INT_MIN}), cells_.end());
+    if (ColCount() < oldColCount)
+        std::erase_if(cells_,
+                      [this](const auto& entry) { return entry.first.second >= ColCount(); });
+    TDrawGrid::SizeChanged(oldColCount, oldRowCount);
+}
+
+void TStringGrid::MoveCells(bool rows, int fromIndex, int toIndex) {
+    std::map<TCellKey, TCell> moved;
+    for (auto& [key, cell] : cells_) {
+        auto [row, col] = key;
+        if (rows)
+            row = MovedIndex(row, fromIndex, toIndex);
+        else
+            col = MovedIndex(col, fromIndex, toIndex);
+        moved.emplace(TCellKey{row, col}, std::move(cell));
+    }
+    cells_ = std::move(moved);
+}
+
+void TStringGrid::ColumnMoved(int fromIndex, int toIndex) {
+    MoveCells(false, fromIndex, toIndex);
+    TDrawGrid::ColumnMoved(fromIndex, toIndex);
+}
+
+void TStringGrid::RowMoved(int fromIndex, int toIndex) {
+    MoveCells(true, fromIndex, toIndex);
+    TDrawGrid::RowMoved(fromIndex, toIndex);
+}
+
+VCL_PUBLISHED(TStringGrid, "Grids") {}
+
+}  // namespace vcl

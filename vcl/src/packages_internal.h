@@ -1,0 +1,24 @@
+// What the package loader shares with the palette and the resource list.
+#pragma once
+
+#include <vector>
+
+#include "vcl/packages.h"
+
+namespace vcl::detail {
+
+// Whose code runs now: the package being loaded, initialized or registered (an opaque
+// token, the same for all of one package's entries), or nil for the program.
+const void* RegisteringPackage();
+
+// Takes off the palette what `package` put there and every entry of one of `classes`.
+void RemovePaletteEntries(const void* package, const std::vector<TClass>& classes);
+
+// The dynamic loader's record of a loaded package; raises EPackageError for a module
+// that is not one.
+const void* PackageLinkMap(HMODULE module);
+
+// The dynamic loader's record of the module that holds `address`, or nil.
+const void* LinkMapOfAddress(const void* address);
+
+}  // namespace vcl::detail

@@ -1,0 +1,32 @@
+// Assigning the values of a form text to published properties.
+#pragma once
+
+#include "streaming_syntax.h"
+#include "vcl/classes.h"
+
+namespace vcl::streaming {
+
+// Where a property path ends: the object that publishes the last name and its record,
+// or the string list whose Strings the path names.
+struct PropertyTarget {
+    TObject* Object = nullptr;
+    PPropInfo Prop = nullptr;
+    TStrings* Lines = nullptr;
+};
+
+// Follows `path` from `instance` through published object-typed properties; raises
+// ReadFailure on `line` for an unknown name or a nil or non-object step.
+PropertyTarget ResolveProperty(TObject* instance, const std::vector<String>& path, int line);
+
+// True when the property holds a reference to a component, which a form text names.
+bool IsComponentReference(const PropertyTarget& target);
+
+// Assigns anything but a component reference; events bind to published methods of
+// `root`. Raises ReadFailure on the value's line, also for what a setter refuses.
+void AssignValue(const PropertyTarget& target, const Value& value, TComponent* root);
+
+// Points a component reference at `root` or the root's component that `value` names;
+// nil clears it.
+void AssignReference(const PropertyTarget& target, const Value& value, TComponent* root);
+
+}  // namespace vcl::streaming

@@ -1,0 +1,227 @@
+// The parser of form texts: object blocks, property assignments and values.
+#include "streaming_syntax.h"
+#include "vcl/sysutils.h"
+
+namespace vcl::streaming {
+
+const char* DescribeValueKind(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::Integer:
+            return "an integer";
+        case ValueKind::Float:
+            return "a float";
+        case ValueKind::String:
+            return "a string";
+        case ValueKind::Identifier:
+            return "an identifier";
+        case ValueKind::Set:
+            return "a set";
+        case ValueKind::List:
+            break;
+    }
+    return "a list";
+}
+
+namespace {
+
+class Parser {
+public:
+    explicit Parser(std::string_view text) : tokens_(Tokenize(text)) {}
+
+    ObjectBlock Form() {
+        ObjectBlock top;
+        if (!BlockStartsHere()) Fail("expected 'object', 'inherited' or 'inline'");
+        Block(top, 1);
+        if (Current().Kind != TokenKind::EndOfText) Fail("text after the end of the top object");
+        return top;
+    }
+
+    Value SingleValue() {
+        Value value = ReadValue();
+        if (Current().Kind != TokenKind::EndOfText) Fail("text after the value");
+        return value;
+    }
+
+    std::vector<String> Path() {
+        std::vector<String> path = ReadPath();
+        if (Current().Kind != TokenKind::EndOfText) Fail("expected a property name");
+        return path;
+    }
+
+private:
+    const Token& Current() const { return tokens_[pos_]; }
+    const Token& Ahead() const { return tokens_[pos_ + 1 < tokens_.size() ? pos_ + 1 : pos_]; }
+    const Token& Take() {
+        const Token& token = tokens_[pos_];
+        if (pos_ + 1 < tokens_.size()) ++pos_;
+        return token;
+    }
+    [[noreturn]] void Fail(const String& what) const {
+        throw ReadFailure{Current().Line, what + ", found " + DescribeToken(Current())};
+    }
+
+    bool IsSymbol(char symbol) const {
+        return Current().Kind == TokenKind::Symbol && Current().Text[0] == symbol;
+    }
+    bool IsKeyword(const char* keyword) const {
+        return Current().Kind == TokenKind::Identifier && SameText(Current().Text, keyword);
+    }
+    void Expect(char symbol) {
+        if (!IsSymbol(symbol)) Fail("expected '" + String(1, symbol) + "'");
+        Take();
+    }
+    String ExpectIdentifier(const char* what) {
+        if (Current().Kind != TokenKind::Identifier) Fail(String("expected ") + what);
+        return Take().Text;
+    }
+
+    // "object" and its kin open a block unless a property of that name is assigned.
+    bool BlockStartsHere() const {
+        if (!IsKeyword("object") && !IsKeyword("inherited") && !IsKeyword("inline")) return false;
+        return Ahead().Kind == TokenKind::Identifier;
+    }
+
+    bool BlockEndsHere() const {
+        bool assigned =
+            Ahead().Kind == TokenKind::Symbol && (Ahead().Text[0] == '=' || Ahead().Text[0] == '.');
+        return IsKeyword("end") && !assigned;
+    }
+
+    void Block(ObjectBlock& block, int depth) {
+        if (depth > MaxNesting)
+            Fail("objects nested deeper than " + IntToStr(MaxNesting) + " levels");
+        block.Line = Current().Line;
+        block.Kind = IsKeyword("object")      ? BlockKind::Object
+                     : IsKeyword("inherited") ? BlockKind::Inherited
+                                              : BlockKind::Inline;
+        Take();
+        String first = ExpectIdentifier("a component name or class");
+        if (IsSymbol(':')) {
+            Take();
+            block.Name = first;
+            block.ClassName = ExpectIdentifier("a class name");
+        } else {
+            block.ClassName = first;
+        }
+        for (;;) {
+            if (BlockEndsHere()) {
+                Take();
+                return;
+            }
+            if (Current().Kind == TokenKind::EndOfText)
+                Fail("missing 'end' of the object opened on line " + IntToStr(block.Line));
+            if (BlockStartsHere())
+                Block(block.Children.emplace_back(), depth + 1);
+            else
+                Assignment(block.Properties.emplace_back());
+        }
+    }
+
+    std::vector<String> ReadPath() {
+        std::vector<String> path{ExpectIdentifier("a property name")};
+        while (IsSymbol('.')) {
+            Take();
+            path.push_back(ExpectIdentifier("a property name after '.'"));
+        }
+        return path;
+    }
+
+    void Assignment(PropertyAssignment& assignment) {
+        assignment.Line = Current().Line;
+        assignment.Path = ReadPath();
+        Expect('=');
+        assignment.Assigned = ReadValue();
+    }
+
+    Value ReadValue() {
+        Value value;
+        value.Line = Current().Line;
+        const Token& token = Current();
+        if (IsSymbol('-')) {
+            Take();
+            if (Current().Kind != TokenKind::Integer && Current().Kind != TokenKind::Float)
+                Fail("expected a number after '-'");
+            value.Negative = true;
+            Number(value);
+        } else if (token.Kind == TokenKind::Integer || token.Kind == TokenKind::Float) {
+            Number(value);
+        } else if (token.Kind == TokenKind::String) {
+            Strings(value);
+        } else if (token.Kind == TokenKind::Identifier) {
+            value.Kind = ValueKind::Identifier;
+            value.Text = Take().Text;
+        } else if (IsSymbol('[')) {
+            Set(value);
+        } else if (IsSymbol('(')) {
+            List(value);
+        } else if (IsSymbol('<')) {
+            Fail("collections are not supported");
+        } else {
+            Fail("expected a value");
+        }
+        return value;
+    }
+
+    void Number(Value& value) {
+        const Token& token = Take();
+        value.Kind = token.Kind == TokenKind::Float ? ValueKind::Float : ValueKind::Integer;
+        value.Magnitude = token.Magnitude;
+        value.Hex = token.Hex;
+        value.Text = token.Text;
+    }
+
+    void Strings(Value& value) {
+        value.Kind = ValueKind::String;
+        value.Text = Take().Text;
+        while (IsSymbol('+')) {
+            Take();
+            if (Current().Kind != TokenKind::String) Fail("expected a string after '+'");
+            value.Text += Take().Text;
+        }
+    }
+
+    void Set(Value& value) {
+        value.Kind = ValueKind::Set;
+        Take();
+        if (IsSymbol(']')) {
+            Take();
+            return;
+        }
+        for (;;) {
+            value.Names.push_back(ExpectIdentifier("a set element"));
+            if (IsSymbol(']')) break;
+            Expect(',');
+        }
+        Take();
+    }
+
+    // Lists hold plain values only: no list nests in another.
+    void List(Value& value) {
+        value.Kind = ValueKind::List;
+        Take();
+        while (!IsSymbol(')')) {
+            if (IsSymbol('(')) Fail("expected a list item");
+            value.Items.push_back(ReadValue());
+        }
+        Take();
+    }
+
+    std::vector<Token> tokens_;
+    size_t pos_ = 0;
+};
+
+}  // namespace
+
+ObjectBlock ParseForm(std::string_view text) {
+    return Parser(text).Form();
+}
+
+Value ParseValue(std::string_view text) {
+    return Parser(text).SingleValue();
+}
+
+std::vector<String> ParsePath(std::string_view text) {
+    return Parser(text).Path();
+}
+
+}  // namespace vcl::streaming

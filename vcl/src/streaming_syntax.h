@@ -1,0 +1,81 @@
+// The syntax of form texts: tokens, and the tree of object blocks and property
+// assignments that the parser makes of a text before any component exists.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "vcl/system.h"
+
+namespace vcl::streaming {
+
+// What could not be read, and on which line (the first is 1). The public functions turn
+// it into EReadError.
+struct ReadFailure {
+    int Line;
+    String What;
+};
+
+// Object blocks nest at most this deep; deeper text is refused rather than recursed into.
+constexpr int MaxNesting = 64;
+
+enum class TokenKind { Identifier, Integer, Float, String, Symbol, EndOfText };
+
+struct Token {
+    TokenKind Kind = TokenKind::EndOfText;
+    int Line = 1;
+    String Text;             // an identifier, a string's characters, a float's digits or
+                             // the symbol
+    uint64_t Magnitude = 0;  // an integer without its sign
+    bool Hex = false;        // the integer was written in $ hexadecimal
+};
+
+// Splits a text into tokens, the last one EndOfText. Adjacent quoted pieces and #nn
+// codes form one String token.
+std::vector<Token> Tokenize(std::string_view text);
+
+// How a token looks in a message: "identifier 'Foo'", "'='", "the end of the text".
+String DescribeToken(const Token& token);
+
+enum class ValueKind { Integer, Float, String, Identifier, Set, List };
+
+struct Value {
+    ValueKind Kind = ValueKind::Integer;
+    int Line = 1;
+    bool Negative = false;
+    uint64_t Magnitude = 0;
+    bool Hex = false;
+    String Text;                // a string's characters, an identifier or a float's digits
+    std::vector<String> Names;  // the element names of a set
+    std::vector<Value> Items;   // the values of a list
+};
+
+// "an integer", "a string", ... for messages.
+const char* DescribeValueKind(ValueKind kind);
+
+struct PropertyAssignment {
+    int Line = 1;
+    std::vector<String> Path;  // "Font.Height" is {"Font", "Height"}
+    Value Assigned;
+};
+
+enum class BlockKind { Object, Inherited, Inline };
+
+struct ObjectBlock {
+    int Line = 1;
+    BlockKind Kind = BlockKind::Object;
+    String Name;  // empty for an unnamed component
+    String ClassName;
+    std::vector<PropertyAssignment> Properties;
+    std::vector<ObjectBlock> Children;
+};
+
+// The one top object block of a form text; raises ReadFailure.
+ObjectBlock ParseForm(std::string_view text);
+// A text that holds one value and nothing else; raises ReadFailure.
+Value ParseValue(std::string_view text);
+// "Font.Height" as a path; raises ReadFailure unless it is names joined by dots.
+std::vector<String> ParsePath(std::string_view text);
+
+}  // namespace vcl::streaming

@@ -1,0 +1,256 @@
+// The form writer: a component tree as form text.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "streaming_syntax.h"
+#include "vcl/graphics.h"
+#include "vcl/streaming.h"
+#include "vcl/variants.h"
+
+namespace vcl {
+
+namespace {
+
+bool IsPrintable(char c) {
+    auto code = static_cast<unsigned char>(c);
+    return code >= ' ' && code != 127;
+}
+
+// Printable runs in quotes, other characters as #nn codes: 'one'#13#10'two'.
+String QuotedText(const String& text) {
+    if (text.empty()) return "''";
+    String out;
+    bool quoted = false;
+    for (char c : text) {
+        if (IsPrintable(c) != quoted) {
+            out += '\'';
+            quoted = !quoted;
+        }
+        if (!quoted)
+            out += "#" + IntToStr(static_cast<unsigned char>(c));
+        else
+            out += c == '\'' ? String("''") : String(1, c);
+    }
+    if (quoted) out += '\'';
+    return out;
+}
+
+// The shortest text that reads back as the same number of the property's float type.
+String FloatText(long double value, TFloatType floatType) {
+    char buffer[64];
+    std::to_chars_result result;
+    if (floatType == ftSingle)
+        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
+    else if (floatType == ftDouble)
+        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
+    else
+        result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return String(buffer, result.ptr);
+}
+
+String IntegerText(PTypeInfo type, int64_t value) {
+    String ident;
+    if (SameText(type->Name.str(), "TColor")) {
+        if (ColorToIdent(static_cast<int32_t>(value), ident)) return ident;
+        return "$" + IntToHex(value & 0xFFFFFFFF, 8);
+    }
+    if (SameText(type->Name.str(), "TCursor") && CursorToIdent(static_cast<int32_t>(value), ident))
+        return ident;
+    return IntToStr(value);
+}
+
+String CharText(int64_t code) {
+    if (code > 255) return IntToStr(code);
+    return QuotedText(String(1, static_cast<char>(code)));
+}
+
+String SetText(PTypeInfo setType, uint64_t mask) {
+    PTypeInfo element = GetTypeData(setType)->CompType;
+    String out = "[";
+    for (int bit = 0; bit < 32; ++bit) {
+        if (!(mask >> bit & 1)) continue;
+        String name = GetEnumName(element, bit);
+        if (name.empty()) continue;
+        if (out.size() > 1) out += ", ";
+        out += name;
+    }
+    return out + "]";
+}
+
+// A variant's value as the reader takes it back; empty when it has none to store.
+String VariantText(const Variant& value) {
+    switch (value.VarType()) {
+        case varInteger:
+            return IntToStr(std::get<int32_t>(value.value()));
+        case varInt64:
+            return IntToStr(std::get<int64_t>(value.value()));
+        case varDouble:
+            return FloatText(std::get<double>(value.value()), ftDouble);
+        case varBoolean:
+            return std::get<bool>(value.value()) ? "True" : "False";
+        case varString:
+            return QuotedText(std::get<String>(value.value()));
+        default:
+            return {};
+    }
+}
+
+class FormWriter {
+public:
+    explicit FormWriter(TComponent* root) : root_(root) {
+        for (int i = 0; i < root->ComponentCount(); ++i) owned_.insert(root->Components(i));
+        for (int i = 0; i < root->ComponentCount(); ++i) {
+            TComponent* component = root->Components(i);
+            children_[EnclosingOf(component)].push_back(component);
+        }
+    }
+
+    String Run() {
+        WriteComponent(root_, 0);
+        return out_;
+    }
+
+private:
+    void Line(int depth, const String& text) {
+        out_.append(static_cast<size_t>(depth) * 2, ' ');
+        out_ += text;
+        out_ += '\n';
+    }
+
+    bool IsOwned(const TComponent* component) const { return owned_.count(component) != 0; }
+
+    // The component that `component` nests under: its parent component when that is
+    // one of the root's and leads up to the root, else the root.
+    const TComponent* EnclosingOf(const TComponent* component) const {
+        const TComponent* parent = component->GetParentComponent();
+        if (parent == nullptr || !IsOwned(parent)) return root_;
+        const TComponent* step = parent;
+        for (size_t hops = 0; hops <= owned_.size(); ++hops) {
+            TComponent* next = step->GetParentComponent();
+            if (next == nullptr || next == root_ || !IsOwned(next)) return parent;
+            step = next;
+        }
+        return root_;  // the parents run in a circle
+    }
+
+    void WriteComponent(TComponent* component, int depth) {
+        String header = "object ";
+        if (!component->Name().empty()) header += component->Name() + ": ";
+        Line(depth, header + component->ClassName());
+        std::vector<const TObject*> path{component};
+        WriteProperties(component, {}, depth + 1, path);
+        auto children = children_.find(component);
+        if (children != children_.end())
+            for (TComponent* child : children->second) WriteComponent(child, depth + 1);
+        Line(depth, "end");
+    }
+
+    // `path` holds the objects from the component down to `object`, so that a
+    // sub-object that leads back to one of them is not followed again.
+    void WriteProperties(TObject* object, const String& prefix, int depth,
+                         std::vector<const TObject*>& path) {
+        for (PPropInfo prop : GetPropList(object)) {
+            if (!prop->Readable() || !IsStoredProp(object, prop)) continue;
+            String name = prefix + prop->Name.str();
+            if (prop->PropType->Kind == tkClass)
+                WriteObject(object, prop, name, depth, path);
+            else if (prop->Writable())
+                WriteValue(object, prop, name, depth);
+        }
+    }
+
+    void WriteObject(TObject* object, PPropInfo prop, const String& name, int depth,
+                     std::vector<const TObject*>& path) {
+        TObject* value = GetObjectProp(object, prop);
+        if (value == nullptr) return;
+        if (auto* component = dynamic_cast<TComponent*>(value)) {
+            bool named = !component->Name().empty() && (component == root_ || IsOwned(component));
+            if (named && prop->Writable()) Line(depth, name + " = " + component->Name());
+        } else if (auto* lines = dynamic_cast<TStrings*>(value)) {
+            WriteLines(*lines, name, depth);
+        } else if (std::find(path.begin(), path.end(), value) == path.end() &&
+                   path.size() < streaming::MaxNesting) {
+            path.push_back(value);
+            WriteProperties(value, name + ".", depth, path);
+            path.pop_back();
+        }
+    }
+
+    void WriteLines(const TStrings& lines, const String& name, int depth) {
+        int count = lines.Count();
+        if (count == 0) return;
+        Line(depth, name + ".Strings = (");
+        for (int i = 0; i < count; ++i)
+            Line(depth + 1, QuotedText(lines.Get(i)) + (i + 1 == count ? ")" : ""));
+    }
+
+    void WriteValue(const TObject* object, PPropInfo prop, const String& name, int depth) {
+        String text = ValueText(object, prop);
+        if (!text.empty()) Line(depth, name + " = " + text);
+    }
+
+    // The value to store, or empty when the property keeps its default.
+    String ValueText(const TObject* object, PPropInfo prop) const {
+        PTypeInfo type = prop->PropType;
+        switch (type->Kind) {
+            case tkInteger:
+            case tkInt64:
+            case tkChar:
+            case tkWChar:
+            case tkEnumeration: {
+                int64_t value = GetOrdProp(object, prop);
+                if (prop->Default != NoDefault && value == prop->Default) return {};
+                if (type->Kind == tkEnumeration) return GetEnumName(type, static_cast<int>(value));
+                if (type->Kind == tkChar || type->Kind == tkWChar) return CharText(value);
+                return IntegerText(type, value);
+            }
+            case tkSet: {
+                auto mask = static_cast<uint32_t>(GetOrdProp(object, prop));
+                bool keeps = prop->Default != NoDefault
+                                 ? mask == static_cast<uint32_t>(prop->Default)
+                                 : mask == 0;
+                return keeps ? String() : SetText(type, mask);
+            }
+            case tkFloat: {
+                long double value = GetFloatProp(object, prop);
+                if (value == 0 || !std::isfinite(value)) return {};
+                return FloatText(value, GetTypeData(type)->FloatType);
+            }
+            case tkString:
+            case tkLString:
+            case tkWString: {
+                String value = GetStrProp(object, prop);
+                return value.empty() ? String() : QuotedText(value);
+            }
+            case tkMethod:
+                return MethodText(GetMethodProp(object, prop));
+            case tkVariant:
+                return VariantText(GetVariantProp(object, prop));
+            default:
+                return {};
+        }
+    }
+
+    // Only a handler that is a published method of the root can be named.
+    String MethodText(const TMethod& method) const {
+        if (method.Code == nullptr || method.Data != static_cast<TObject*>(root_)) return {};
+        return root_->MethodName(method.Code);
+    }
+
+    TComponent* root_;
+    std::unordered_set<const TComponent*> owned_;
+    // The components nested in each one, in their owner's order.
+    std::unordered_map<const TComponent*, std::vector<TComponent*>> children_;
+    String out_;
+};
+
+}  // namespace
+
+String WriteComponentToText(TComponent* root) {
+    return FormWriter(root).Run();
+}
+
+}  // namespace vcl

@@ -1,0 +1,238 @@
+// The headless widget set: a deterministic back end without windows.
+//
+// It keeps a virtual clock that moves only when asked (AdvanceTime, Run), a queue of
+// posted calls, the timers, and nested modal loops that take queued answers. Message
+// boxes and the common dialogs take queued answers too, and everything shown is
+// recorded. Each control's peer counts the changes it was told of. Input helpers do
+// what a user's hand does, through the same Input* operations of the model that a
+// real back end calls, and refuse what a user could not do (a hidden or disabled
+// control, a window behind a modal one).
+//
+//   THeadlessWidgetSet& headless = UseHeadlessWidgetSet();
+//   headless.OnNextModal([](TCustomForm& dialog) { dialog.SetModalResult(mrOk); });
+//   headless.Click(*button);
+//   headless.AdvanceTime(2000);
+#pragma once
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <set>
+
+#include "vcl/forms.h"
+
+namespace vcl {
+
+class THeadlessWidgetSet;
+
+// The peer of one control: what it was told, change by change.
+class THeadlessPeer : public TWidgetPeer {
+public:
+    THeadlessPeer(THeadlessWidgetSet& widgetSet, TControl& control);
+    ~THeadlessPeer() override;
+    THeadlessPeer(const THeadlessPeer&) = delete;
+    THeadlessPeer& operator=(const THeadlessPeer&) = delete;
+
+    void Changed(TChange change) override;
+
+    TControl& Control() const { return control_; }
+    // How often the peer was told of `change`.
+    int Count(TChange change) const { return counts_[static_cast<size_t>(change)]; }
+    // How often the control would have been drawn again: every change but the cursor.
+    int Redraws() const { return redraws_; }
+
+private:
+    friend class THeadlessWidgetSet;
+    THeadlessWidgetSet* widgetSet_;  // nil once the widget set is gone
+    TControl& control_;
+    std::array<int, static_cast<size_t>(TChange::Contents) + 1> counts_{};
+    int redraws_ = 0;
+};
+
+// A message box as it was shown, with the answer it gave.
+struct THeadlessMessageBox {
+    String Caption;
+    String Text;
+    TMsgDlgType Type = mtInformation;
+    TMsgDlgButtons Buttons;
+    TModalResult Result = mrNone;
+};
+
+// A colour dialog as it was shown: the colour it started with and the one chosen (none
+// when cancelled).
+struct THeadlessColorDialog {
+    TColor Initial = clBlack;
+    std::optional<TColor> Chosen;
+};
+
+// A font dialog as it was shown: the font it started with and whether it was confirmed.
+struct THeadlessFontDialog {
+    String Name;
+    int Height = 0;
+    TFontStyles Style;
+    TColor Color = clBlack;
+    bool Confirmed = false;
+};
+
+class THeadlessWidgetSet : public TWidgetSet {
+public:
+    THeadlessWidgetSet();
+    ~THeadlessWidgetSet() override;
+
+    String Name() const override { return "Headless"; }
+    std::unique_ptr<TWidgetPeer> CreatePeer(TControl* control) override;
+
+    // --- Clock and timers ---------------------------------------------------------
+    // Virtual milliseconds since the widget set was made.
+    uint64_t TickCount() override { return now_; }
+    void TimerChanged(TTimer* timer) override;
+    void TimerRemoved(TTimer* timer) override;
+    // Moves the clock `ms` on, firing each timer that falls due on the way, in time
+    // order (timers due together in the order they were armed), each through
+    // Application->Dispatch and followed by the calls it posted. A periodic timer is
+    // armed again for its next interval; a timer disabled or freed in its handler does
+    // not fire again.
+    void AdvanceTime(uint64_t ms);
+    // The active timers.
+    int TimerCount() const { return static_cast<int>(timers_.size()); }
+
+    // --- Message loop -------------------------------------------------------------
+    void Post(std::function<void()> call) override;
+    // Runs the calls pending now, in order, each through Application->Dispatch; what
+    // they post waits for the next round.
+    void ProcessMessages() override;
+    int PendingCalls() const { return static_cast<int>(posted_.size()); }
+    // Processes posted calls and, when none is left, moves the clock to the next timer,
+    // until `done` says so, nothing is left to do, or the clock has gone RunLimit past
+    // the start (a periodic timer alone would run forever).
+    void Run(const std::function<bool()>& done) override;
+    void SetRunLimit(uint64_t ms) { runLimit_ = ms; }
+
+    // --- Modal windows ------------------------------------------------------------
+    // Runs the next queued handler with the modal form (it answers as the user would,
+    // say by clicking its OK button), then the calls it posted. A form that still has
+    // no ModalResult, or one shown with no handler queued, ends with mrCancel.
+    void RunModal(TCustomForm* form) override;
+    void OnNextModal(std::function<void(TCustomForm&)> handler);
+    // The captions of the forms shown modally, in order.
+    const std::vector<String>& ModalCaptions() const { return modalCaptions_; }
+    // The innermost modal form, or nil.
+    TCustomForm* ModalForm() const { return modalForms_.empty() ? nullptr : modalForms_.back(); }
+
+    // --- Message boxes and dialogs ------------------------------------------------
+    // Answers with the next queued result, else with the result of the first of its
+    // buttons (in the order of TMsgDlgBtn: mbYes gives mrYes, mbOK gives mrOk, ...).
+    TModalResult MessageBox(const TMessageBoxRequest& request) override;
+    void AnswerMessageBox(TModalResult result);
+    const std::vector<THeadlessMessageBox>& MessageBoxes() const { return messageBoxes_; }
+    // A queued colour (none cancels); without an answer the dialog is cancelled.
+    bool ExecuteColorDialog(TColor& color) override;
+    void AnswerColorDialog(std::optional<TColor> answer);
+    const std::vector<THeadlessColorDialog>& ColorDialogs() const { return colorDialogs_; }
+    // A queued answer edits the dialog's font and confirms (true) or cancels; without
+    // one the dialog is cancelled.
+    bool ExecuteFontDialog(TFont& font) override;
+    void AnswerFontDialog(std::function<bool(TFont&)> answer);
+    const std::vector<THeadlessFontDialog>& FontDialogs() const { return fontDialogs_; }
+    // Answers of any kind that were queued and not used yet.
+    int PendingAnswers() const;
+
+    // --- Screen -------------------------------------------------------------------
+    int ScreenWidth() override { return screenWidth_; }
+    int ScreenHeight() override { return screenHeight_; }
+    void SetScreenSize(int width, int height);
+    void SetScreenCursor(TCursor cursor) override;
+    // Every cursor set on the screen, in order.
+    const std::vector<TCursor>& CursorHistory() const { return cursorHistory_; }
+    void MenuChanged(const TMenu& menu, const TMenuItem* item) override;
+    int MenuChanges() const { return menuChanges_; }
+
+    // --- Peers --------------------------------------------------------------------
+    // The headless peer of a control, nil while it has none.
+    static THeadlessPeer* PeerOf(const TControl& control);
+
+    // --- Finding controls ---------------------------------------------------------
+    // Resolves "Form.Panel1.Button1": a form or data module of Screen by its name, then
+    // at each step a component that the previous one owns, by name (ignoring letter
+    // case). Nil when a step finds nothing.
+    TComponent* FindComponent(const String& path) const;
+    TControl* FindControl(const String& path) const;
+
+    // --- Input --------------------------------------------------------------------
+    // Each helper returns false, doing nothing, for input a user could not give: to a
+    // control that is hidden, disabled (itself or a parent) or on a minimized form, or
+    // to a form other than the modal one while a form is modal. Points are in the
+    // control's client coordinates; without one, the centre of the control.
+    bool MouseDown(TControl& control, TPoint at, TMouseButton button = mbLeft,
+                   TShiftState shift = {});
+    bool MouseUp(TControl& control, TPoint at, TMouseButton button = mbLeft,
+                 TShiftState shift = {});
+    bool Click(TControl& control, TPoint at, TMouseButton button = mbLeft);
+    bool Click(TControl& control);
+    bool DblClick(TControl& control, TPoint at);
+    bool DblClick(TControl& control);
+    // The control that keyboard input goes to: the active form's focused control, or
+    // the form itself; nil when there is none or it takes no input.
+    TWinControl* KeyTarget() const;
+    // A key pressed and released on the key target.
+    bool PressKey(Word key, TShiftState shift = {});
+    // Each character typed on the key target of the moment, through OnKeyPress.
+    bool TypeText(const String& text);
+    // Tab (Shift+Tab) on the key target.
+    bool Tab(bool backward = false);
+    // The form's close box.
+    bool CloseBox(TCustomForm& form);
+    bool Minimize(TCustomForm& form);
+    bool Restore(TCustomForm& form);
+    // The menu command at the end of `path` ("Options|Refresh Forms", without "&"
+    // markers) of the form's main menu; false when there is none or it is disabled.
+    // The focus stays where it is.
+    bool ChooseMenu(TCustomForm& form, const String& path);
+    // Whether a user could reach `control` now.
+    bool AcceptsInput(const TControl& control) const;
+
+    // Forgets the records and the queued answers and calls, and puts the screen back to
+    // 1024 by 768; the clock and the timers stay.
+    void Reset();
+
+private:
+    friend class THeadlessPeer;
+    struct TArmedTimer {
+        TTimer* Timer;
+        uint64_t Due;
+        uint64_t Order;
+    };
+    void Arm(TTimer* timer);
+    void Disarm(const TTimer* timer);
+    // The armed timer that falls due first, if any is due by `until`.
+    std::optional<size_t> NextDue(uint64_t until) const;
+    void FireDue(size_t index);
+    // Runs `call` as the message loop runs a handler.
+    static void Deliver(const std::function<void()>& call);
+    bool Blocked(const TCustomForm* form) const;
+
+    uint64_t now_ = 0;
+    uint64_t armSerial_ = 0;
+    uint64_t runLimit_ = 600000;
+    std::vector<TArmedTimer> timers_;
+    std::deque<std::function<void()>> posted_;
+    std::vector<TCustomForm*> modalForms_;
+    std::deque<std::function<void(TCustomForm&)>> modalAnswers_;
+    std::vector<String> modalCaptions_;
+    std::deque<TModalResult> messageBoxAnswers_;
+    std::vector<THeadlessMessageBox> messageBoxes_;
+    std::deque<std::optional<TColor>> colorAnswers_;
+    std::vector<THeadlessColorDialog> colorDialogs_;
+    std::deque<std::function<bool(TFont&)>> fontAnswers_;
+    std::vector<THeadlessFontDialog> fontDialogs_;
+    std::vector<TCursor> cursorHistory_;
+    std::set<THeadlessPeer*> peers_;
+    int screenWidth_ = 1024;
+    int screenHeight_ = 768;
+    int menuChanges_ = 0;
+};
+
+// Installs the headless widget set, once per process, and returns it.
+THeadlessWidgetSet& UseHeadlessWidgetSet();
+
+}  // namespace vcl
