@@ -4,8 +4,13 @@
 // application includes this header only.
 #pragma once
 
-// ---- Inspection: the display text of property values --------------------------------
+// ---- Inspection: value text, property lists, the grids, the Data page ---------------
+#include "inspect/data_page.h"
+#include "inspect/inspector_grid.h"
+#include "inspect/prop_list.h"
 #include "inspect/value_text.h"
 
-// ---- Type details: value lists of ordinal types -------------------------------------
+// ---- Type details: value lists, the type description report, the details window -----
 #include "typereport/enum_values.h"
+#include "typereport/type_report.h"
+#include "typereport/type_window.h"

@@ -4,8 +4,6 @@
 namespace orvex {
 
 void TVeskOrvexForm::sgPropSelectCell(TObject*, Integer, Integer, Boolean&) {}
-void TVeskOrvexForm::sgDataSelectCell(TObject*, Integer, Integer, Boolean&) {}
-void TVeskOrvexForm::sgMouseDown(TObject*, TMouseButton, TShiftState, Integer, Integer) {}
 void TVeskOrvexForm::sgPropDblClick(TObject*) {}
 void TVeskOrvexForm::ComboColorChange(TObject*) {}
 void TVeskOrvexForm::ComboColorDblClick(TObject*) {}
@@ -19,14 +17,5 @@ void TVeskOrvexForm::EditNumKeyPress(TObject*, Char&) {}
 void TVeskOrvexForm::EditStrExit(TObject*) {}
 void TVeskOrvexForm::EditChExit(TObject*) {}
 void TVeskOrvexForm::ListSetClick(TObject*) {}
-void TVeskOrvexForm::cbFormsChange(TObject*) {}
-void TVeskOrvexForm::cbCompsChange(TObject*) {}
-void TVeskOrvexForm::RefreshForms1Click(TObject*) {}
-void TVeskOrvexForm::RefreshComponents1Click(TObject*) {}
-void TVeskOrvexForm::RefreshValues1Click(TObject*) {}
-void TVeskOrvexForm::UpdateFormsCombo() {}
-void TVeskOrvexForm::UpdateCompsCombo() {}
-void TVeskOrvexForm::UpdateProps() {}
-void TVeskOrvexForm::UpdateData() {}
 
 }  // namespace orvex

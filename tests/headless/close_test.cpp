@@ -14,7 +14,9 @@ struct CloseCase {
     bool Freed;          // once the posted calls ran
 };
 
-std::ostream& operator<<(std::ostream& out, const CloseCase& c) { return out << c.Name; }
+std::ostream& operator<<(std::ostream& out, const CloseCase& c) {
+    return out << c.Name;
+}
 
 class CloseAction : public testing::HeadlessTest,
                     public ::testing::WithParamInterface<CloseCase> {};
@@ -39,13 +41,13 @@ TEST_P(CloseAction, IsCarriedOutByTheCloseBox) {
     delete form;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, CloseAction,
-    ::testing::Values(CloseCase{"Hide", caHide, false, wsNormal, false},
-                      CloseCase{"Minimize", caMinimize, true, wsMinimized, false},
-                      CloseCase{"Free", caFree, false, wsNormal, true},
-                      CloseCase{"None", caNone, true, wsNormal, false}),
-    [](const auto& info) { return String(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Actions, CloseAction,
+                         ::testing::Values(CloseCase{"Hide", caHide, false, wsNormal, false},
+                                           CloseCase{"Minimize", caMinimize, true, wsMinimized,
+                                                     false},
+                                           CloseCase{"Free", caFree, false, wsNormal, true},
+                                           CloseCase{"None", caNone, true, wsNormal, false}),
+                         [](const auto& info) { return String(info.param.Name); });
 
 using Closing = testing::HeadlessTest;
 

@@ -21,14 +21,15 @@ TEST_P(MessageBoxDefault, IsTheResultOfItsFirstButton) {
               GetParam().Result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, MessageBoxDefault,
-    ::testing::Values(DefaultAnswer{{mbOK}, mrOk}, DefaultAnswer{{mbCancel, mbOK}, mrOk},
-                      DefaultAnswer{{mbYes, mbNo, mbCancel}, mrYes},
-                      DefaultAnswer{{mbNo, mbCancel}, mrNo},
-                      DefaultAnswer{{mbAbort, mbRetry, mbIgnore}, mrAbort},
-                      DefaultAnswer{{mbYesToAll, mbHelp}, mrYesToAll},
-                      DefaultAnswer{{mbHelp}, mrCancel}, DefaultAnswer{{}, mrCancel}));
+INSTANTIATE_TEST_SUITE_P(Buttons, MessageBoxDefault,
+                         ::testing::Values(DefaultAnswer{{mbOK}, mrOk},
+                                           DefaultAnswer{{mbCancel, mbOK}, mrOk},
+                                           DefaultAnswer{{mbYes, mbNo, mbCancel}, mrYes},
+                                           DefaultAnswer{{mbNo, mbCancel}, mrNo},
+                                           DefaultAnswer{{mbAbort, mbRetry, mbIgnore}, mrAbort},
+                                           DefaultAnswer{{mbYesToAll, mbHelp}, mrYesToAll},
+                                           DefaultAnswer{{mbHelp}, mrCancel},
+                                           DefaultAnswer{{}, mrCancel}));
 
 TEST_F(Dialogs, MessageBoxesTakeTheQueuedAnswersInOrderAndAreRecorded) {
     headless.AnswerMessageBox(mrNo);

@@ -49,7 +49,9 @@ struct RefusedCase {
     std::function<void(TForm&, TWinControl& panel, TWinControl& edit)> Prepare;
 };
 
-std::ostream& operator<<(std::ostream& out, const RefusedCase& c) { return out << c.Name; }
+std::ostream& operator<<(std::ostream& out, const RefusedCase& c) {
+    return out << c.Name;
+}
 
 class RefusedClick : public Input, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -82,6 +84,10 @@ TEST_F(Input, AClickFocusesTheControlAndClicksIt) {
     EXPECT_TRUE(headless.Click(*edit2));
     EXPECT_TRUE(edit2->Focused());
     EXPECT_EQ(log, Log{"click Edit2"});
+    EXPECT_TRUE(headless.MouseDown(*edit1, {1, 1}));
+    EXPECT_TRUE(edit1->Focused()) << "the press moves the focus";
+    EXPECT_TRUE(headless.MouseUp(*edit1, {1, 1}));
+    EXPECT_EQ(log, (Log{"click Edit2", "click Edit1"}));
 }
 
 TEST_F(Input, TypingGoesToTheFocusedControlOfTheMoment) {
@@ -154,6 +160,12 @@ TEST_F(MenuInput, AMenuCommandRunsWithoutMovingTheFocus) {
     EXPECT_TRUE(headless.ChooseMenu(*form, "Options|Refresh Forms"));
     EXPECT_EQ(log, Log{"refresh with Edit2 focused"});
     EXPECT_TRUE(edit2->Focused());
+}
+
+TEST_F(MenuInput, ChangesToTheMenuReachTheWidgetSet) {
+    const int before = headless.MenuChanges();
+    refresh->SetCaption("Refresh F&orms");
+    EXPECT_GT(headless.MenuChanges(), before);
 }
 
 TEST_F(MenuInput, ASubmenuADisabledOrAMissingCommandCannotBeChosen) {

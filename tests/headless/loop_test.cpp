@@ -54,13 +54,11 @@ TEST_P(ShownMessage, EndsAsASentence) {
     EXPECT_EQ(headless.MessageBoxes()[0].Text, GetParam().Shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, ShownMessage,
-                         ::testing::Values(SentenceCase{"Not a number", "Not a number."},
-                                           SentenceCase{"Done.", "Done."},
-                                           SentenceCase{"Only one debugger, please!",
-                                                        "Only one debugger, please!"},
-                                           SentenceCase{"Really?", "Really?"},
-                                           SentenceCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Endings, ShownMessage,
+    ::testing::Values(SentenceCase{"Not a number", "Not a number."}, SentenceCase{"Done.", "Done."},
+                      SentenceCase{"Only one debugger, please!", "Only one debugger, please!"},
+                      SentenceCase{"Really?", "Really?"}, SentenceCase{"", ""}));
 
 TEST_F(Loop, TheMessageBoxTakesTheApplicationTitleAsCaption) {
     Application->SetTitle("Demo");

@@ -33,11 +33,6 @@ protected:
         main->Show();
     }
 
-    void TearDown() override {
-        main.reset();
-        HeadlessTest::TearDown();
-    }
-
     std::unique_ptr<TForm> main;
     TButton* mainButton = nullptr;
     int mainClicks = 0;

@@ -32,7 +32,8 @@ TEST_F(Peers, AreMadeForTheWholeFormWhenItGetsItsHandle) {
     EXPECT_EQ(form->Peer(), nullptr);
     EXPECT_EQ(label->Peer(), nullptr);
     form->Show();
-    for (const TControl* control : {static_cast<TControl*>(form.get()), static_cast<TControl*>(panel), label}) {
+    for (const TControl* control :
+         {static_cast<TControl*>(form.get()), static_cast<TControl*>(panel), label}) {
         const THeadlessPeer* peer = THeadlessWidgetSet::PeerOf(*control);
         ASSERT_NE(peer, nullptr);
         EXPECT_EQ(&peer->Control(), control);
@@ -57,7 +58,9 @@ struct ChangeCase {
     int Redraws;
 };
 
-std::ostream& operator<<(std::ostream& out, const ChangeCase& c) { return out << c.Name; }
+std::ostream& operator<<(std::ostream& out, const ChangeCase& c) {
+    return out << c.Name;
+}
 
 class ChangeReachesThePeer : public Peers, public ::testing::WithParamInterface<ChangeCase> {};
 

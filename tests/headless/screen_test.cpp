@@ -77,8 +77,7 @@ TEST_F(ScreenTest, ShowingAFormRunsOnShowThenMovesTheActivation) {
     second.Hide();
     EXPECT_EQ(events, (std::vector<String>{"show first", "activate first", "show second",
                                            "deactivate first", "activate second",
-                                           "deactivate second", "activate first",
-                                           "hide second"}));
+                                           "deactivate second", "activate first", "hide second"}));
     EXPECT_EQ(Screen->ActiveForm(), &first);
     EXPECT_TRUE(first.Active());
 }

@@ -31,8 +31,8 @@ TEST_F(TimerTest, PeriodicTimersFireInTimeOrderWithTiesInArmingOrder) {
     MakeTimer("B", 200);
     MakeTimer("C", 300);
     headless.AdvanceTime(600);
-    EXPECT_EQ(fired, (std::vector<String>{"B@200", "A@300", "C@300", "B@400", "A@600", "C@600",
-                                          "B@600"}));
+    EXPECT_EQ(fired,
+              (std::vector<String>{"B@200", "A@300", "C@300", "B@400", "A@600", "C@600", "B@600"}));
     EXPECT_EQ(headless.TickCount() - start, 600u);
 }
 

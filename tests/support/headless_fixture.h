@@ -1,10 +1,10 @@
 // A fixture for tests that run forms on the headless widget set.
 //
 // The widget set is installed once per process; each test starts with its records and
-// queues empty and the application ready to run. At the end of a test the posted calls
-// run (a released form goes), and a test that leaves a form, a data module or an
-// unused queued answer behind fails; what it left is freed, so the next test starts
-// clean.
+// queues empty and the application ready to run. When the test and the members of the
+// derived fixture are gone, the posted calls run (a released form goes), and a test
+// that left a form, a data module or an unused queued answer behind fails; what it
+// left is freed, so the next test starts clean.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ protected:
         Application->OnException = nullptr;
     }
 
-    void TearDown() override {
+    ~HeadlessTest() override {
         Application->ProcessMessages();
         EXPECT_EQ(headless.PendingAnswers(), 0) << "answers were queued and never asked for";
         while (Screen->FormCount() > 0) {

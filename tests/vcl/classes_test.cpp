@@ -412,6 +412,8 @@ TEST(Component, AFieldOfAnotherClassIsLeftAlone) {
     delete plain;
     auto* watcher = new TClsListener(&form, "Watcher", nullptr);
     EXPECT_EQ(form.Watcher, watcher);
+    delete watcher;  // by ~TComponent it is no TClsListener any more
+    EXPECT_EQ(form.Watcher, nullptr);
 }
 
 // --- Designing and loading ---------------------------------------------------------

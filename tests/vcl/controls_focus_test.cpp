@@ -208,7 +208,8 @@ TEST_F(Focus, WithKeyPreviewTheFormSeesKeysFirstAndMayStopThem) {
     std::vector<String> seen;
     form->SetKeyPreview(true);
     form->OnKeyPress = [&](TObject* sender, Char& key) {
-        seen.push_back("form " + String(1, key) + " " + static_cast<TComponent*>(sender)->ClassName());
+        seen.push_back("form " + String(1, key) + " " +
+                       static_cast<TComponent*>(sender)->ClassName());
         if (key == 'x') key = 0;
     };
     edit1->OnKeyPress = [&](TObject*, Char& key) { seen.push_back("edit " + String(1, key)); };

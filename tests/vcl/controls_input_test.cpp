@@ -27,10 +27,10 @@ protected:
         control->SetParent(form.get());
         control->OnMouseDown = [this, name](TObject*, TMouseButton button, TShiftState shift,
                                             Integer x, Integer y) {
-            log.push_back(Format("down %s %d %d,%d%s%s",
-                                 {name, static_cast<int>(button), x, y,
-                                  shift.Contains(ssLeft) ? " left" : "",
-                                  shift.Contains(ssDouble) ? " double" : ""}));
+            log.push_back(
+                Format("down %s %d %d,%d%s%s",
+                       {name, static_cast<int>(button), x, y, shift.Contains(ssLeft) ? " left" : "",
+                        shift.Contains(ssDouble) ? " double" : ""}));
         };
         control->OnMouseUp = [this, name](TObject*, TMouseButton, TShiftState, Integer, Integer) {
             log.push_back("up " + name);

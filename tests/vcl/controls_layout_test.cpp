@@ -20,7 +20,9 @@ struct AlignCase {
     std::vector<AlignedChild> Children;
 };
 
-std::ostream& operator<<(std::ostream& out, const AlignCase& c) { return out << c.Name; }
+std::ostream& operator<<(std::ostream& out, const AlignCase& c) {
+    return out << c.Name;
+}
 
 class AlignLayout : public ::testing::TestWithParam<AlignCase> {};
 
@@ -47,32 +49,31 @@ TEST_P(AlignLayout, PlacesEachChildInTheRoomLeftByTheOnesBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlignLayout,
-    ::testing::Values(
-        AlignCase{"AllFiveSides",
-                  {{alClient, Bounds(5, 5, 10, 10), Bounds(30, 20, 130, 70)},
-                   {alRight, Bounds(0, 0, 40, 5), Bounds(160, 20, 40, 70)},
-                   {alLeft, Bounds(0, 0, 30, 5), Bounds(0, 20, 30, 70)},
-                   {alBottom, Bounds(0, 0, 5, 10), Bounds(0, 90, 200, 10)},
-                   {alTop, Bounds(0, 0, 5, 20), Bounds(0, 0, 200, 20)}}},
-        AlignCase{"TopControlsStackByTheirTop",
-                  {{alTop, Bounds(0, 50, 5, 10), Bounds(0, 20, 200, 10)},
-                   {alTop, Bounds(0, 0, 5, 20), Bounds(0, 0, 200, 20)}}},
-        AlignCase{"BottomControlsStackFromTheLowestUp",
-                  {{alBottom, Bounds(0, 10, 5, 10), Bounds(0, 60, 200, 10)},
-                   {alBottom, Bounds(0, 80, 5, 30), Bounds(0, 70, 200, 30)}}},
-        AlignCase{"RightControlsStackFromTheRightmost",
-                  {{alRight, Bounds(10, 0, 20, 5), Bounds(150, 0, 20, 100)},
-                   {alRight, Bounds(150, 0, 30, 5), Bounds(170, 0, 30, 100)}}},
-        AlignCase{"TiesKeepTheOrderOfControls",
-                  {{alLeft, Bounds(0, 0, 10, 5), Bounds(0, 0, 10, 100)},
-                   {alLeft, Bounds(0, 0, 20, 5), Bounds(10, 0, 20, 100)}}},
-        AlignCase{"ClientAreaOfNoRoomIsEmpty",
-                  {{alLeft, Bounds(0, 0, 150, 5), Bounds(0, 0, 150, 100)},
-                   {alRight, Bounds(0, 0, 100, 5), Bounds(100, 0, 100, 100)},
-                   {alClient, Bounds(0, 0, 5, 5), Bounds(150, 0, 0, 100)}}},
-        AlignCase{"UnalignedControlsKeepTheirBounds",
-                  {{alNone, Bounds(7, 8, 9, 10), Bounds(7, 8, 9, 10)},
-                   {alTop, Bounds(0, 0, 5, 20), Bounds(0, 0, 200, 20)}}}));
+    ::testing::Values(AlignCase{"AllFiveSides",
+                                {{alClient, Bounds(5, 5, 10, 10), Bounds(30, 20, 130, 70)},
+                                 {alRight, Bounds(0, 0, 40, 5), Bounds(160, 20, 40, 70)},
+                                 {alLeft, Bounds(0, 0, 30, 5), Bounds(0, 20, 30, 70)},
+                                 {alBottom, Bounds(0, 0, 5, 10), Bounds(0, 90, 200, 10)},
+                                 {alTop, Bounds(0, 0, 5, 20), Bounds(0, 0, 200, 20)}}},
+                      AlignCase{"TopControlsStackByTheirTop",
+                                {{alTop, Bounds(0, 50, 5, 10), Bounds(0, 20, 200, 10)},
+                                 {alTop, Bounds(0, 0, 5, 20), Bounds(0, 0, 200, 20)}}},
+                      AlignCase{"BottomControlsStackFromTheLowestUp",
+                                {{alBottom, Bounds(0, 10, 5, 10), Bounds(0, 60, 200, 10)},
+                                 {alBottom, Bounds(0, 80, 5, 30), Bounds(0, 70, 200, 30)}}},
+                      AlignCase{"RightControlsStackFromTheRightmost",
+                                {{alRight, Bounds(10, 0, 20, 5), Bounds(150, 0, 20, 100)},
+                                 {alRight, Bounds(150, 0, 30, 5), Bounds(170, 0, 30, 100)}}},
+                      AlignCase{"TiesKeepTheOrderOfControls",
+                                {{alLeft, Bounds(0, 0, 10, 5), Bounds(0, 0, 10, 100)},
+                                 {alLeft, Bounds(0, 0, 20, 5), Bounds(10, 0, 20, 100)}}},
+                      AlignCase{"ClientAreaOfNoRoomIsEmpty",
+                                {{alLeft, Bounds(0, 0, 150, 5), Bounds(0, 0, 150, 100)},
+                                 {alRight, Bounds(0, 0, 100, 5), Bounds(100, 0, 100, 100)},
+                                 {alClient, Bounds(0, 0, 5, 5), Bounds(150, 0, 0, 100)}}},
+                      AlignCase{"UnalignedControlsKeepTheirBounds",
+                                {{alNone, Bounds(7, 8, 9, 10), Bounds(7, 8, 9, 10)},
+                                 {alTop, Bounds(0, 0, 5, 20), Bounds(0, 0, 200, 20)}}}));
 
 class Layout : public ::testing::Test {
 protected:
@@ -170,7 +171,7 @@ TEST(Bounds, OnResizeFiresForSizeChangesOnly) {
 struct FrameCase {
     TFormBorderStyle Style;
     bool WithMenu;
-    int ClientWidth;   // of a 320 x 240 form
+    int ClientWidth;  // of a 320 x 240 form
     int ClientHeight;
 };
 
@@ -185,15 +186,13 @@ TEST_P(FormFrame, TakesFrameCaptionAndMenuFromTheClientArea) {
     EXPECT_EQ(form.BoundsRect(), Bounds(0, 0, 320, 240));
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, FormFrame,
-                         ::testing::Values(FrameCase{bsSizeable, false, 312, 213},
-                                           FrameCase{bsSizeable, true, 312, 194},
-                                           FrameCase{bsDialog, false, 314, 215},
-                                           FrameCase{bsSingle, true, 314, 196},
-                                           FrameCase{bsToolWindow, false, 314, 215},
-                                           FrameCase{bsSizeToolWin, false, 312, 213},
-                                           FrameCase{bsNone, false, 320, 240},
-                                           FrameCase{bsNone, true, 320, 221}));
+INSTANTIATE_TEST_SUITE_P(
+    Styles, FormFrame,
+    ::testing::Values(FrameCase{bsSizeable, false, 312, 213}, FrameCase{bsSizeable, true, 312, 194},
+                      FrameCase{bsDialog, false, 314, 215}, FrameCase{bsSingle, true, 314, 196},
+                      FrameCase{bsToolWindow, false, 314, 215},
+                      FrameCase{bsSizeToolWin, false, 312, 213}, FrameCase{bsNone, false, 320, 240},
+                      FrameCase{bsNone, true, 320, 221}));
 
 TEST(FormClientArea, SettingTheClientSizeSizesTheWindowAroundIt) {
     TForm form(nullptr, TCustomForm::CreateNewTag{});

@@ -25,9 +25,8 @@ public:
     TMainMenu* MainMenu1 = nullptr;
     bool Failing = false;
     void FormCreate(TObject*) {
-        seen.push_back(Format("create %s %d %d %d %s",
-                              {ClassName(), ClientWidth(), Height(), Panel1 ? Panel1->Width() : -1,
-                               Caption()}));
+        seen.push_back(Format("create %s %d %d %d %s", {ClassName(), ClientWidth(), Height(),
+                                                        Panel1 ? Panel1->Width() : -1, Caption()}));
     }
     void FormShow(TObject*) { seen.push_back("show"); }
     void FormDestroy(TObject*) { seen.push_back("destroy"); }
@@ -92,7 +91,8 @@ public:
 
 VCL_PUBLISHED(TBrokenForm, "FormsCreationTest") {}
 
-const TFormResourceRegistration brokenFormText("TBrokenForm", "object X: TBrokenForm\n  Nonsense = 1\nend\n");
+const TFormResourceRegistration brokenFormText("TBrokenForm",
+                                               "object X: TBrokenForm\n  Nonsense = 1\nend\n");
 
 class TRefusingForm : public TForm {
     VCL_CLASS(TRefusingForm, TForm)
@@ -148,11 +148,22 @@ TEST_F(Creation, AFormReadsItsResourceThenRunsOnCreateBeforeNewReturns) {
 }
 
 TEST_F(Creation, ADerivedResourceReadsAfterItsAncestorsAndShowsAfterOnCreate) {
-    std::unique_ptr<TShownForm> form(new TShownForm(nullptr));
+    auto owner = std::make_unique<TComponent>(nullptr);
+    auto* form = new TShownForm(owner.get());
     EXPECT_EQ(seen, (std::vector<String>{"create TShownForm 274 418 274 From text", "show"}));
     EXPECT_TRUE(form->Visible());
-    form.reset();
-    EXPECT_EQ(seen.back(), "destroy");
+    owner.reset();
+    EXPECT_EQ(seen.back(), "destroy") << "OnDestroy runs while the whole form is there";
+}
+
+TEST_F(Creation, AFormFreedDirectlyRunsOnlyTheOnDestroyHandlersItStillCanRun) {
+    auto* form = new TCreationForm(nullptr);
+    delete form;
+    EXPECT_EQ(seen.size(), 1u) << "FormDestroy belongs to a class already gone";
+    form = new TCreationForm(nullptr);
+    form->OnDestroy = [](TObject*) { seen.push_back("handler"); };
+    delete form;
+    EXPECT_EQ(seen.back(), "handler");
 }
 
 TEST_F(Creation, CreateNewReadsNoResource) {

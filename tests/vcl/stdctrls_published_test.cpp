@@ -65,7 +65,7 @@ TEST_F(PublishedTest, AFreshInstanceHoldsEveryPublishedDefault) {
     }
 }
 
-TEST_F(PublishedTest, ControlsPublishWhatTheInspectorLists) {
+TEST_F(PublishedTest, ControlsPublishTheSettingsAUserExpects) {
     const struct {
         const char* cls;
         std::vector<const char*> names;

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "vcl/classes.h"
 #include "vcl/publish.h"
 
 namespace vcl::typinfo_types_test {
@@ -23,7 +24,6 @@ VCL_SET(TSixteens, TSixteen)
 VCL_SET(TSeventeens, TSeventeen)
 VCL_SET(TThirtyTwos, TThirtyTwo)
 
-VCL_EVENT_TYPE(TPingEvent, void(TObject* Sender))
 VCL_EVENT_TYPE(TLookupEvent, bool(TObject* Sender, Integer& Count, const String& Key,
                                   Out<Double> Found, std::span<const Integer> Values))
 VCL_EVENT_TYPE(TTickEvent, void())
@@ -147,7 +147,7 @@ TEST(TypeData, FloatTypes) {
 TEST(TypeData, StaticRecordsAreMadeOnce) {
     EXPECT_EQ(TypeInfoInteger(), TypeInfoOf<int32_t>());
     EXPECT_EQ(TypeInfoOf<TSignal>(), TypeInfoOf<TSignal>());
-    EXPECT_EQ(TypeInfoOf<TPingEvent>(), TypeInfoOf<TPingEvent>());
+    EXPECT_EQ(TypeInfoOf<TNotifyEvent>(), TypeInfoOf<TNotifyEvent>());
 }
 
 TEST(TypeData, EnumerationAndSubrangeShareTheBaseType) {
@@ -321,7 +321,7 @@ std::string Header(uint8_t kind, uint8_t count) {
 
 // Readers walk from the method kind to the records byte by byte.
 TEST(MethodData, KindCountAndRecordsAreConsecutiveBytes) {
-    const TTypeData* data = GetTypeData(TypeInfoOf<TPingEvent>());
+    const TTypeData* data = GetTypeData(TypeInfoOf<TNotifyEvent>());
     auto address = [](const void* p) { return reinterpret_cast<uintptr_t>(p); };
     EXPECT_EQ(sizeof data->MethodKind, 1u);
     EXPECT_EQ(address(&data->ParamCount), address(&data->MethodKind) + 1);
@@ -329,9 +329,9 @@ TEST(MethodData, KindCountAndRecordsAreConsecutiveBytes) {
 }
 
 TEST(MethodData, NotifyEventHasOneSenderParameter) {
-    PTypeInfo info = TypeInfoOf<TPingEvent>();
+    PTypeInfo info = TypeInfoOf<TNotifyEvent>();
     EXPECT_EQ(info->Kind, tkMethod);
-    EXPECT_EQ(info->Name.str(), "TPingEvent");
+    EXPECT_EQ(info->Name.str(), "TNotifyEvent");
     const std::string expected("\x00\x01\x00\x06Sender\x07TObject", 18);
     EXPECT_EQ(MethodBytes(info, expected.size() - 2), expected);
 }

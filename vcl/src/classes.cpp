@@ -199,9 +199,13 @@ void TComponent::SetReference(bool enable) {
     for (TClass cls = owner_->ClassType(); cls; cls = cls->ClassParent()) {
         const TFieldEntry* field = cls->FindField(name_);
         if (field == nullptr) continue;
-        // A field of another class is left alone: it could not hold this component.
-        if (InheritsFrom(field->FieldClass()))
-            field->Assign(*field, owner_, enable ? this : nullptr);
+        // A field of another class is never pointed at this component. Clearing needs
+        // no class test, and may not have one: in ~TComponent this object is no longer
+        // of its own class.
+        if (!enable)
+            field->Assign(*field, owner_, nullptr);
+        else if (InheritsFrom(field->FieldClass()))
+            field->Assign(*field, owner_, this);
         return;
     }
 }

@@ -47,8 +47,9 @@ void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_) return;
     for (const TControl* above = parent; above; above = above->parent_)
         if (above == this)
-            throw EInvalidOperation("A control cannot have itself or one of its children as "
-                                    "its parent");
+            throw EInvalidOperation(
+                "A control cannot have itself or one of its children as "
+                "its parent");
     // The peers belong to the old place; the new parent makes new ones.
     DestroyWindowTree();
     if (parent_) parent_->DetachControl(this);
@@ -57,12 +58,14 @@ void TControl::SetParent(TWinControl* parent) {
 
 void TControl::SetParentComponent(TComponent* parent) {
     if (parent != nullptr && !vcl::Is<TWinControl>(parent))
-        throw EInvalidOperation(Format("Control '%s' cannot be placed on a %s",
-                                       {Name(), parent->ClassName()}));
+        throw EInvalidOperation(
+            Format("Control '%s' cannot be placed on a %s", {Name(), parent->ClassName()}));
     SetParent(static_cast<TWinControl*>(parent));
 }
 
-TComponent* TControl::GetParentComponent() const { return parent_; }
+TComponent* TControl::GetParentComponent() const {
+    return parent_;
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     width = std::max(width, 0);
@@ -88,11 +91,17 @@ void TControl::Resize() {
     if (!Loading()) OnResize(this);
 }
 
-TRect TControl::ClientRect() const { return Rect(0, 0, width_, height_); }
+TRect TControl::ClientRect() const {
+    return Rect(0, 0, width_, height_);
+}
 
-void TControl::SetClientWidth(int value) { SetWidth(width_ - ClientWidth() + value); }
+void TControl::SetClientWidth(int value) {
+    SetWidth(width_ - ClientWidth() + value);
+}
 
-void TControl::SetClientHeight(int value) { SetHeight(height_ - ClientHeight() + value); }
+void TControl::SetClientHeight(int value) {
+    SetHeight(height_ - ClientHeight() + value);
+}
 
 TPoint TControl::ClientToScreen(TPoint p) const {
     const TPoint offset = ClientOffset();
@@ -149,7 +158,9 @@ void TControl::ParentColorChanged() {
     ColorChanged();
 }
 
-void TControl::ColorChanged() { Changed(TChange::Color); }
+void TControl::ColorChanged() {
+    Changed(TChange::Color);
+}
 
 void TControl::SetParentFont(bool value) {
     if (value == parentFont_) return;
@@ -169,9 +180,13 @@ void TControl::FontChange(TObject*) {
     FontChanged();
 }
 
-void TControl::FontChanged() { Changed(TChange::Font); }
+void TControl::FontChanged() {
+    Changed(TChange::Font);
+}
 
-void TControl::ConstraintsChange(TObject*) { SetBounds(left_, top_, width_, height_); }
+void TControl::ConstraintsChange(TObject*) {
+    SetBounds(left_, top_, width_, height_);
+}
 
 void TControl::SetText(const String& text) {
     if (text == text_) return;
@@ -202,13 +217,21 @@ void TControl::SendToBack() {
     Changed(TChange::Order);
 }
 
-void TControl::Invalidate() { Changed(TChange::Contents); }
+void TControl::Invalidate() {
+    Changed(TChange::Contents);
+}
 
-bool TControl::IsShowing() const { return visible_ && parent_ && parent_->IsShowing(); }
+bool TControl::IsShowing() const {
+    return visible_ && parent_ && parent_->IsShowing();
+}
 
-void TControl::Click() { OnClick(this); }
+void TControl::Click() {
+    OnClick(this);
+}
 
-void TControl::DblClick() { OnDblClick(this); }
+void TControl::DblClick() {
+    OnDblClick(this);
+}
 
 void TControl::PeerNeeded() {
     if (peer_ || DestroyingNow() || !HasWidgetSet()) return;
@@ -216,12 +239,16 @@ void TControl::PeerNeeded() {
     if (placed) peer_ = WidgetSet().CreatePeer(this);
 }
 
-void TControl::DestroyPeer() { peer_.reset(); }
+void TControl::DestroyPeer() {
+    peer_.reset();
+}
 
 void TControl::Changed(TChange change) const {
     if (peer_) peer_->Changed(change);
 }
 
-TCustomForm* TControl::ParentForm() const { return parent_ ? GetParentForm(parent_) : nullptr; }
+TCustomForm* TControl::ParentForm() const {
+    return parent_ ? GetParentForm(parent_) : nullptr;
+}
 
 }  // namespace vcl

@@ -11,11 +11,16 @@ namespace {
 // Where a control stands in the stack of its alignment: the first to take room first.
 int StackPosition(const TControl* control, TAlign align) {
     switch (align) {
-        case alTop: return control->Top();
-        case alBottom: return -(control->Top() + control->Height());
-        case alLeft: return control->Left();
-        case alRight: return -(control->Left() + control->Width());
-        default: return 0;
+        case alTop:
+            return control->Top();
+        case alBottom:
+            return -(control->Top() + control->Height());
+        case alLeft:
+            return control->Left();
+        case alRight:
+            return -(control->Left() + control->Width());
+        default:
+            return 0;
     }
 }
 
@@ -44,7 +49,8 @@ void Place(TControl* control, TAlign align, TRect& rest) {
         case alClient:
             control->SetBounds(rest.Left, rest.Top, rest.Width(), rest.Height());
             break;
-        case alNone: break;
+        case alNone:
+            break;
     }
 }
 

@@ -8,9 +8,12 @@ namespace {
 
 TShiftStateItem ButtonShift(TMouseButton button) {
     switch (button) {
-        case mbRight: return ssRight;
-        case mbMiddle: return ssMiddle;
-        case mbLeft: break;
+        case mbRight:
+            return ssRight;
+        case mbMiddle:
+            return ssMiddle;
+        case mbLeft:
+            break;
     }
     return ssLeft;
 }
@@ -37,8 +40,7 @@ void TControl::InputMouseUp(TMouseButton button, TShiftState shift, int x, int y
     // The release of a press that did not go through is dropped with it.
     if (!pressed_ || button != pressedButton_) return;
     pressed_ = false;
-    const bool click = button == mbLeft && !doublePress_ &&
-                       controlStyle_.Contains(csClickEvents) &&
+    const bool click = button == mbLeft && !doublePress_ && controlStyle_.Contains(csClickEvents) &&
                        Rect(0, 0, width_, height_).Contains({x, y});
     doublePress_ = false;
     if (button == mbLeft) controlState_.Exclude(csLButtonDown);
@@ -46,7 +48,9 @@ void TControl::InputMouseUp(TMouseButton button, TShiftState shift, int x, int y
     MouseUp(button, shift, x, y);
 }
 
-void TControl::InputMouseMove(TShiftState shift, int x, int y) { MouseMove(shift, x, y); }
+void TControl::InputMouseMove(TShiftState shift, int x, int y) {
+    MouseMove(shift, x, y);
+}
 
 void TControl::InputClick(int x, int y, TMouseButton button) {
     InputMouseDown(button, {}, x, y);
@@ -67,7 +71,9 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     OnMouseUp(this, button, shift, x, y);
 }
 
-void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, shift, x, y); }
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+    OnMouseMove(this, shift, x, y);
+}
 
 void TWinControl::InputKeyDown(Word key, TShiftState shift) {
     TCustomForm* form = GetParentForm(this);

@@ -117,7 +117,9 @@ void TWinControl::SortTabOrderAsRead() {
     for (size_t i = 0; i < keyed.size(); ++i) tabOrder_[i] = keyed[i].second;
 }
 
-std::vector<TWinControl*> TWinControl::TabList() const { return tabOrder_; }
+std::vector<TWinControl*> TWinControl::TabList() const {
+    return tabOrder_;
+}
 
 bool TWinControl::CanFocus() const {
     if (GetParentForm(this) == nullptr) return false;
@@ -147,9 +149,13 @@ void TWinControl::SetFocus() {
     }
 }
 
-void TWinControl::DoEnter() { OnEnter(this); }
+void TWinControl::DoEnter() {
+    OnEnter(this);
+}
 
-void TWinControl::DoExit() { OnExit(this); }
+void TWinControl::DoExit() {
+    OnExit(this);
+}
 
 void TWinControl::Resize() {
     Realign();

@@ -133,10 +133,22 @@ void TCustomForm::DoCreate() {
     if (OnCreate) detail::RunAsEvent([this] { OnCreate(this); });
 }
 
-TCustomForm::~TCustomForm() {
-    Destroying();
-    if (creation_) creation_->Cancel(this);
+void TCustomForm::DoDestroy() {
     if (created_ && OnDestroy) detail::RunAsEvent([this] { OnDestroy(this); });
+}
+
+void TCustomForm::Destroying() {
+    if (DestroyingNow()) return;
+    DoDestroy();
+    TWinControl::Destroying();
+}
+
+TCustomForm::~TCustomForm() {
+    if (!DestroyingNow()) {
+        if (OnDestroy.Method().Data != static_cast<TObject*>(this)) DoDestroy();
+        TWinControl::Destroying();
+    }
+    if (creation_) creation_->Cancel(this);
     DestroyComponents();
     if (Screen) Screen->RemoveForm(this);
 }
@@ -160,12 +172,15 @@ void TCustomForm::Notification(TComponent* component, TOperation operation) {
 
 int TCustomForm::FrameWidth() const {
     switch (borderStyle_) {
-        case bsNone: return 0;
+        case bsNone:
+            return 0;
         case bsSizeable:
-        case bsSizeToolWin: return GetSystemMetrics(SM_CXFRAME);
+        case bsSizeToolWin:
+            return GetSystemMetrics(SM_CXFRAME);
         case bsSingle:
         case bsDialog:
-        case bsToolWindow: break;
+        case bsToolWindow:
+            break;
     }
     return GetSystemMetrics(SM_CXDLGFRAME);
 }
@@ -174,13 +189,14 @@ int TCustomForm::CaptionHeight() const {
     return borderStyle_ == bsNone ? 0 : GetSystemMetrics(SM_CYCAPTION);
 }
 
-int TCustomForm::MenuHeight() const { return menu_ ? GetSystemMetrics(SM_CYMENU) : 0; }
+int TCustomForm::MenuHeight() const {
+    return menu_ ? GetSystemMetrics(SM_CYMENU) : 0;
+}
 
 TRect TCustomForm::ClientRect() const {
     const int frame = FrameWidth();
     const int above = CaptionHeight() + MenuHeight();
-    return Rect(0, 0, std::max(0, Width() - 2 * frame),
-                std::max(0, Height() - 2 * frame - above));
+    return Rect(0, 0, std::max(0, Width() - 2 * frame), std::max(0, Height() - 2 * frame - above));
 }
 
 TPoint TCustomForm::ClientOffset() const {
@@ -255,17 +271,20 @@ void TCustomForm::ApplyPosition() {
     TRect area;
     switch (position_) {
         case poScreenCenter:
-        case poDesktopCenter: area = Rect(0, 0, Screen->Width(), Screen->Height()); break;
+        case poDesktopCenter:
+            area = Rect(0, 0, Screen->Width(), Screen->Height());
+            break;
         case poMainFormCenter:
         case poOwnerFormCenter: {
-            auto* reference = position_ == poOwnerFormCenter ? dynamic_cast<TCustomForm*>(Owner())
-                                                             : nullptr;
+            auto* reference =
+                position_ == poOwnerFormCenter ? dynamic_cast<TCustomForm*>(Owner()) : nullptr;
             if (reference == nullptr && Application) reference = Application->MainForm();
             area = reference && reference != this ? reference->BoundsRect()
                                                   : Rect(0, 0, Screen->Width(), Screen->Height());
             break;
         }
-        default: return;
+        default:
+            return;
     }
     SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2,
               Width(), Height());

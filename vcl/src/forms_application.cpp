@@ -25,8 +25,7 @@ namespace {
 // A message as the error box shows it: a sentence that ends in a full stop.
 String AsSentence(String message) {
     constexpr std::string_view endings = ".!?:;";
-    if (!message.empty() && endings.find(message.back()) == std::string_view::npos)
-        message += '.';
+    if (!message.empty() && endings.find(message.back()) == std::string_view::npos) message += '.';
     return message;
 }
 

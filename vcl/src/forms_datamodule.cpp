@@ -43,10 +43,24 @@ void TDataModule::DoCreate() {
     if (OnCreate) detail::RunAsEvent([this] { OnCreate(this); });
 }
 
-TDataModule::~TDataModule() {
-    Destroying();
-    if (creation_) creation_->Cancel(this);
+void TDataModule::DoDestroy() {
     if (created_ && OnDestroy) detail::RunAsEvent([this] { OnDestroy(this); });
+}
+
+void TDataModule::Destroying() {
+    if (DestroyingNow()) return;
+    DoDestroy();
+    TComponent::Destroying();
+}
+
+// Freed directly, the module runs OnDestroy unless the handler is a method of its own,
+// whose class is gone by now.
+TDataModule::~TDataModule() {
+    if (!DestroyingNow()) {
+        if (OnDestroy.Method().Data != static_cast<TObject*>(this)) DoDestroy();
+        TComponent::Destroying();
+    }
+    if (creation_) creation_->Cancel(this);
     DestroyComponents();
     if (Screen) Screen->RemoveDataModule(this);
 }

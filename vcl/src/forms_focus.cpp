@@ -41,7 +41,9 @@ private:
 
 }  // namespace
 
-bool TCustomForm::Active() const { return Screen && Screen->ActiveForm() == this; }
+bool TCustomForm::Active() const {
+    return Screen && Screen->ActiveForm() == this;
+}
 
 void TCustomForm::Activate() {
     if (!Screen || Active()) return;
@@ -53,7 +55,9 @@ void TCustomForm::Activate() {
     if (target && (target != focusedControl_ || target != activeControl_)) FocusControl(target);
 }
 
-void TCustomForm::Deactivate() { OnDeactivate(this); }
+void TCustomForm::Deactivate() {
+    OnDeactivate(this);
+}
 
 void TCustomForm::SetActiveControl(TWinControl* control) {
     if (Loading()) {
@@ -128,8 +132,8 @@ TWinControl* TCustomForm::FindNextControl(TWinControl* current, bool forward,
     CollectTabOrder(this, order);
     const int count = static_cast<int>(order.size());
     auto found = std::find(order.begin(), order.end(), current);
-    int index = found != order.end() ? static_cast<int>(found - order.begin())
-                                     : (forward ? -1 : count);
+    int index =
+        found != order.end() ? static_cast<int>(found - order.begin()) : (forward ? -1 : count);
     for (int step = 0; step < count; ++step) {
         index = ((forward ? index + 1 : index - 1) % count + count) % count;
         TWinControl* candidate = order[static_cast<size_t>(index)];

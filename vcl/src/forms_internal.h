@@ -9,9 +9,4 @@ namespace vcl::detail {
 // would: what it raises goes to Application->HandleException.
 void RunAsEvent(const std::function<void()>& handler);
 
-// Frees the application, then the screen, then the widget set, once, when the program
-// ends; registered when the program makes its first form or data module, so that it
-// runs before the statics of the program's own modules go.
-void FinalizeAtExit();
-
 }  // namespace vcl::detail

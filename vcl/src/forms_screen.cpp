@@ -1,8 +1,8 @@
 // The screen, and the lifetime of the platform's application and screen objects.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
-#include "forms_internal.h"
 #include "vcl/forms.h"
 #include "vcl/sysutils.h"
 
@@ -43,19 +43,15 @@ struct TPlatformLifetime {
 
 const TPlatformLifetime lifetime;
 
-}  // namespace
-
-namespace detail {
-
 // Registered at run time, after every module's statics are made, the finaliser runs
 // before they go: the forms of the program's own classes are freed while their class
-// records still exist.
+// records still exist. The program's first form or data module registers it.
 void FinalizeAtExit() {
     static bool registered = false;
     if (!std::exchange(registered, true)) std::atexit(FinalizePlatform);
 }
 
-}  // namespace detail
+}  // namespace
 
 TScreen::TScreen(TComponent* owner) : TComponent(owner) {}
 
@@ -80,14 +76,16 @@ void TScreen::SetCursor(TCursor cursor) {
     if (HasWidgetSet()) WidgetSet().SetScreenCursor(cursor);
 }
 
-int TScreen::Width() const { return HasWidgetSet() ? WidgetSet().ScreenWidth() : DefaultScreenWidth; }
+int TScreen::Width() const {
+    return HasWidgetSet() ? WidgetSet().ScreenWidth() : DefaultScreenWidth;
+}
 
 int TScreen::Height() const {
     return HasWidgetSet() ? WidgetSet().ScreenHeight() : DefaultScreenHeight;
 }
 
 void TScreen::AddForm(TCustomForm* form) {
-    detail::FinalizeAtExit();
+    FinalizeAtExit();
     forms_.push_back(form);
 }
 
@@ -101,11 +99,13 @@ void TScreen::RemoveForm(TCustomForm* form) {
 }
 
 void TScreen::AddDataModule(TDataModule* module) {
-    detail::FinalizeAtExit();
+    FinalizeAtExit();
     dataModules_.push_back(module);
 }
 
-void TScreen::RemoveDataModule(TDataModule* module) { std::erase(dataModules_, module); }
+void TScreen::RemoveDataModule(TDataModule* module) {
+    std::erase(dataModules_, module);
+}
 
 void TScreen::SetActiveForm(TCustomForm* form) {
     activeForm_ = form;

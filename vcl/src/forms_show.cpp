@@ -6,7 +6,9 @@
 
 namespace vcl {
 
-bool TCustomForm::IsShowing() const { return Visible() && (!Parent() || Parent()->IsShowing()); }
+bool TCustomForm::IsShowing() const {
+    return Visible() && (!Parent() || Parent()->IsShowing());
+}
 
 void TCustomForm::SetVisible(bool visible) {
     if (Loading() || !created_) {
@@ -80,10 +82,17 @@ void TCustomForm::Close() {
         return;
     }
     switch (action) {
-        case caHide: Hide(); break;
-        case caMinimize: SetWindowState(wsMinimized); break;
-        case caFree: Release(); break;
-        case caNone: break;
+        case caHide:
+            Hide();
+            break;
+        case caMinimize:
+            SetWindowState(wsMinimized);
+            break;
+        case caFree:
+            Release();
+            break;
+        case caNone:
+            break;
     }
 }
 
@@ -93,7 +102,9 @@ bool TCustomForm::CloseQuery() {
     return canClose;
 }
 
-void TCustomForm::DoClose(TCloseAction& action) { OnClose(this, action); }
+void TCustomForm::DoClose(TCloseAction& action) {
+    OnClose(this, action);
+}
 
 void TCustomForm::Release() {
     if (modal_) {
@@ -108,10 +119,12 @@ void TCustomForm::Release() {
 
 // A form that went modal after its release was posted waits for its modal loop to end.
 void TCustomForm::ReleaseNow() {
-    if (modal_)
+    if (modal_) {
         releaseAfterModal_ = true;
-    else
-        delete this;
+        return;
+    }
+    Destroying();
+    delete this;
 }
 
 }  // namespace vcl

@@ -1,6 +1,7 @@
 // StdCtrls: combo boxes.
 #include "vcl/stdctrls.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -8,7 +9,6 @@
 #include "scoped_flag.h"
 #include "stdctrls_input.h"
 #include "stdctrls_typing.h"
-#include "vcl/sysutils.h"
 
 namespace vcl {
 
@@ -43,8 +43,7 @@ void TCustomComboBox::SetStyle(TComboBoxStyle value) {
 }
 
 void TCustomComboBox::SetItemIndex(int index) {
-    if (index < -1 || index >= items_->Count())
-        throw EListError(Format("List index out of bounds (%d)", {index}));
+    if (index != -1) detail::CheckListIndex(index, items_->Count());
     itemIndex_ = index;
     ShowItemText();
 }
@@ -106,8 +105,7 @@ void TCustomComboBox::InputDropDown() {
 }
 
 void TCustomComboBox::InputSelect(int index) {
-    if (index < 0 || index >= items_->Count())
-        throw EListError(Format("List index out of bounds (%d)", {index}));
+    detail::CheckListIndex(index, items_->Count());
     if (!detail::TakeFocusForInput(*this)) return;
     SetDroppedDown(false);
     ChooseByUser(index);
@@ -140,12 +138,10 @@ void TCustomComboBox::KeyDown(Word& key, TShiftState shift) {
         return;
     }
     if (key == VK_F4 || (key == VK_DOWN && shift.Contains(ssAlt))) {
-        if (droppedDown_) {
+        if (droppedDown_)
             SetDroppedDown(false);
-        } else {
-            SetDroppedDown(true);
-            DropDown();
-        }
+        else
+            InputDropDown();
         return;
     }
     if (!HasEditField()) return;
@@ -183,6 +179,7 @@ void TCustomComboBox::StringsChanged(TStringsChange change, int index, int other
                 itemIndex_ = index;
             break;
         case TStringsChange::Put:
+            if (index == itemIndex_ && !HasEditField()) ShowItemText();
             break;
         case TStringsChange::Cleared:
             itemIndex_ = -1;

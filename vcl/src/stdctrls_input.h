@@ -1,8 +1,9 @@
-// User input to the standard controls: a click on a list takes the focus first and acts
-// only once the control has it, as the hand's click would.
+// Shared by the list controls: the index check of their items, and the focus that a
+// click on a list takes first, acting only once the control has it, as the hand's does.
 #pragma once
 
 #include "vcl/controls.h"
+#include "vcl/sysutils.h"
 
 namespace vcl::detail {
 
@@ -13,6 +14,12 @@ inline bool TakeFocusForInput(TWinControl& control) {
     if (!control.CanFocus()) return false;
     control.SetFocus();
     return control.Focused();
+}
+
+// Raises EListError ("List index out of bounds (%d)") unless 0 <= index < count.
+inline void CheckListIndex(int index, int count) {
+    if (index < 0 || index >= count)
+        throw EListError(Format("List index out of bounds (%d)", {index}));
 }
 
 }  // namespace vcl::detail

@@ -5,7 +5,6 @@
 
 #include "publish_controls.h"
 #include "stdctrls_input.h"
-#include "vcl/sysutils.h"
 
 namespace vcl {
 
@@ -32,8 +31,7 @@ TCustomListBox::TCustomListBox(TComponent* owner)
 TCustomListBox::~TCustomListBox() = default;
 
 void TCustomListBox::SetItemIndex(int index) {
-    if (index < -1 || index >= items_->Count())
-        throw EListError(Format("List index out of bounds (%d)", {index}));
+    if (index != -1) CheckIndex(index);
     itemIndex_ = index;
     anchor_ = index;
     if (index >= 0) MakeVisible(index);
@@ -251,8 +249,7 @@ void TCustomListBox::StringsChanged(TStringsChange change, int index, int other)
 }
 
 void TCustomListBox::CheckIndex(int index) const {
-    if (index < 0 || index >= items_->Count())
-        throw EListError(Format("List index out of bounds (%d)", {index}));
+    detail::CheckListIndex(index, items_->Count());
 }
 
 void TCustomListBox::ClickItem(int index, TShiftState shift) {

@@ -142,6 +142,7 @@ private:
         Line(depth, header + component->ClassName());
         std::vector<const TObject*> path{component};
         WriteProperties(component, {}, depth + 1, path);
+        WriteIntegerLists(*component, depth + 1);
         auto children = children_.find(component);
         if (children != children_.end())
             for (TComponent* child : children->second) WriteComponent(child, depth + 1);
@@ -176,6 +177,16 @@ private:
             path.push_back(value);
             WriteProperties(value, name + ".", depth, path);
             path.pop_back();
+        }
+    }
+
+    void WriteIntegerLists(const TComponent& component, int depth) {
+        for (const TPersistent::TIntegerList& list : component.StoredIntegerLists()) {
+            if (list.Values.empty()) continue;
+            Line(depth, list.Name + " = (");
+            for (size_t i = 0; i < list.Values.size(); ++i)
+                Line(depth + 1,
+                     std::to_string(list.Values[i]) + (i + 1 == list.Values.size() ? ")" : ""));
         }
     }
 

@@ -13,6 +13,8 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 constexpr int64_t kMSecsPerDay = 24 * 60 * 60 * 1000;
 // 1899-12-30, day zero of TDateTime, counted from 1970-01-01.

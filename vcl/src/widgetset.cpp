@@ -15,29 +15,42 @@ TWidgetSet* current = nullptr;
 int ClassicMetric(TSystemMetric metric) {
     switch (metric) {
         case SM_CXVSCROLL:
-        case SM_CYHSCROLL: return 16;
-        case SM_CYCAPTION: return 19;
-        case SM_CXBORDER: return 1;
-        case SM_CXDLGFRAME: return 3;
-        case SM_CXFRAME: return 4;
-        case SM_CYMENU: return 19;
-        case SM_CXEDGE: return 2;
-        case SM_CYTABS: return 20;
-        case SM_CXSHEETINSET: return 4;
+        case SM_CYHSCROLL:
+            return 16;
+        case SM_CYCAPTION:
+            return 19;
+        case SM_CXBORDER:
+            return 1;
+        case SM_CXDLGFRAME:
+            return 3;
+        case SM_CXFRAME:
+            return 4;
+        case SM_CYMENU:
+            return 19;
+        case SM_CXEDGE:
+            return 2;
+        case SM_CYTABS:
+            return 20;
+        case SM_CXSHEETINSET:
+            return 4;
     }
     return 0;
 }
 
 }  // namespace
 
-int TWidgetSet::SystemMetric(TSystemMetric metric) { return ClassicMetric(metric); }
+int TWidgetSet::SystemMetric(TSystemMetric metric) {
+    return ClassicMetric(metric);
+}
 
 TWidgetSet& WidgetSet() {
     if (current == nullptr) throw EInvalidOperation("No widget set in use");
     return *current;
 }
 
-bool HasWidgetSet() { return current != nullptr; }
+bool HasWidgetSet() {
+    return current != nullptr;
+}
 
 void SetWidgetSet(std::unique_ptr<TWidgetSet> widgetSet) {
     TWidgetSet* previous = current;

@@ -34,6 +34,19 @@ public:
     // component's is its name.
     virtual String GetNamePath() const;
 
+    // Values a class keeps in form files beside its published properties, as named
+    // lists of integers (a grid's column widths). The writer stores what
+    // StoredIntegerLists gives; the reader hands each list back to ReadIntegerList,
+    // which returns false for a name the class does not keep.
+    struct TIntegerList {
+        String Name;
+        std::vector<int64_t> Values;
+    };
+    virtual std::vector<TIntegerList> StoredIntegerLists() const { return {}; }
+    virtual bool ReadIntegerList(const String& /*name*/, const std::vector<int64_t>& /*values*/) {
+        return false;
+    }
+
 protected:
     virtual void AssignTo(TPersistent* dest);
     virtual TPersistent* GetOwner() const { return nullptr; }

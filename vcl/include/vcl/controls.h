@@ -28,12 +28,18 @@ struct TRect {
     int Bottom = 0;
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
-    bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
+    bool Contains(TPoint p) const {
+        return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom;
+    }
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 
-inline TPoint Point(int x, int y) { return {x, y}; }
-inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
+inline TPoint Point(int x, int y) {
+    return {x, y};
+}
+inline TRect Rect(int left, int top, int right, int bottom) {
+    return {left, top, right, bottom};
+}
 inline TRect Bounds(int left, int top, int width, int height) {
     return {left, top, left + width, top + height};
 }
@@ -45,22 +51,21 @@ VCL_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient)
 VCL_ENUM(TMouseButton, mbLeft, mbRight, mbMiddle)
 VCL_ENUM(TShiftStateItem, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble)
 VCL_SET(TShiftState, TShiftStateItem)
-VCL_ENUM(TControlStateItem, csLButtonDown, csClicked, csPalette, csReadingState,
-         csAlignmentNeeded, csFocusing, csCreating, csPaintCopy, csCustomPaint,
-         csDestroyingHandle, csDocking)
+VCL_ENUM(TControlStateItem, csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded,
+         csFocusing, csCreating, csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking)
 VCL_SET(TControlState, TControlStateItem)
-VCL_ENUM(TControlStyleItem, csAcceptsControls, csCaptureMouse, csDesignInteractive,
-         csClickEvents, csFramed, csSetCaption, csOpaque, csDoubleClicks, csFixedWidth,
-         csFixedHeight, csNoDesignVisible, csReplicatable, csNoStdEvents, csDisplayDragImage,
-         csReflector, csActionClient, csMenuEvents)
+VCL_ENUM(TControlStyleItem, csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents,
+         csFramed, csSetCaption, csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight,
+         csNoDesignVisible, csReplicatable, csNoStdEvents, csDisplayDragImage, csReflector,
+         csActionClient, csMenuEvents)
 VCL_SET(TControlStyle, TControlStyleItem)
 VCL_ENUM(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin)
 // The border of a control: the first two values of the forms' border styles.
 VCL_ENUM_SUBRANGE(TBorderStyle, TFormBorderStyle, bsNone, bsSingle)
 VCL_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth)
 
-VCL_EVENT_TYPE(TMouseEvent, void(TObject* Sender, TMouseButton Button, TShiftState Shift,
-                                 Integer X, Integer Y))
+VCL_EVENT_TYPE(TMouseEvent,
+               void(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X, Integer Y))
 VCL_EVENT_TYPE(TMouseMoveEvent, void(TObject* Sender, TShiftState Shift, Integer X, Integer Y))
 VCL_EVENT_TYPE(TKeyEvent, void(TObject* Sender, Word& Key, TShiftState Shift))
 VCL_EVENT_TYPE(TKeyPressEvent, void(TObject* Sender, Char& Key))
@@ -250,8 +255,8 @@ private:
     bool parentFont_ = true;
     bool followingParentFont_ = false;
     bool showHint_ = false;
-    bool pressed_ = false;       // a press went through and waits for its release
-    bool doublePress_ = false;   // that press was the second one of a double click
+    bool pressed_ = false;      // a press went through and waits for its release
+    bool doublePress_ = false;  // that press was the second one of a double click
     TMouseButton pressedButton_ = mbLeft;
     TColor color_ = clWindow;
     TCursor cursor_ = crDefault;

@@ -70,8 +70,13 @@ public:
     // resource.
     struct CreateNewTag {};
     TCustomForm(const TFormOwner& owner, CreateNewTag);
-    // Runs OnDestroy, then frees the components the form owns.
+    // Frees the components the form owns. A form freed directly with delete runs
+    // OnDestroy here, unless the handler is a method of the form itself: the classes
+    // derived from TCustomForm are already gone (see Destroying).
     ~TCustomForm() override;
+    // Runs OnDestroy while the whole form is still there: an owner going (the
+    // application at the end, another form) and Release call it before the destructor.
+    void Destroying() override;
 
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style);
@@ -153,8 +158,9 @@ public:
     TCloseQueryEvent OnCloseQuery;
 
 protected:
-    // OnCreate, with what it raises handed to Application->HandleException.
+    // OnCreate and OnDestroy, with what they raise handed to Application->HandleException.
     virtual void DoCreate();
+    virtual void DoDestroy();
     virtual void DoClose(TCloseAction& action);
     virtual bool CloseQuery();
     void Notification(TComponent* component, TOperation operation) override;
@@ -192,7 +198,7 @@ private:
     bool created_ = false;                  // resources read, OnCreate run
     bool pendingShow_ = false;              // shown before the creation completed
     TWinControl* activeControl_ = nullptr;
-    TWinControl* focusedControl_ = nullptr;  // the control whose OnEnter ran last
+    TWinControl* focusedControl_ = nullptr;    // the control whose OnEnter ran last
     std::vector<const TWinControl*> exiting_;  // OnExit handlers running now
     TMainMenu* menu_ = nullptr;
     std::shared_ptr<TCustomForm*> self_;  // the posted Release holds it weakly
@@ -202,7 +208,7 @@ private:
     TPosition position_ = poDesigned;
     TModalResult modalResult_ = mrNone;
     unsigned focusSerial_ = 0;
-    int clientWidthRead_ = -1;   // a client size read, applied in Loaded
+    int clientWidthRead_ = -1;  // a client size read, applied in Loaded
     int clientHeightRead_ = -1;
     bool keyPreview_ = false;
     bool autoScroll_ = true;
@@ -224,8 +230,9 @@ public:
     explicit TDataModule(const TFormOwner& owner);
     struct CreateNewTag {};
     TDataModule(const TFormOwner& owner, CreateNewTag);
-    // Runs OnDestroy, then frees the components the module owns.
+    // Frees the components the module owns; OnDestroy runs as for forms.
     ~TDataModule() override;
+    void Destroying() override;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
@@ -235,6 +242,7 @@ private:
     static void CompleteEmptyCreation(TComponent* module, bool run);
     void InitModule(const TFormOwner& owner, TFormOwner::Completion completion);
     void DoCreate();
+    void DoDestroy();
 
     const TFormOwner* creation_ = nullptr;
     bool created_ = false;

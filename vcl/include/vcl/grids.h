@@ -135,6 +135,10 @@ public:
     void SetColWidths(int index, int width);
     int RowHeights(int index) const;
     void SetRowHeights(int index, int height);
+    // Form files keep ColWidths and RowHeights as lists when a line differs from the
+    // default size.
+    std::vector<TIntegerList> StoredIntegerLists() const override;
+    bool ReadIntegerList(const String& name, const std::vector<int64_t>& values) override;
     int GridLineWidth() const { return cols_.LineWidth; }
     void SetGridLineWidth(int width);
 

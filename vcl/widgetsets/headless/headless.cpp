@@ -32,9 +32,13 @@ void THeadlessWidgetSet::SetScreenSize(int width, int height) {
     screenHeight_ = height;
 }
 
-void THeadlessWidgetSet::SetScreenCursor(TCursor cursor) { cursorHistory_.push_back(cursor); }
+void THeadlessWidgetSet::SetScreenCursor(TCursor cursor) {
+    cursorHistory_.push_back(cursor);
+}
 
-void THeadlessWidgetSet::MenuChanged(const TMenu&, const TMenuItem*) { ++menuChanges_; }
+void THeadlessWidgetSet::MenuChanged(const TMenu&, const TMenuItem*) {
+    ++menuChanges_;
+}
 
 void THeadlessWidgetSet::Deliver(const std::function<void()>& call) {
     if (Application)

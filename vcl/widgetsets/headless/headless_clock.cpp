@@ -7,9 +7,13 @@
 
 namespace vcl {
 
-void THeadlessWidgetSet::TimerChanged(TTimer* timer) { Arm(timer); }
+void THeadlessWidgetSet::TimerChanged(TTimer* timer) {
+    Arm(timer);
+}
 
-void THeadlessWidgetSet::TimerRemoved(TTimer* timer) { Disarm(timer); }
+void THeadlessWidgetSet::TimerRemoved(TTimer* timer) {
+    Disarm(timer);
+}
 
 // A change to a timer starts its interval again from now.
 void THeadlessWidgetSet::Arm(TTimer* timer) {
@@ -44,9 +48,9 @@ void THeadlessWidgetSet::FireDue(size_t index) {
 }
 
 void THeadlessWidgetSet::AdvanceTime(uint64_t ms) {
-    const uint64_t until =
-        ms > std::numeric_limits<uint64_t>::max() - now_ ? std::numeric_limits<uint64_t>::max()
-                                                        : now_ + ms;
+    const uint64_t until = ms > std::numeric_limits<uint64_t>::max() - now_
+                               ? std::numeric_limits<uint64_t>::max()
+                               : now_ + ms;
     while (std::optional<size_t> next = NextDue(until)) {
         FireDue(*next);
         ProcessMessages();

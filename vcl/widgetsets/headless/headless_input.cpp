@@ -80,7 +80,9 @@ bool THeadlessWidgetSet::Click(TControl& control, TPoint at, TMouseButton button
     return true;
 }
 
-bool THeadlessWidgetSet::Click(TControl& control) { return Click(control, Centre(control)); }
+bool THeadlessWidgetSet::Click(TControl& control) {
+    return Click(control, Centre(control));
+}
 
 bool THeadlessWidgetSet::DblClick(TControl& control, TPoint at) {
     if (!AcceptsInput(control)) return false;
@@ -88,7 +90,9 @@ bool THeadlessWidgetSet::DblClick(TControl& control, TPoint at) {
     return true;
 }
 
-bool THeadlessWidgetSet::DblClick(TControl& control) { return DblClick(control, Centre(control)); }
+bool THeadlessWidgetSet::DblClick(TControl& control) {
+    return DblClick(control, Centre(control));
+}
 
 TWinControl* THeadlessWidgetSet::KeyTarget() const {
     TCustomForm* form = Screen ? Screen->ActiveForm() : nullptr;

@@ -3,7 +3,9 @@
 
 namespace vcl {
 
-void THeadlessWidgetSet::Post(std::function<void()> call) { posted_.push_back(std::move(call)); }
+void THeadlessWidgetSet::Post(std::function<void()> call) {
+    posted_.push_back(std::move(call));
+}
 
 void THeadlessWidgetSet::ProcessMessages() {
     for (size_t pending = posted_.size(); pending > 0 && !posted_.empty(); --pending) {

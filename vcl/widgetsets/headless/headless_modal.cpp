@@ -10,9 +10,9 @@ namespace {
 // The result of the first button of a box, as a user pressing Enter gives it.
 TModalResult FirstButtonResult(TMsgDlgButtons buttons) {
     constexpr std::pair<TMsgDlgBtn, TModalResult> results[] = {
-        {mbYes, mrYes},     {mbNo, mrNo},         {mbOK, mrOk},
-        {mbCancel, mrCancel}, {mbAbort, mrAbort},   {mbRetry, mrRetry},
-        {mbIgnore, mrIgnore}, {mbAll, mrAll},       {mbNoToAll, mrNoToAll},
+        {mbYes, mrYes},          {mbNo, mrNo},       {mbOK, mrOk},
+        {mbCancel, mrCancel},    {mbAbort, mrAbort}, {mbRetry, mrRetry},
+        {mbIgnore, mrIgnore},    {mbAll, mrAll},     {mbNoToAll, mrNoToAll},
         {mbYesToAll, mrYesToAll}};
     for (auto [button, result] : results)
         if (buttons.Contains(button)) return result;

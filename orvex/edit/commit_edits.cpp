@@ -1,0 +1,111 @@
+// The edit boxes: they write once, when they are left after a change of their text,
+// and leaving any editor refreshes its value cell and closes it.
+#include <cstdint>
+#include <functional>
+
+#include "edit/edit_target.h"
+#include "inspect/value_text.h"
+
+namespace orvex {
+
+namespace {
+
+// The number that EditNum's text spells, within what the property's type can hold as
+// a 32-bit ordinal: 0 to 4294967295 for an unsigned 32-bit type, the signed 32-bit
+// range for the others. Anything else raises EConvertError.
+int64_t NumberFromText(const String& text, PTypeInfo type) {
+    const int64_t value = StrToInt64(text);
+    const TTypeData* data = GetTypeData(type);
+    const bool unsigned32 = data != nullptr && data->OrdType == otULong;
+    const int64_t low = unsigned32 ? 0 : INT32_MIN;
+    const int64_t high = unsigned32 ? int64_t{UINT32_MAX} : INT32_MAX;
+    if (value < low || value > high) throw EConvertError("'" + text + "' is out of range");
+    return value;
+}
+
+// The character code that EditCh's text gives: a single character stands for itself,
+// "#" and a number for the low 8 bits of the number. Anything else raises
+// EConvertError.
+uint8_t CharCodeFromText(const String& text) {
+    if (text.size() == 1) return static_cast<uint8_t>(text[0]);
+    if (text.size() > 1 && text[0] == '#') return static_cast<uint8_t>(StrToInt(text.substr(1)));
+    throw EConvertError("Error");
+}
+
+// Bad input keeps the user in the editor: nothing is written and the focus goes back.
+void RefuseExit(TWinControl& editor, const String& message) {
+    ShowMessage(message);
+    editor.SetFocus();
+}
+
+// Writes through `write` to the object the open editor acts on, when it still exists,
+// then closes the editor; it is closed also when the write raises.
+void WriteAndClose(TVeskOrvexForm& form, TObject* editor,
+                   const std::function<void(TObject& object)>& write) {
+    try {
+        if (TObject* object = LiveEditObject(form)) write(*object);
+    } catch (...) {
+        form.RefreshOnExit(editor);
+        throw;
+    }
+    form.RefreshOnExit(editor);
+}
+
+// The editor goes and the window returns to the chosen component.
+void CloseEditor(TVeskOrvexForm& form, TObject* editor) {
+    if (auto* control = As<TControl>(editor)) control->Hide();
+    EndSubObjectSwitch(form);
+}
+
+}  // namespace
+
+void TVeskOrvexForm::EditChange(TObject*) { EditChanged = true; }
+
+void TVeskOrvexForm::EditNumKeyPress(TObject*, Char& Key) {
+    if ((Key < '0' || Key > '9') && Key != '\b') Key = '\0';
+}
+
+void TVeskOrvexForm::EditNumExit(TObject* Sender) {
+    if (!EditChanged) return RefreshOnExit(Sender);
+    int64_t value = 0;
+    try {
+        value = NumberFromText(EditNum->GetText(), EditProp ? EditProp->PropType : nullptr);
+    } catch (const EConvertError&) {
+        return RefuseExit(*EditNum, "Not a number");
+    }
+    WriteAndClose(*this, Sender, [&](TObject& object) { SetOrdProp(&object, EditProp, value); });
+}
+
+void TVeskOrvexForm::EditChExit(TObject* Sender) {
+    if (!EditChanged) return RefreshOnExit(Sender);
+    uint8_t code = 0;
+    try {
+        code = CharCodeFromText(EditCh->GetText());
+    } catch (const EConvertError&) {
+        return RefuseExit(*EditCh, "Not a valid character");
+    }
+    WriteAndClose(*this, Sender, [&](TObject& object) { SetOrdProp(&object, EditProp, code); });
+}
+
+void TVeskOrvexForm::EditStrExit(TObject* Sender) {
+    if (!EditChanged) return RefreshOnExit(Sender);
+    WriteAndClose(*this, Sender,
+                  [&](TObject& object) { SetStrProp(&object, EditProp, EditStr->GetText()); });
+}
+
+// The value is read back before the switch ends, so a sub-object's property is read
+// from the sub-object. A row that shows another property by now, after a listing, is
+// left as the listing wrote it.
+void TVeskOrvexForm::RefreshOnExit(TObject* Sender) {
+    try {
+        TObject* object = LiveEditObject(*this);
+        if (object != nullptr && RowShowsProperty(*sgProp, EditRow, EditProp))
+            sgProp->SetCells(1, EditRow, PropValueText(object, EditProp));
+    } catch (...) {
+        CloseEditor(*this, Sender);
+        throw;
+    }
+    CloseEditor(*this, Sender);
+}
+
+}  // namespace orvex

@@ -1,0 +1,73 @@
+// The combo boxes and the set list: they write at every change of their text or
+// selection, and at every click; leaving them only closes them (RefreshOnExit).
+#include <optional>
+
+#include "edit/edit_target.h"
+#include "edit/set_list.h"
+
+namespace orvex {
+
+namespace {
+
+// Writes an ordinal to the edited property of the object the open editor acts on;
+// nothing when that object is gone.
+void WriteOrdinal(TVeskOrvexForm& form, int64_t value) {
+    if (TObject* object = LiveEditObject(form)) SetOrdProp(object, form.EditProp, value);
+}
+
+// The colour that the combo box's text names, if it names one.
+std::optional<int32_t> NamedColor(const TComboBox& combo) {
+    int32_t color = 0;
+    if (IdentToColor(combo.GetText(), color)) return color;
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A text that names no colour, a numeric colour text included, writes the colour
+// remembered in the tag: the value at opening, or the last one named or chosen.
+void TVeskOrvexForm::ComboColorChange(TObject*) {
+    if (std::optional<int32_t> named = NamedColor(*ComboColor)) ComboColor->SetTag(*named);
+    WriteOrdinal(*this, ComboColor->Tag());
+}
+
+void TVeskOrvexForm::ComboColorDblClick(TObject* Sender) {
+    ColorDialog1->SetColor(static_cast<TColor>(NamedColor(*ComboColor).value_or(ComboColor->Tag())));
+    if (!ColorDialog1->Execute()) return;
+    const TColor chosen = ColorDialog1->Color();
+    ComboColor->SetTag(chosen);
+    const String text = ColorToString(chosen);
+    const int index = ComboColor->Items()->IndexOf(text);
+    if (index >= 0)
+        ComboColor->SetItemIndex(index);
+    else
+        ComboColor->SetText(text);
+    ComboColorChange(Sender);
+}
+
+void TVeskOrvexForm::ComboCursorChange(TObject*) {
+    WriteOrdinal(*this, StringToCursor(ComboCursor->GetText()));
+}
+
+// A text that names no value, such as a name typed halfway, writes nothing.
+void TVeskOrvexForm::ComboEnumChange(TObject*) {
+    if (EditProp == nullptr) return;
+    const int value = GetEnumValue(EditProp->PropType, ComboEnum->GetText());
+    if (value >= 0) WriteOrdinal(*this, value);
+}
+
+// One value on, from the last back to the first and from none to the first.
+void TVeskOrvexForm::ComboEnumDblClick(TObject* Sender) {
+    const int count = ComboEnum->Items()->Count();
+    if (count == 0) return;
+    const int index = ComboEnum->ItemIndex();
+    ComboEnum->SetItemIndex(index < count - 1 ? index + 1 : 0);
+    ComboEnumChange(Sender);
+}
+
+void TVeskOrvexForm::ListSetClick(TObject*) {
+    if (EditProp == nullptr) return;
+    WriteOrdinal(*this, MarkedSetValue(*ListSet, EditProp->PropType));
+}
+
+}  // namespace orvex

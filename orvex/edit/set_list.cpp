@@ -1,0 +1,49 @@
+#include "edit/set_list.h"
+
+#include "inspect/value_text.h"
+#include "typereport/enum_values.h"
+
+namespace orvex {
+
+using namespace vcl;
+
+namespace {
+
+constexpr int kSetValueBits = 16;
+
+PTypeInfo ElementType(PTypeInfo setType) {
+    const TTypeData* data = setType != nullptr && setType->Kind == tkSet ? GetTypeData(setType)
+                                                                          : nullptr;
+    if (data == nullptr || GetTypeData(data->CompType) == nullptr)
+        throw Exception("Invalid type information");
+    return data->CompType;
+}
+
+int FirstBit(PTypeInfo setType) { return GetTypeData(ElementType(setType))->MinValue; }
+
+}  // namespace
+
+void FillSetList(TListBox& list, TObject& object, PPropInfo prop) {
+    const PTypeInfo element = ElementType(prop->PropType);
+    list.Clear();
+    ListEnumValues(element, *list.Items(), false);
+    const int first = GetTypeData(element)->MinValue;
+    for (int i = 0; i < list.Items()->Count(); ++i) {
+        const auto value = static_cast<uint32_t>(GetOrdProp(&object, prop));
+        list.SetSelected(i, SetHasElement(value, first + i));
+    }
+}
+
+uint32_t MarkedSetValue(const TListBox& list, PTypeInfo setType) {
+    const int first = FirstBit(setType);
+    uint32_t value = 0;
+    for (int i = 0; i < list.Items()->Count(); ++i) {
+        if (!list.Selected(i)) continue;
+        const int bit = first + i;
+        if (bit < 0 || bit >= kSetValueBits) throw ERangeError("Range check error");
+        value |= uint32_t{1} << bit;
+    }
+    return value;
+}
+
+}  // namespace orvex

@@ -1,0 +1,43 @@
+// What the three inspector grids share: rows written from the top one fill at a time,
+// a header row that stays fixed, and records kept in the cells' object slots.
+#pragma once
+
+#include "vcl/grids.h"
+
+namespace orvex {
+
+// Sets the row count of an inspector grid. The grid gives up its fixed header row when
+// its row count comes down to the fixed count, so a grid that holds its header alone
+// has no fixed row; row 0 becomes fixed again as soon as a row stands below it.
+void SetInspectorRowCount(vcl::TStringGrid& grid, int count);
+
+// One fill of an inspector grid, row by row from row 1 down. However the fill ends,
+// also when an error stops it part way, the grid is cut after the last row written, so
+// nothing of an earlier fill stays below the rows of this one.
+class TGridFill {
+public:
+    explicit TGridFill(vcl::TStringGrid& grid) : grid_(grid) {}
+    ~TGridFill() { SetInspectorRowCount(grid_, row_); }
+    TGridFill(const TGridFill&) = delete;
+    TGridFill& operator=(const TGridFill&) = delete;
+
+    vcl::TStringGrid& Grid() const { return grid_; }
+    // The row to write next; Advance once it is written in full.
+    int Row() const { return row_; }
+    void Advance() { ++row_; }
+
+private:
+    vcl::TStringGrid& grid_;
+    int row_ = 1;
+};
+
+// The object slot of a cell holding a property information record (column 0 of the
+// property and event rows) or a type information record (the header's column 1, column
+// 0 of the data rows). The slots take objects; a record is kept there by its address
+// and read back as the same kind of record it was stored as.
+void SetCellPropInfo(vcl::TStringGrid& grid, int col, int row, vcl::PPropInfo prop);
+vcl::PPropInfo CellPropInfo(const vcl::TStringGrid& grid, int col, int row);
+void SetCellTypeInfo(vcl::TStringGrid& grid, int col, int row, vcl::PTypeInfo type);
+vcl::PTypeInfo CellTypeInfo(const vcl::TStringGrid& grid, int col, int row);
+
+}  // namespace orvex

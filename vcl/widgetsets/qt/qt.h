@@ -1,0 +1,37 @@
+// The Qt 6 back end: real windows for the platform's forms and controls.
+//
+// A program picks its back end once, before it makes its first form:
+//
+//   int main(int argc, char** argv) {
+//       UseWidgetSetFromCommandLine(argc, argv, /*preferGui=*/true);
+//       Application->CreateForm(MainForm);
+//       Application->Run();
+//   }
+//
+// This header needs no Qt headers; the back end's classes live in qt_widgetset.h.
+#pragma once
+
+#include "vcl/widgetset.h"
+
+namespace vcl {
+
+// Installs the Qt widget set, once per process, and returns it. It makes the program's
+// QApplication from the command line (Qt takes its own options out of it) unless the
+// program made one already.
+TWidgetSet& UseQtWidgetSet(int& argc, char** argv);
+
+// Qt can open windows: a QT_QPA_PLATFORM is set, or a WAYLAND_DISPLAY or DISPLAY.
+bool QtDisplayAvailable();
+
+enum class TWidgetSetChoice : uint8_t { Headless, Qt, QtOffscreen };
+
+// The back end the command line asks for, with the switches it names taken out of it:
+// "--qt" picks Qt (off screen when there is no display), "--headless" the headless one,
+// "--gui" Qt when there is a display. Without a switch `preferGui` decides as "--gui"
+// does; the last switch given counts.
+TWidgetSetChoice ChooseWidgetSet(int& argc, char** argv, bool preferGui);
+
+// Installs the back end that ChooseWidgetSet picks and returns it.
+TWidgetSet& UseWidgetSetFromCommandLine(int& argc, char** argv, bool preferGui = false);
+
+}  // namespace vcl

@@ -1,0 +1,45 @@
+// The message loop: posted calls, the main loop and modal loops.
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include "qt_widgetset.h"
+
+namespace vcl {
+
+void TQtWidgetSet::Post(std::function<void()> call) {
+    QMetaObject::invokeMethod(
+        context_.get(), [this, call = std::move(call)] { RunEvent(call); }, Qt::QueuedConnection);
+}
+
+void TQtWidgetSet::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    FlushDeferredDeletes();
+}
+
+void TQtWidgetSet::Run(const std::function<bool()>& done) {
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        FlushDeferredDeletes();
+    }
+}
+
+void TQtWidgetSet::RunModal(TCustomForm* form) {
+    QEventLoop loop;
+    auto running = [form] {
+        return form->ModalResult() == mrNone && form->Visible() &&
+               !(Application && Application->Terminated());
+    };
+    while (running()) {
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+        FlushDeferredDeletes();
+    }
+    if (form->ModalResult() == mrNone) form->SetModalResult(mrCancel);
+}
+
+// Widgets dropped while native events were handled go once those are over; a loop
+// that is no QEventLoop::exec does not run those deletions itself.
+void TQtWidgetSet::FlushDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace vcl

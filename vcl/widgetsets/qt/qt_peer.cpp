@@ -1,0 +1,267 @@
+#include "qt_peer.h"
+
+#include <QAbstractScrollArea>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "qt_convert.h"
+#include "qt_widgetset.h"
+#include "vcl/forms.h"
+
+namespace vcl {
+
+namespace {
+
+// Hands the events of a widget and its parts to the peer, until the peer goes.
+class TQtEventFilter : public QObject {
+public:
+    TQtEventFilter(TQtPeer& peer, QObject* parent) : QObject(parent), peer_(&peer) {}
+    void Forget() { peer_ = nullptr; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (peer_ == nullptr || !watched->isWidgetType()) return false;
+        return peer_->NativeEvent(static_cast<QWidget*>(watched), event);
+    }
+
+private:
+    TQtPeer* peer_;
+};
+
+TQtEventFilter* FilterOf(const QWidget* widget) {
+    return widget ? widget->findChild<TQtEventFilter*>(QString(), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+}  // namespace
+
+TQtPeer::TQtPeer(TQtWidgetSet& widgetSet, TControl& control)
+    : widgetSet_(&widgetSet), control_(control) {
+    widgetSet.Register(this);
+}
+
+TQtPeer::~TQtPeer() {
+    *alive_ = false;
+    if (widgetSet_ == nullptr) return;
+    widgetSet_->Unregister(this);
+    if (TQtEventFilter* filter = FilterOf(widget_)) filter->Forget();
+    widgetSet_->DropWidget(widget_);
+}
+
+void TQtPeer::Orphan() {
+    if (TQtEventFilter* filter = FilterOf(widget_)) filter->Forget();
+    delete widget_;
+    widgetSet_ = nullptr;
+}
+
+TQtPeer* TQtPeer::Of(const TControl* control) {
+    return control ? dynamic_cast<TQtPeer*>(control->Peer()) : nullptr;
+}
+
+void TQtPeer::Attach(QWidget* widget) {
+    widget_ = widget;
+    if (TQtPeer* parent = Of(control_.Parent())) widget->setParent(parent->ClientWidget());
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setMouseTracking(true);
+    new TQtEventFilter(*this, widget);
+    ListenToParts();
+    MirrorAll();
+}
+
+// The model moves the focus; Qt's own focus moves by click or Tab would race it.
+// Scroll bars stay Qt's: scrolling is no input of the model's.
+bool TQtPeer::ShouldListenTo(const QWidget* part) const {
+    return qobject_cast<const QScrollBar*>(part) == nullptr && !part->isWindow();
+}
+
+void TQtPeer::ListenToParts() {
+    QObject* filter = FilterOf(widget_);
+    widget_->installEventFilter(filter);
+    for (QWidget* part : widget_->findChildren<QWidget*>()) {
+        if (!ShouldListenTo(part)) continue;
+        part->setFocusPolicy(Qt::NoFocus);
+        part->setMouseTracking(true);
+        part->installEventFilter(filter);
+    }
+}
+
+void TQtPeer::Changed(TChange change) {
+    if (!widget_) return;
+    TQtWidgetSet::TMirrorScope mirroring(*widgetSet_);
+    switch (change) {
+        case TChange::Bounds: MirrorBounds(); break;
+        case TChange::Visible: MirrorVisible(); break;
+        case TChange::Enabled: MirrorEnabled(); break;
+        case TChange::Text: MirrorText(); break;
+        case TChange::Color: MirrorColor(); break;
+        case TChange::Font: MirrorFont(); break;
+        case TChange::Items: MirrorItems(); break;
+        case TChange::Selection: MirrorSelection(); break;
+        case TChange::Style:
+            MirrorStyle();
+            PlaceChildren();
+            break;
+        case TChange::Focus: widgetSet_->PlaceNativeFocus(); break;
+        case TChange::Order: RestackSiblings(); break;
+        case TChange::State: MirrorState(); break;
+        case TChange::Cursor:
+            if (control_.Cursor() == crDefault)
+                widget_->unsetCursor();
+            else
+                widget_->setCursor(ToCursorShape(control_.Cursor()));
+            break;
+        case TChange::Contents: MirrorContents(); break;
+    }
+}
+
+void TQtPeer::MirrorAll() {
+    if (!widget_) return;
+    TQtWidgetSet::TMirrorScope mirroring(*widgetSet_);
+    MirrorStyle();
+    MirrorFont();
+    MirrorColor();
+    MirrorItems();
+    MirrorText();
+    MirrorSelection();
+    MirrorState();
+    MirrorBounds();
+    MirrorEnabled();
+    MirrorVisible();
+    Changed(TChange::Cursor);
+}
+
+QPoint TQtPeer::ClientOrigin() const {
+    const TPoint client = control_.ClientToScreen({});
+    const TPoint corner{control_.Left(), control_.Top()};
+    const TPoint outer = control_.Parent() ? control_.Parent()->ClientToScreen(corner) : corner;
+    return {client.X - outer.X, client.Y - outer.Y};
+}
+
+void TQtPeer::MirrorBounds() {
+    const TQtPeer* parent = Of(control_.Parent());
+    if (parent == nullptr) return;
+    const QPoint origin = parent->ClientOrigin();
+    const QRect bounds(origin.x() + control_.Left(), origin.y() + control_.Top(),
+                       control_.Width(), control_.Height());
+    if (widget_->geometry() != bounds) widget_->setGeometry(bounds);
+}
+
+void TQtPeer::PlaceChildren() const {
+    auto* container = dynamic_cast<TWinControl*>(&control_);
+    if (container == nullptr) return;
+    for (int i = 0; i < container->ControlCount(); ++i)
+        if (TQtPeer* child = Of(container->Controls(i))) {
+            TQtWidgetSet::TMirrorScope mirroring(*widgetSet_);
+            child->MirrorBounds();
+        }
+}
+
+void TQtPeer::RestackSiblings() const {
+    TWinControl* parent = control_.Parent();
+    if (parent == nullptr) return;
+    for (int i = 0; i < parent->ControlCount(); ++i)
+        if (TQtPeer* sibling = Of(parent->Controls(i)); sibling && sibling->widget_)
+            sibling->widget_->raise();
+}
+
+void TQtPeer::MirrorVisible() {
+    if (widget_->isVisibleTo(widget_->parentWidget()) != control_.Visible())
+        widget_->setVisible(control_.Visible());
+}
+
+void TQtPeer::MirrorEnabled() {
+    if (widget_->isEnabled() != control_.Enabled()) widget_->setEnabled(control_.Enabled());
+}
+
+void TQtPeer::MirrorColor() {
+    QPalette palette = widget_->palette();
+    palette.setColor(BackgroundRole(), ToQColor(control_.Color()));
+    palette.setColor(TextRole(), ToQColor(control_.Font()->Color()));
+    if (palette != widget_->palette() || !widget_->testAttribute(Qt::WA_SetPalette))
+        widget_->setPalette(palette);
+}
+
+void TQtPeer::MirrorFont() {
+    const QFont font = ToQFont(*control_.Font());
+    if (widget_->font() != font) widget_->setFont(font);
+    // The font's colour is the text's.
+    MirrorColor();
+}
+
+void TQtPeer::MirrorContents() { widget_->update(); }
+
+bool TQtPeer::NativeEvent(QWidget* receiver, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            return widgetSet_->Mirroring() || MouseEvent(receiver, static_cast<QMouseEvent*>(event));
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return widgetSet_->Mirroring() || KeyEvent(static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            // The widget draws its focus all the same.
+            if (!widgetSet_->Mirroring()) FocusIn();
+            return false;
+        default:
+            return false;
+    }
+}
+
+TPoint TQtPeer::ToClient(const QWidget* receiver, QPointF position) const {
+    const QPoint global = receiver->mapToGlobal(position.toPoint());
+    const QPoint local = ClientWidget()->mapFromGlobal(global) - ClientOrigin();
+    return {local.x(), local.y()};
+}
+
+bool TQtPeer::MouseEvent(QWidget* receiver, QMouseEvent* event) {
+    const TPoint at = ToClient(receiver, event->position());
+    TShiftState shift = ToShiftState(event->modifiers(), event->buttons());
+    const std::optional<TMouseButton> button = ToMouseButton(event->button());
+    switch (event->type()) {
+        case QEvent::MouseButtonDblClick:
+            shift.Include(ssDouble);
+            [[fallthrough]];
+        case QEvent::MouseButtonPress:
+            if (button) Input([&] { control_.InputMouseDown(*button, shift, at.X, at.Y); });
+            break;
+        case QEvent::MouseButtonRelease:
+            if (button) Input([&] { control_.InputMouseUp(*button, shift, at.X, at.Y); });
+            break;
+        default:
+            Input([&] { control_.InputMouseMove(shift, at.X, at.Y); });
+            break;
+    }
+    return true;
+}
+
+bool TQtPeer::KeyEvent(QKeyEvent* event) {
+    if (TCustomForm* form = GetParentForm(&control_)) widgetSet_->KeyInput(*form, *event);
+    return true;
+}
+
+void TQtPeer::FocusIn() {
+    auto* windowed = dynamic_cast<TWinControl*>(&control_);
+    if (windowed && windowed->Focused()) return;
+    const std::weak_ptr<bool> alive = alive_;
+    widgetSet_->Deliver([&] {
+        TCustomForm* form = GetParentForm(&control_);
+        if (form == nullptr || !form->IsShowing()) return;
+        if (!form->Active()) form->Activate();
+        if (windowed && windowed != form && windowed->CanFocus() && !windowed->Focused())
+            form->FocusControl(windowed);
+    });
+    if (!alive.expired()) widgetSet_->PlaceNativeFocus();
+}
+
+bool TQtPeer::Input(const std::function<void()>& input) {
+    const std::weak_ptr<bool> alive = alive_;
+    widgetSet_->Deliver(input);
+    if (alive.expired()) return false;
+    MirrorAll();
+    return true;
+}
+
+}  // namespace vcl

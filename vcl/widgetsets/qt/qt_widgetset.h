@@ -1,0 +1,132 @@
+// The Qt widget set: the application object, peers, the message loop, timers, modal
+// loops, the common dialogs and the screen.
+//
+// Every native event that reaches the model goes through Deliver, which runs it as the
+// message loop runs a handler (exceptions go to Application->HandleException). While
+// the widget set mirrors the model into widgets it drops the native events that this
+// causes, so that a mirrored change never comes back as input.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "qt/qt.h"
+#include "vcl/forms.h"
+
+class QApplication;
+class QKeyEvent;
+class QTimer;
+class QWidget;
+
+namespace vcl {
+
+class TQtPeer;
+
+class TQtWidgetSet : public TWidgetSet {
+public:
+    // Uses the program's QApplication, or makes one from the command line.
+    TQtWidgetSet(int& argc, char** argv);
+    ~TQtWidgetSet() override;
+    TQtWidgetSet(const TQtWidgetSet&) = delete;
+    TQtWidgetSet& operator=(const TQtWidgetSet&) = delete;
+
+    String Name() const override { return "Qt"; }
+    std::unique_ptr<TWidgetPeer> CreatePeer(TControl* control) override;
+
+    uint64_t TickCount() override;
+    void TimerChanged(TTimer* timer) override;
+    void TimerRemoved(TTimer* timer) override;
+    void MenuChanged(const TMenu& menu, const TMenuItem* item) override;
+
+    void Post(std::function<void()> call) override;
+    void ProcessMessages() override;
+    void Run(const std::function<bool()>& done) override;
+    // A nested event loop, with the form's window application-modal, until the form
+    // has a ModalResult or is hidden (then mrCancel), or the application terminates.
+    void RunModal(TCustomForm* form) override;
+
+    TModalResult MessageBox(const TMessageBoxRequest& request) override;
+    bool ExecuteColorDialog(TColor& color) override;
+    bool ExecuteFontDialog(TFont& font) override;
+
+    int ScreenWidth() override;
+    int ScreenHeight() override;
+    // An override cursor over all windows; crDefault takes it away.
+    void SetScreenCursor(TCursor cursor) override;
+    // Scroll bars, the menu bar and the tab row as the style draws them; the others
+    // as the platform has them.
+    int SystemMetric(TSystemMetric metric) override;
+
+    // --- For the peers ---------------------------------------------------------------
+    // Runs native input as the message loop runs a handler; input that arrives while
+    // the widget set mirrors the model is dropped.
+    void Deliver(const std::function<void()>& input);
+    bool Delivering() const { return delivering_ > 0; }
+    bool Mirroring() const { return mirroring_ > 0; }
+    // Marks the extent of a change to widgets made from the model.
+    class TMirrorScope {
+    public:
+        explicit TMirrorScope(TQtWidgetSet& widgetSet) : widgetSet_(widgetSet) {
+            ++widgetSet_.mirroring_;
+        }
+        ~TMirrorScope() { --widgetSet_.mirroring_; }
+        TMirrorScope(const TMirrorScope&) = delete;
+        TMirrorScope& operator=(const TMirrorScope&) = delete;
+
+    private:
+        TQtWidgetSet& widgetSet_;
+    };
+
+    // Puts Qt's keyboard focus where the model has it: on the focused control of the
+    // active form, else on that form's window, activating the window when it is not.
+    void PlaceNativeFocus();
+    // A window activation that Qt reports: false while Qt still owes the activation of
+    // another window that the model asked for (the report is stale then).
+    bool TakeActivation(const QWidget* window);
+    // A key pressed or released on a window of `form`: through the model to the
+    // control that has the focus there (see KeyInput in the .cpp).
+    void KeyInput(TCustomForm& form, const QKeyEvent& event);
+
+    void Register(TQtPeer* peer) { peers_.insert(peer); }
+    void Unregister(TQtPeer* peer) { peers_.erase(peer); }
+    // Drops a peer's widget: at once, or once the native event being handled is over.
+    void DropWidget(QWidget* widget);
+
+    // The native widget of a control (a form's window), nil while it has none.
+    static QWidget* WidgetOf(const TControl& control);
+
+private:
+    struct TTimerDeleter {
+        void operator()(QTimer* timer) const;
+    };
+
+    // Runs a handler of the message loop (a posted call, a timer).
+    void RunEvent(const std::function<void()>& event);
+    void FlushDeferredDeletes();
+    void MeasureMetrics();
+
+    std::vector<char*> arguments_;
+    int argumentCount_ = 0;
+    std::unique_ptr<QApplication> ownApplication_;
+    // The receiver of posted calls; those still queued go with it.
+    std::unique_ptr<QObject> context_;
+    QElapsedTimer clock_;
+    std::map<TTimer*, std::unique_ptr<QTimer, TTimerDeleter>> timers_;
+    std::set<TQtPeer*> peers_;
+    std::map<TSystemMetric, int> metrics_;
+    QPointer<QWidget> activationRequested_;
+    uint64_t activationRequestedAt_ = 0;
+    bool cursorOverridden_ = false;
+    int delivering_ = 0;
+    int mirroring_ = 0;
+};
+
+// The Qt widget set in use; nil while another one (or none) is.
+TQtWidgetSet* QtWidgetSet();
+
+}  // namespace vcl
