@@ -13,9 +13,9 @@ namespace {
 // The number that EditNum's text spells, within what the property's type can hold as
 // a 32-bit ordinal: 0 to 4294967295 for an unsigned 32-bit type, the signed 32-bit
 // range for the others. Anything else raises EConvertError.
-int64_t NumberFromText(const String& text, PTypeInfo type) {
+int64_t NumberFromText(const String& text, PPropInfo prop) {
     const int64_t value = StrToInt64(text);
-    const TTypeData* data = GetTypeData(type);
+    const TTypeData* data = prop != nullptr ? GetTypeData(prop->PropType) : nullptr;
     const bool unsigned32 = data != nullptr && data->OrdType == otULong;
     const int64_t low = unsigned32 ? 0 : INT32_MIN;
     const int64_t high = unsigned32 ? int64_t{UINT32_MAX} : INT32_MAX;
@@ -69,7 +69,7 @@ void TVeskOrvexForm::EditNumExit(TObject* Sender) {
     if (!EditChanged) return RefreshOnExit(Sender);
     int64_t value = 0;
     try {
-        value = NumberFromText(EditNum->GetText(), EditProp ? EditProp->PropType : nullptr);
+        value = NumberFromText(EditNum->GetText(), EditProp);
     } catch (const EConvertError&) {
         return RefuseExit(*EditNum, "Not a number");
     }

@@ -1,22 +1,42 @@
 #include "edit/edit_target.h"
 
-#include "edit/live_objects.h"
+#include <algorithm>
+
 #include "inspect/inspector_grid.h"
+#include "window/listed_objects.h"
 
 namespace orvex {
 
-using namespace vcl;
+namespace {
+
+// True when a published class-valued property of `owner` holds `sub`: the sub-objects
+// that the property grid expands, such as a control's font.
+bool HoldsSubObject(TObject& owner, const TObject* sub) {
+    for (PPropInfo prop : owner.ClassType()->Properties())
+        if (prop->PropType->Kind == tkClass && prop->Readable() &&
+            GetObjectProp(&owner, prop) == sub)
+            return true;
+    return false;
+}
+
+// True when `prop` is one of the property records of the object's class, so that the
+// property access reads and writes this object's own memory.
+bool PublishesProperty(const TObject& object, PPropInfo prop) {
+    const std::vector<PPropInfo>& props = object.ClassType()->Properties();
+    return prop != nullptr && std::find(props.begin(), props.end(), prop) != props.end();
+}
+
+}  // namespace
 
 TObject* ChosenObject(const TVeskOrvexForm& form) {
     return form.SubObjEditing ? form.SavedObj : form.InspectedObj;
 }
 
 TObject* LiveRowObject(const TVeskOrvexForm& form, TObject* owner, PPropInfo prop) {
-    TComponent* component = FindLiveComponent(ChosenObject(form));
-    if (component == nullptr) return nullptr;
-    TObject* object = component;
+    TObject* object = ChosenObject(form);
+    if (!IsRootOrOwnedByRoot(object, form.RootComp)) return nullptr;
     if (owner != nullptr) {
-        if (!HoldsSubObject(*component, owner)) return nullptr;
+        if (!HoldsSubObject(*object, owner)) return nullptr;
         object = owner;
     }
     return PublishesProperty(*object, prop) ? object : nullptr;

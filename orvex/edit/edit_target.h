@@ -8,14 +8,14 @@
 namespace orvex {
 
 // The component chosen in the components list: SavedObj while a sub-object switch is
-// in force, InspectedObj otherwise. The listings take this one, so that a sub-object
-// being edited never stands in the component's place. Not checked for liveness.
+// in force, InspectedObj otherwise. Not checked for liveness.
 vcl::TObject* ChosenObject(const TVeskOrvexForm& form);
 
 // The object whose property `prop` a row of the property grid shows: the row's
 // sub-object `owner`, or the chosen component when `owner` is nil. Nil when the chosen
-// component no longer exists, when none of its class-valued properties holds `owner`
-// any more, or when the object's class does not publish `prop`.
+// component is no longer the root or one of its components, when none of its
+// class-valued properties holds `owner` any more, or when the object's class does not
+// publish `prop`.
 vcl::TObject* LiveRowObject(const TVeskOrvexForm& form, vcl::TObject* owner,
                             vcl::PPropInfo prop);
 

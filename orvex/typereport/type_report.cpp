@@ -12,7 +12,9 @@ namespace {
 
 // ---- Shared by every report -----------------------------------------------------------
 
-[[noreturn]] void RaiseInvalidTypeInfo() { throw Exception("Invalid type information"); }
+[[noreturn]] void RaiseInvalidTypeInfo() {
+    throw Exception("Invalid type information");
+}
 
 bool IsOrdinalKind(TTypeKind kind) {
     return kind == tkInteger || kind == tkChar || kind == tkEnumeration || kind == tkSet ||
@@ -20,9 +22,15 @@ bool IsOrdinalKind(TTypeKind kind) {
 }
 // What a set is a set of: an ordinal that is not a set itself, so that the element
 // report ends there.
-bool IsSetElementKind(TTypeKind kind) { return IsOrdinalKind(kind) && kind != tkSet; }
-bool IsClassKind(TTypeKind kind) { return kind == tkClass; }
-bool IsMethodKind(TTypeKind kind) { return kind == tkMethod; }
+bool IsSetElementKind(TTypeKind kind) {
+    return IsOrdinalKind(kind) && kind != tkSet;
+}
+bool IsClassKind(TTypeKind kind) {
+    return kind == tkClass;
+}
+bool IsMethodKind(TTypeKind kind) {
+    return kind == tkMethod;
+}
 
 // The type data of a record whose kind `accepts` takes; raises for anything else.
 const TTypeData& CheckedTypeData(PTypeInfo typeInfo, bool (*accepts)(TTypeKind)) {
@@ -79,7 +87,9 @@ void AddOrdinalReport(PTypeInfo typeInfo, TStrings& report) {
 
 // ---- Classes ----------------------------------------------------------------------------
 
-String TypeName(PTypeInfo typeInfo) { return typeInfo ? typeInfo->Name.str() : String(); }
+String TypeName(PTypeInfo typeInfo) {
+    return typeInfo ? typeInfo->Name.str() : String();
+}
 
 void AddClassReport(PTypeInfo typeInfo, TStrings& report) {
     const TTypeData& data = CheckedTypeData(typeInfo, IsClassKind);
@@ -98,7 +108,7 @@ void AddClassReport(PTypeInfo typeInfo, TStrings& report) {
     TPropList props = GetPropList(typeInfo);
     if (props.empty()) return;
     report.Add("");
-    report.Add("=== Properties (" + IntToStr(static_cast<int64_t>(props.size())) + ") ===");
+    report.Add("=== Properties (" + UIntToStr(props.size()) + ") ===");
     SortPropInfos(props.data(), static_cast<int>(props.size()));
     for (PPropInfo prop : props) report.Add(prop->Name.str() + ": " + TypeName(prop->PropType));
 }

@@ -50,8 +50,7 @@ void ShowTypeDetails(PTypeInfo typeInfo) {
     form->ShowModal();
 }
 
-void TVeskOrvexForm::sgMouseDown(TObject* Sender, TMouseButton, TShiftState, Integer X,
-                                 Integer Y) {
+void TVeskOrvexForm::sgMouseDown(TObject* Sender, TMouseButton, TShiftState, Integer X, Integer Y) {
     const TStringGrid* grid = SenderGrid(Sender);
     if (grid == nullptr) return;
     int col = -1;

@@ -6,6 +6,7 @@ object VeskOrvexForm: TVeskOrvexForm
   ClientHeight = 372
   ClientWidth = 274
   Color = clBtnFace
+  Font.Charset = DEFAULT_CHARSET
   Font.Color = clWindowText
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
@@ -182,6 +183,7 @@ object VeskOrvexForm: TVeskOrvexForm
     Ctl3D = True
   end
   object FontDialog1: TFontDialog
+    Font.Charset = DEFAULT_CHARSET
     Font.Color = clWindowText
     Font.Height = -11
     Font.Name = 'MS Sans Serif'

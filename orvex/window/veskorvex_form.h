@@ -89,6 +89,7 @@ public:
     void UpdateCompsCombo();
     void UpdateProps();
     void UpdateData();
+    void EditStringList(TStrings* list);
 
     // The window state.
     TObject* InspectedObj = nullptr;

@@ -1,99 +1,79 @@
-// Message boxes and the common dialogs: queued answers, default answers and records.
 #include <gtest/gtest.h>
 
 #include "support/headless_fixture.h"
+#include "vcl/dialogs.h"
 
-namespace vcl {
 namespace {
 
-using Dialogs = testing::HeadlessTest;
+using namespace vcl;
 
-struct DefaultAnswer {
-    TMsgDlgButtons Buttons;
-    TModalResult Result;
-};
+using Dialogs = vcl::testing::HeadlessTest;
 
-class MessageBoxDefault : public testing::HeadlessTest,
-                          public ::testing::WithParamInterface<DefaultAnswer> {};
-
-TEST_P(MessageBoxDefault, IsTheResultOfItsFirstButton) {
-    EXPECT_EQ(WidgetSet().MessageBox({"Title", "Text", mtConfirmation, GetParam().Buttons}),
-              GetParam().Result);
+TEST_F(Dialogs, AConfirmedColourDialogGivesTheChosenColour) {
+    TColorDialog dialog(nullptr);
+    dialog.SetColor(clRed);
+    headless.AnswerColorDialog(clBlue);
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.Color(), clBlue);
+    ASSERT_EQ(headless.ColorDialogs().size(), 1u);
+    EXPECT_EQ(headless.ColorDialogs()[0].Initial, clRed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, MessageBoxDefault,
-                         ::testing::Values(DefaultAnswer{{mbOK}, mrOk},
-                                           DefaultAnswer{{mbCancel, mbOK}, mrOk},
-                                           DefaultAnswer{{mbYes, mbNo, mbCancel}, mrYes},
-                                           DefaultAnswer{{mbNo, mbCancel}, mrNo},
-                                           DefaultAnswer{{mbAbort, mbRetry, mbIgnore}, mrAbort},
-                                           DefaultAnswer{{mbYesToAll, mbHelp}, mrYesToAll},
-                                           DefaultAnswer{{mbHelp}, mrCancel},
-                                           DefaultAnswer{{}, mrCancel}));
-
-TEST_F(Dialogs, MessageBoxesTakeTheQueuedAnswersInOrderAndAreRecorded) {
-    headless.AnswerMessageBox(mrNo);
-    headless.AnswerMessageBox(mrCancel);
-    TWidgetSet& widgetSet = WidgetSet();
-    EXPECT_EQ(widgetSet.MessageBox({"Q1", "Save?", mtConfirmation, {mbYes, mbNo}}), mrNo);
-    EXPECT_EQ(widgetSet.MessageBox({"Q2", "Quit?", mtWarning, {mbOK, mbCancel}}), mrCancel);
-    EXPECT_EQ(widgetSet.MessageBox({"Info", "Release 4.01", mtInformation, {mbOK}}), mrOk);
-    ASSERT_EQ(headless.MessageBoxes().size(), 3u);
-    const THeadlessMessageBox& first = headless.MessageBoxes()[0];
-    EXPECT_EQ(first.Caption, "Q1");
-    EXPECT_EQ(first.Text, "Save?");
-    EXPECT_EQ(first.Type, mtConfirmation);
-    EXPECT_EQ(first.Buttons, (TMsgDlgButtons{mbYes, mbNo}));
-    EXPECT_EQ(first.Result, mrNo);
-    EXPECT_EQ(headless.MessageBoxes()[2].Type, mtInformation);
-    EXPECT_EQ(headless.PendingAnswers(), 0);
-}
-
-TEST_F(Dialogs, AColourDialogTakesItsAnswerOrIsCancelled) {
-    headless.AnswerColorDialog(clRed);
+TEST_F(Dialogs, ACancelledColourDialogKeepsTheColour) {
+    TColorDialog dialog(nullptr);
+    dialog.SetColor(clRed);
+    int shown = 0, closed = 0;
+    dialog.OnShow = [&](TObject*) { ++shown; };
+    dialog.OnClose = [&](TObject*) { ++closed; };
     headless.AnswerColorDialog(std::nullopt);
-    TColor color = clBlue;
-    EXPECT_TRUE(WidgetSet().ExecuteColorDialog(color));
-    EXPECT_EQ(color, clRed);
-    EXPECT_FALSE(WidgetSet().ExecuteColorDialog(color));
-    EXPECT_FALSE(WidgetSet().ExecuteColorDialog(color)) << "no answer left";
-    EXPECT_EQ(color, clRed);
-    ASSERT_EQ(headless.ColorDialogs().size(), 3u);
-    EXPECT_EQ(headless.ColorDialogs()[0].Initial, clBlue);
-    EXPECT_EQ(headless.ColorDialogs()[0].Chosen, std::optional<TColor>(clRed));
-    EXPECT_EQ(headless.ColorDialogs()[1].Initial, clRed);
-    EXPECT_FALSE(headless.ColorDialogs()[1].Chosen.has_value());
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_FALSE(dialog.Execute());  // no answer queued: cancelled too
+    EXPECT_EQ(dialog.Color(), clRed);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(closed, 2);
 }
 
-TEST_F(Dialogs, AFontDialogLetsItsAnswerEditTheFont) {
+TEST_F(Dialogs, TheFontDialogChangesItsFontOnlyWhenConfirmed) {
+    TFontDialog dialog(nullptr);
+    dialog.Font()->SetName("Courier");
     headless.AnswerFontDialog([](TFont& font) {
-        font.SetName("Arial");
         font.SetStyle({fsBold});
+        return false;
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(dialog.Font()->Style().Empty());
+    headless.AnswerFontDialog([](TFont& font) {
+        EXPECT_EQ(font.Name(), "Courier");
+        font.SetHeight(-16);
         return true;
     });
-    TFont font;
-    EXPECT_TRUE(WidgetSet().ExecuteFontDialog(font));
-    EXPECT_EQ(font.Name(), "Arial");
-    EXPECT_EQ(font.Style(), TFontStyles{fsBold});
-    EXPECT_FALSE(WidgetSet().ExecuteFontDialog(font));
-    ASSERT_EQ(headless.FontDialogs().size(), 2u);
-    EXPECT_EQ(headless.FontDialogs()[0].Name, "MS Sans Serif");
-    EXPECT_EQ(headless.FontDialogs()[0].Height, -11);
-    EXPECT_TRUE(headless.FontDialogs()[0].Confirmed);
-    EXPECT_EQ(headless.FontDialogs()[1].Name, "Arial");
-    EXPECT_FALSE(headless.FontDialogs()[1].Confirmed);
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.Font()->Height(), -16);
+    EXPECT_EQ(dialog.Font()->Name(), "Courier");
 }
 
-TEST_F(Dialogs, ResetForgetsRecordsAndAnswers) {
+TEST_F(Dialogs, MessageDlgShowsTheTypesCaptionIconAndButtonsAndReturnsTheAnswer) {
     headless.AnswerMessageBox(mrNo);
-    headless.AnswerColorDialog(clRed);
-    WidgetSet().MessageBox({"", "", mtCustom, {mbOK}});
-    headless.OnNextModal([](TCustomForm&) {});
-    EXPECT_EQ(headless.PendingAnswers(), 2);
-    headless.Reset();
-    EXPECT_EQ(headless.PendingAnswers(), 0);
-    EXPECT_TRUE(headless.MessageBoxes().empty());
+    EXPECT_EQ(MessageDlg("Save?", mtConfirmation, {mbYes, mbNo}, 0), mrNo);
+    EXPECT_EQ(MessageDlg("Done.", mtInformation, {mbOK}, 0), mrOk);
+    const auto& boxes = headless.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].Caption, "Confirm");
+    EXPECT_EQ(boxes[0].Type, mtConfirmation);
+    EXPECT_EQ(boxes[0].Buttons, (TMsgDlgButtons{mbYes, mbNo}));
+    EXPECT_EQ(boxes[1].Caption, "Information");
+    EXPECT_EQ(boxes[1].Text, "Done.");
+}
+
+TEST_F(Dialogs, ShowMessageUsesTheApplicationTitleAndAnOkButton) {
+    String title = Application->Title();
+    Application->SetTitle("Gadgets");
+    ShowMessage("Hello");
+    Application->SetTitle(title);
+    ASSERT_EQ(headless.MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless.MessageBoxes()[0].Caption, "Gadgets");
+    EXPECT_EQ(headless.MessageBoxes()[0].Type, mtCustom);
+    EXPECT_EQ(headless.MessageBoxes()[0].Buttons, TMsgDlgButtons{mbOK});
 }
 
 }  // namespace
-}  // namespace vcl

@@ -41,16 +41,18 @@ class TReportPlain : public TObject {
 
 VCL_PUBLISHED(TReportPlain, "Plain") {}
 
-String SizeLine(size_t size) { return "Size: " + UIntToStr(size) + " bytes"; }
+String SizeLine(size_t size) {
+    return "Size: " + UIntToStr(size) + " bytes";
+}
 
 TEST(DescribeClassType, ListsSizeUnitAncestorsAndTheSortedProperties) {
-    EXPECT_EQ(ReportOf(TReportGadget::StaticClass()->ClassInfo()),
-              (Lines{"Type Name: TReportGadget", "Type Kind: tkClass",
-                     SizeLine(sizeof(TReportGadget)), "Defined in: Gadgets.pas", "",
-                     "=== Parent classes ===", "TComponent", "TPersistent", "TObject", "",
-                     "=== Properties (7) ===", "Buddy: TReportGadget", "color: TColor",
-                     "Name: String", "OnChange: TNotifyEvent", "Styles: TFontStyles",
-                     "Tag: Integer", "Zeta: Integer"}));
+    EXPECT_EQ(
+        ReportOf(TReportGadget::StaticClass()->ClassInfo()),
+        (Lines{"Type Name: TReportGadget", "Type Kind: tkClass", SizeLine(sizeof(TReportGadget)),
+               "Defined in: Gadgets.pas", "", "=== Parent classes ===", "TComponent", "TPersistent",
+               "TObject", "", "=== Properties (7) ===", "Buddy: TReportGadget", "color: TColor",
+               "Name: String", "OnChange: TNotifyEvent", "Styles: TFontStyles", "Tag: Integer",
+               "Zeta: Integer"}));
 }
 
 TEST(DescribeClassType, PropertiesComeInNameOrderWhateverOrderTheClassListsThem) {
@@ -59,10 +61,10 @@ TEST(DescribeClassType, PropertiesComeInNameOrderWhateverOrderTheClassListsThem)
     ASSERT_EQ(listed.front()->Name.str(), "Name") << "inherited ones first";
     const Lines report = ReportOf(gadget);
     const Lines properties(report.end() - static_cast<long>(listed.size()), report.end());
-    EXPECT_TRUE(std::is_sorted(properties.begin(), properties.end(),
-                               [](const String& a, const String& b) {
-                                   return ComparePropNames(TShortString(a), TShortString(b)) < 0;
-                               }));
+    EXPECT_TRUE(
+        std::is_sorted(properties.begin(), properties.end(), [](const String& a, const String& b) {
+            return ComparePropNames(TShortString(a), TShortString(b)) < 0;
+        }));
 }
 
 TEST(DescribeClassType, TheRootClassHasNoParentSection) {
@@ -72,10 +74,10 @@ TEST(DescribeClassType, TheRootClassHasNoParentSection) {
 }
 
 TEST(DescribeClassType, AClassWithoutPropertiesHasNoPropertySection) {
-    EXPECT_EQ(ReportOf(TReportPlain::StaticClass()->ClassInfo()),
-              (Lines{"Type Name: TReportPlain", "Type Kind: tkClass",
-                     SizeLine(sizeof(TReportPlain)), "Defined in: Plain.pas", "",
-                     "=== Parent classes ===", "TObject"}));
+    EXPECT_EQ(
+        ReportOf(TReportPlain::StaticClass()->ClassInfo()),
+        (Lines{"Type Name: TReportPlain", "Type Kind: tkClass", SizeLine(sizeof(TReportPlain)),
+               "Defined in: Plain.pas", "", "=== Parent classes ===", "TObject"}));
 }
 
 }  // namespace

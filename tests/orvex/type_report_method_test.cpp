@@ -26,7 +26,9 @@ struct ReportCase {
     Lines Expected;
 };
 
-void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const ReportCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class MethodReport : public ::testing::TestWithParam<ReportCase> {};
 
@@ -37,33 +39,40 @@ TEST_P(MethodReport, ListsKindParametersAndResult) {
 INSTANTIATE_TEST_SUITE_P(
     EventTypes, MethodReport,
     ::testing::Values(
-        ReportCase{"Notify", TypeInfoOf<TNotifyEvent>,
+        ReportCase{"Notify",
+                   TypeInfoOf<TNotifyEvent>,
                    {"Type Name: TNotifyEvent", "Type Kind: tkMethod", "Method Kind: mkProcedure",
                     "Number of parameter: 1", "Param 1 > Sender: TObject"}},
-        ReportCase{"Close", TypeInfoOf<TCloseEvent>,
+        ReportCase{"Close",
+                   TypeInfoOf<TCloseEvent>,
                    {"Type Name: TCloseEvent", "Type Kind: tkMethod", "Method Kind: mkProcedure",
                     "Number of parameter: 2", "Param 1 > Sender: TObject",
                     "Param 2 > var Action: TCloseAction"}},
-        ReportCase{"Mouse", TypeInfoOf<TMouseEvent>,
+        ReportCase{"Mouse",
+                   TypeInfoOf<TMouseEvent>,
                    {"Type Name: TMouseEvent", "Type Kind: tkMethod", "Method Kind: mkProcedure",
                     "Number of parameter: 5", "Param 1 > Sender: TObject",
                     "Param 2 > Button: TMouseButton", "Param 3 > Shift: TShiftState",
                     "Param 4 > X: Integer", "Param 5 > Y: Integer"}},
         // const, a constant open array (two blanks after the colon), out, and a result.
-        ReportCase{"Filter", TypeInfoOf<TReportFilterEvent>,
-                   {"Type Name: TReportFilterEvent", "Type Kind: tkMethod",
-                    "Method Kind: mkFunction", "Number of parameter: 4",
-                    "Param 1 > Sender: TObject", "Param 2 > const Filter: String",
-                    "Param 3 > const Values:  array of Integer", "Param 4 > out Count: Integer",
-                    "Returns > Boolean"}},
-        ReportCase{"Fill", TypeInfoOf<TReportFillEvent>,
-                   {"Type Name: TReportFillEvent", "Type Kind: tkMethod",
-                    "Method Kind: mkProcedure", "Number of parameter: 1",
-                    "Param 1 > Slots:  array of Integer"}},
-        ReportCase{"ProcedureWithoutParameters", TypeInfoOf<TReportPingEvent>,
+        ReportCase{
+            "Filter",
+            TypeInfoOf<TReportFilterEvent>,
+            {"Type Name: TReportFilterEvent", "Type Kind: tkMethod", "Method Kind: mkFunction",
+             "Number of parameter: 4", "Param 1 > Sender: TObject",
+             "Param 2 > const Filter: String", "Param 3 > const Values:  array of Integer",
+             "Param 4 > out Count: Integer", "Returns > Boolean"}},
+        ReportCase{
+            "Fill",
+            TypeInfoOf<TReportFillEvent>,
+            {"Type Name: TReportFillEvent", "Type Kind: tkMethod", "Method Kind: mkProcedure",
+             "Number of parameter: 1", "Param 1 > Slots:  array of Integer"}},
+        ReportCase{"ProcedureWithoutParameters",
+                   TypeInfoOf<TReportPingEvent>,
                    {"Type Name: TReportPingEvent", "Type Kind: tkMethod",
                     "Method Kind: mkProcedure", "Number of parameter: 0"}},
-        ReportCase{"FunctionWithoutParameters", TypeInfoOf<TReportQueryEvent>,
+        ReportCase{"FunctionWithoutParameters",
+                   TypeInfoOf<TReportQueryEvent>,
                    {"Type Name: TReportQueryEvent", "Type Kind: tkMethod",
                     "Method Kind: mkFunction", "Number of parameter: 0", "Returns > Integer"}}),
     [](const ::testing::TestParamInfo<ReportCase>& info) { return String(info.param.Name); });
@@ -93,13 +102,14 @@ TEST(DescribeMethodType, EveryFunctionKindEndsWithItsResult) {
 TEST(DescribeMethodType, RecordsOfTheLongestNamesAreReadWhole) {
     const String name(255, 'n');
     const String typeName(255, 't');
-    const PTypeInfo type = MakeMethodType("TLong", mkFunction,
-                                          {{pfVar, name, typeName}, {pfConst, name, typeName}},
-                                          String(255, 'r'));
+    const PTypeInfo type =
+        MakeMethodType("TLong", mkFunction, {{pfVar, name, typeName}, {pfConst, name, typeName}},
+                       String(255, 'r'));
     const Lines report = ReportOf(type);
-    EXPECT_EQ((Lines{report.end() - 3, report.end()}),
-              (Lines{"Param 1 > var " + name + ": " + typeName,
-                     "Param 2 > const " + name + ": " + typeName, "Returns > " + String(255, 'r')}));
+    EXPECT_EQ(
+        (Lines{report.end() - 3, report.end()}),
+        (Lines{"Param 1 > var " + name + ": " + typeName,
+               "Param 2 > const " + name + ": " + typeName, "Returns > " + String(255, 'r')}));
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ struct ReportCase {
     Lines Expected;
 };
 
-void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const ReportCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class DescribeTypeReport : public ::testing::TestWithParam<ReportCase> {};
 
@@ -44,53 +46,63 @@ const Lines kUndefined = {"Undefined type information"};
 INSTANTIATE_TEST_SUITE_P(
     PlatformTypes, DescribeTypeReport,
     ::testing::Values(
-        ReportCase{"Integer", TypeInfoInteger,
+        ReportCase{"Integer",
+                   TypeInfoInteger,
                    {"Type Name: Integer", "Type Kind: tkInteger", "Implement: otSLong",
                     "Min Value: -2147483648", "Max Value: 2147483647"}},
         // The maximum field holds all 32 bits set; an unsigned type shows the number
         // that stands for, not -1.
-        ReportCase{"Cardinal", TypeInfoCardinal,
+        ReportCase{"Cardinal",
+                   TypeInfoCardinal,
                    {"Type Name: Cardinal", "Type Kind: tkInteger", "Implement: otULong",
                     "Min Value: 0", "Max Value: 4294967295"}},
-        ReportCase{"Byte", TypeInfoByte,
-                   {"Type Name: Byte", "Type Kind: tkInteger", "Implement: otUByte",
-                    "Min Value: 0", "Max Value: 255"}},
-        ReportCase{"ShortInt", TypeInfoShortInt,
+        ReportCase{"Byte",
+                   TypeInfoByte,
+                   {"Type Name: Byte", "Type Kind: tkInteger", "Implement: otUByte", "Min Value: 0",
+                    "Max Value: 255"}},
+        ReportCase{"ShortInt",
+                   TypeInfoShortInt,
                    {"Type Name: ShortInt", "Type Kind: tkInteger", "Implement: otSByte",
                     "Min Value: -128", "Max Value: 127"}},
-        ReportCase{"Char", TypeInfoChar,
+        ReportCase{"Char",
+                   TypeInfoChar,
                    {"Type Name: Char", "Type Kind: tkChar", "Implement: otUByte", "Min Value: 0",
                     "Max Value: 255"}},
-        ReportCase{"WideChar", TypeInfoWideChar,
+        ReportCase{"WideChar",
+                   TypeInfoWideChar,
                    {"Type Name: WideChar", "Type Kind: tkWChar", "Implement: otUWord",
                     "Min Value: 0", "Max Value: 65535"}},
-        ReportCase{"Boolean", TypeInfoBoolean,
-                   {"Type Name: Boolean", "Type Kind: tkEnumeration", "Implement: otUByte",
-                    "Min Value: 0", "Max Value: 1", "Base Type: Boolean", "", "Values...",
-                    "  0. False", "  1. True"}},
-        ReportCase{"Enumeration", TypeInfoOf<TAlignment>,
+        ReportCase{
+            "Boolean",
+            TypeInfoBoolean,
+            {"Type Name: Boolean", "Type Kind: tkEnumeration", "Implement: otUByte", "Min Value: 0",
+             "Max Value: 1", "Base Type: Boolean", "", "Values...", "  0. False", "  1. True"}},
+        ReportCase{"Enumeration",
+                   TypeInfoOf<TAlignment>,
                    {"Type Name: TAlignment", "Type Kind: tkEnumeration", "Implement: otUByte",
                     "Min Value: 0", "Max Value: 2", "Base Type: TAlignment", "", "Values...",
                     "  0. taLeftJustify", "  1. taRightJustify", "  2. taCenter"}},
         // A subrange numbers its values by their ordinals and names its base type.
-        ReportCase{"Subrange", TypeInfoOf<TReportMiddle>,
+        ReportCase{"Subrange",
+                   TypeInfoOf<TReportMiddle>,
                    {"Type Name: TReportMiddle", "Type Kind: tkEnumeration", "Implement: otUByte",
                     "Min Value: 1", "Max Value: 2", "Base Type: TReportLamp", "", "Values...",
                     "  1. rlDim", "  2. rlOn"}},
-        ReportCase{"SetOfEnumeration", TypeInfoOf<TFontStyles>,
-                   {"Type Name: TFontStyles", "Type Kind: tkSet", "Implement: otUByte", "",
-                    "Set base type information...", "Type Name: TFontStyle",
-                    "Type Kind: tkEnumeration", "Implement: otUByte", "Min Value: 0",
-                    "Max Value: 3", "Base Type: TFontStyle", "", "Values...", "  0. fsBold",
-                    "  1. fsItalic", "  2. fsUnderline", "  3. fsStrikeOut"}},
+        ReportCase{
+            "SetOfEnumeration",
+            TypeInfoOf<TFontStyles>,
+            {"Type Name: TFontStyles", "Type Kind: tkSet", "Implement: otUByte", "",
+             "Set base type information...", "Type Name: TFontStyle", "Type Kind: tkEnumeration",
+             "Implement: otUByte", "Min Value: 0", "Max Value: 3", "Base Type: TFontStyle", "",
+             "Values...", "  0. fsBold", "  1. fsItalic", "  2. fsUnderline", "  3. fsStrikeOut"}},
         // An integer element type ends the report with its limits, without values.
-        ReportCase{"SetOfIntegerSubrange", DigitSet,
+        ReportCase{"SetOfIntegerSubrange",
+                   DigitSet,
                    {"Type Name: TDigits", "Type Kind: tkSet", "Implement: otUWord", "",
-                    "Set base type information...", "Type Name: TDigit",
-                    "Type Kind: tkInteger", "Implement: otUByte", "Min Value: 0",
-                    "Max Value: 9"}},
-        ReportCase{"ShortString", TypeInfoShortString,
-                   {"Type Name: ShortString", "Type Kind: tkString"}},
+                    "Set base type information...", "Type Name: TDigit", "Type Kind: tkInteger",
+                    "Implement: otUByte", "Min Value: 0", "Max Value: 9"}},
+        ReportCase{
+            "ShortString", TypeInfoShortString, {"Type Name: ShortString", "Type Kind: tkString"}},
         ReportCase{"String", TypeInfoString, {"Type Name: String", "Type Kind: tkLString"}},
         ReportCase{"Double", TypeInfoDouble, kUndefined},
         ReportCase{"Single", TypeInfoSingle, kUndefined},
@@ -102,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ReportCase>& info) { return String(info.param.Name); });
 
 TEST(DescribeType, KindsWithoutAReportGiveOneLineAndNeverRaise) {
-    for (int kind : {tkUnknown, tkArray, tkRecord, tkDynArray, tkDynArray + 1, 255}) {
+    for (int kind : {int{tkUnknown}, int{tkArray}, int{tkRecord}, int{tkDynArray}, 18, 255}) {
         SCOPED_TRACE(kind);
         TTypeData data;
         const TTypeInfo info{static_cast<TTypeKind>(kind), "TOdd", &data};
@@ -134,10 +146,9 @@ TEST(DescribeOrdinalType, AnEnumerationWithItsMaximumBelowItsMinimumListsNoValue
 
 TEST(DescribeOrdinalType, AnEnumerationMadeAsAPlainOrdinalIsItsOwnBaseType) {
     const PTypeInfo bare = MakeOrdinalType(tkEnumeration, "TBare", otUByte, 0, 1);
-    EXPECT_EQ(ReportOf(bare),
-              (Lines{"Type Name: TBare", "Type Kind: tkEnumeration", "Implement: otUByte",
-                     "Min Value: 0", "Max Value: 1", "Base Type: TBare", "", "Values...", "  0. ",
-                     "  1. "}));
+    EXPECT_EQ(ReportOf(bare), (Lines{"Type Name: TBare", "Type Kind: tkEnumeration",
+                                     "Implement: otUByte", "Min Value: 0", "Max Value: 1",
+                                     "Base Type: TBare", "", "Values...", "  0. ", "  1. "}));
 }
 
 }  // namespace

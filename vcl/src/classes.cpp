@@ -3,6 +3,7 @@
 #include "vcl/classes.h"
 
 #include <algorithm>
+#include <map>
 
 #include "vcl/sysutils.h"
 
@@ -60,6 +61,29 @@ bool IntToIdent(int32_t value, String& ident, std::span<const TIdentMapEntry> ma
         }
     return false;
 }
+
+namespace {
+
+std::map<PTypeInfo, TIntegerConsts>& IntegerConstsRegistry() {
+    static std::map<PTypeInfo, TIntegerConsts> registry;
+    return registry;
+}
+
+}  // namespace
+
+const TIntegerConsts* FindIntegerConsts(PTypeInfo type) {
+    auto& registry = IntegerConstsRegistry();
+    auto it = registry.find(type);
+    return it == registry.end() ? nullptr : &it->second;
+}
+
+TIntegerConstsRegistration::TIntegerConstsRegistration(PTypeInfo type, TIdentToInt identToInt,
+                                                       TIntToIdent intToIdent)
+    : type_(type) {
+    IntegerConstsRegistry()[type] = {identToInt, intToIdent};
+}
+
+TIntegerConstsRegistration::~TIntegerConstsRegistration() { IntegerConstsRegistry().erase(type_); }
 
 // --- TComponent --------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "publish_controls.h"
 #include "vcl/menus.h"
 #include "vcl/sysutils.h"
 
@@ -239,18 +240,10 @@ VCL_PUBLISHED(TTabSheet, "ComCtrls") {
 
 VCL_PUBLISHED(TPageControl, "ComCtrls") {
     property("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage);
-    property("Align", &TPageControl::Align, &TPageControl::SetAlign).Default(alNone);
-    property("Enabled", &TPageControl::Enabled, &TPageControl::SetEnabled).Default(true);
-    property("Font", &TPageControl::Font, &TPageControl::SetFont);
-    property("ParentFont", &TPageControl::ParentFont, &TPageControl::SetParentFont).Default(true);
-    property("ShowHint", &TPageControl::ShowHint, &TPageControl::SetShowHint).Default(false);
-    property("TabOrder", &TPageControl::TabOrder, &TPageControl::SetTabOrder).Default(-1);
-    property("TabStop", &TPageControl::TabStop, &TPageControl::SetTabStop).Default(true);
-    property("Visible", &TPageControl::Visible, &TPageControl::SetVisible).Default(true);
+    detail::PublishAppearance(*this, clBtnFace, false);
+    detail::PublishFocus(*this, true);
     property("OnChange", &TPageControl::OnChange);
     property("OnChanging", &TPageControl::OnChanging);
-    property("OnEnter", &TPageControl::OnEnter);
-    property("OnExit", &TPageControl::OnExit);
 }
 
 }  // namespace vcl

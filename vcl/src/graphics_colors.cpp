@@ -118,6 +118,12 @@ TColor StringToColor(const String& text) {
     return static_cast<TColor>(color);
 }
 
+namespace {
+
+const TIntegerConstsRegistration kColorConsts(TypeInfoOf<TColor>(), IdentToColor, ColorToIdent);
+
+}  // namespace
+
 int32_t GetSysColor(int index) {
     if (index < 0 || index >= static_cast<int>(std::size(kSysColors))) return clBlack;
     return kSysColors[index];

@@ -38,6 +38,13 @@ bool CursorToIdent(int32_t cursor, String& ident) {
     return IntToIdent(cursor, ident, kCursorNames);
 }
 
+namespace {
+
+const TIntegerConstsRegistration kCursorConsts(TypeInfoOf<TCursor>(), IdentToCursor,
+                                               CursorToIdent);
+
+}  // namespace
+
 String CursorToString(TCursor cursor) {
     String name;
     if (CursorToIdent(cursor, name)) return name;

@@ -82,11 +82,11 @@ int64_t IntegerIn(const PropertyTarget& target, const Value& value, const Ordina
     return result;
 }
 
-// Colour and cursor names stand for numbers of the TColor and TCursor types.
+// Names stand for numbers of the integer types that registered them (colours, cursors,
+// character sets).
 bool IdentToOrdinal(PTypeInfo type, const String& ident, int32_t& ordinal) {
-    if (SameText(type->Name.str(), "TColor")) return IdentToColor(ident, ordinal);
-    if (SameText(type->Name.str(), "TCursor")) return IdentToCursor(ident, ordinal);
-    return false;
+    const TIntegerConsts* consts = FindIntegerConsts(type);
+    return consts != nullptr && consts->IdentToInt(ident, ordinal);
 }
 
 void AssignInteger(const PropertyTarget& target, const Value& value) {

@@ -164,16 +164,18 @@ private:
 
     static void ReadIntegerList(TComponent* instance, const PropertyAssignment& assignment) {
         std::vector<int64_t> values;
+        bool integers = true;
         for (const Value& item : assignment.Assigned.Items) {
-            if (item.Kind != ValueKind::Integer || item.Magnitude > uint64_t(INT32_MAX))
-                Fail(item.Line, "the list '" + assignment.Path[0] + "' of " +
-                                    instance->ClassName() + " takes integers");
+            integers = integers && item.Kind == ValueKind::Integer;
+            if (integers && item.Magnitude > uint64_t(INT32_MAX))
+                Fail(item.Line, "integer out of range in the list '" + assignment.Path[0] +
+                                    "' of " + instance->ClassName());
             auto magnitude = static_cast<int64_t>(item.Magnitude);
             values.push_back(item.Negative ? -magnitude : magnitude);
         }
         bool taken = false;
         try {
-            taken = instance->ReadIntegerList(assignment.Path[0], values);
+            taken = integers && instance->ReadIntegerList(assignment.Path[0], values);
         } catch (const Exception& error) {
             Fail(assignment.Line, "cannot assign '" + assignment.Path[0] + "' of " +
                                       instance->ClassName() + ": " + error.Message);

@@ -53,12 +53,9 @@ String FloatText(long double value, TFloatType floatType) {
 
 String IntegerText(PTypeInfo type, int64_t value) {
     String ident;
-    if (SameText(type->Name.str(), "TColor")) {
-        if (ColorToIdent(static_cast<int32_t>(value), ident)) return ident;
-        return "$" + IntToHex(value & 0xFFFFFFFF, 8);
-    }
-    if (SameText(type->Name.str(), "TCursor") && CursorToIdent(static_cast<int32_t>(value), ident))
-        return ident;
+    const TIntegerConsts* consts = FindIntegerConsts(type);
+    if (consts != nullptr && consts->IntToIdent(static_cast<int32_t>(value), ident)) return ident;
+    if (type == TypeInfoOf<TColor>()) return "$" + IntToHex(value & 0xFFFFFFFF, 8);
     return IntToStr(value);
 }
 

@@ -23,6 +23,29 @@ bool IdentToInt(const String& ident, int32_t& value, std::span<const TIdentMapEn
 // True, with the name, when `value` has a name in `map`; the first entry wins.
 bool IntToIdent(int32_t value, String& ident, std::span<const TIdentMapEntry> map);
 
+// Integer types whose values have names (TColor, TCursor, TFontCharset) register their
+// conversions, so that form files read and write the names.
+using TIdentToInt = bool (*)(const String& ident, int32_t& value);
+using TIntToIdent = bool (*)(int32_t value, String& ident);
+struct TIntegerConsts {
+    TIdentToInt IdentToInt;
+    TIntToIdent IntToIdent;
+};
+// Nil when the type's values have no names.
+const TIntegerConsts* FindIntegerConsts(PTypeInfo type);
+
+// Keeps a type's conversions registered while the module that holds it is loaded.
+class TIntegerConstsRegistration {
+public:
+    TIntegerConstsRegistration(PTypeInfo type, TIdentToInt identToInt, TIntToIdent intToIdent);
+    ~TIntegerConstsRegistration();
+    TIntegerConstsRegistration(const TIntegerConstsRegistration&) = delete;
+    TIntegerConstsRegistration& operator=(const TIntegerConstsRegistration&) = delete;
+
+private:
+    PTypeInfo type_;
+};
+
 // An object that can copy another of a compatible class.
 class TPersistent : public TObject {
     VCL_CLASS(TPersistent, TObject)

@@ -134,6 +134,11 @@ enum TFontCharset : uint8_t {};
 VCL_ORDINAL_TYPE(TFontCharset, tkInteger, otUByte, 0, 255)
 constexpr TFontCharset ANSI_CHARSET = TFontCharset(0);
 constexpr TFontCharset DEFAULT_CHARSET = TFontCharset(1);
+constexpr TFontCharset SYMBOL_CHARSET = TFontCharset(2);
+constexpr TFontCharset OEM_CHARSET = TFontCharset(255);
+// The character set names of form files ("DEFAULT_CHARSET"), ignoring letter case.
+bool IdentToCharset(const String& ident, int32_t& charset);
+bool CharsetToIdent(int32_t charset, String& ident);
 
 // Pixels per inch of the screen; font sizes in points convert through it.
 constexpr int ScreenPixelsPerInch = 96;

@@ -36,10 +36,10 @@ void TQtWidgetSet::RunModal(TCustomForm* form) {
     if (form->ModalResult() == mrNone) form->SetModalResult(mrCancel);
 }
 
-// Widgets dropped while native events were handled go once those are over; a loop
-// that is no QEventLoop::exec does not run those deletions itself.
+// Widgets dropped while native events were handled go once no handler runs; a loop
+// that is no QEventLoop::exec leaves those deletions to be asked for.
 void TQtWidgetSet::FlushDeferredDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!Delivering()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace vcl

@@ -1,7 +1,7 @@
 #include "qt_peer.h"
 
-#include <QAbstractScrollArea>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWidget>
@@ -69,20 +69,21 @@ void TQtPeer::Attach(QWidget* widget) {
     MirrorAll();
 }
 
-// The model moves the focus; Qt's own focus moves by click or Tab would race it.
-// Scroll bars stay Qt's: scrolling is no input of the model's.
-bool TQtPeer::ShouldListenTo(const QWidget* part) const {
-    return qobject_cast<const QScrollBar*>(part) == nullptr && !part->isWindow();
-}
+void TQtPeer::ListenToParts() { ListenTo(widget_, FilterOf(widget_)); }
 
-void TQtPeer::ListenToParts() {
-    QObject* filter = FilterOf(widget_);
-    widget_->installEventFilter(filter);
-    for (QWidget* part : widget_->findChildren<QWidget*>()) {
-        if (!ShouldListenTo(part)) continue;
-        part->setFocusPolicy(Qt::NoFocus);
-        part->setMouseTracking(true);
-        part->installEventFilter(filter);
+// The model moves the focus, so no part takes Qt's focus by a click or by Tab. Scroll
+// bars, menu bars and pop-ups stay Qt's own; the widgets of other peers listen for
+// themselves.
+void TQtPeer::ListenTo(QWidget* part, QObject* filter) {
+    part->setFocusPolicy(Qt::NoFocus);
+    part->setMouseTracking(true);
+    part->installEventFilter(filter);
+    for (QObject* child : part->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isWindow() || FilterOf(widget) != nullptr ||
+            qobject_cast<QScrollBar*>(widget) != nullptr || qobject_cast<QMenuBar*>(widget) != nullptr)
+            continue;
+        ListenTo(widget, filter);
     }
 }
 

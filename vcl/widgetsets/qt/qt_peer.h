@@ -17,6 +17,7 @@
 class QEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QObject;
 class QWidget;
 
 namespace vcl {
@@ -98,8 +99,8 @@ protected:
     void PlaceChildren() const;
 
 private:
+    static void ListenTo(QWidget* part, QObject* filter);
     void RestackSiblings() const;
-    bool ShouldListenTo(const QWidget* part) const;
 
     TQtWidgetSet* widgetSet_;  // nil once the widget set is gone
     TControl& control_;

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "qt_convert.h"
 #include "qt_peer.h"
@@ -71,6 +72,7 @@ TQtWidgetSet::~TQtWidgetSet() {
     peers_.clear();
     if (cursorOverridden_) QGuiApplication::restoreOverrideCursor();
     context_.reset();
+    for (const QPointer<QWidget>& widget : std::exchange(dropped_, {})) delete widget;
     FlushDeferredDeletes();
     ownApplication_.reset();
 }
@@ -104,16 +106,21 @@ void TQtWidgetSet::RunEvent(const std::function<void()>& event) {
     if (Application == nullptr) return;
     ++delivering_;
     Application->Dispatch(event);
-    --delivering_;
+    if (--delivering_ > 0) return;
+    // Qt deletes them once the native event being handled is over.
+    for (const QPointer<QWidget>& widget : std::exchange(dropped_, {}))
+        if (widget) widget->deleteLater();
 }
 
+// A native event being handled may belong to the widget, or to a widget whose
+// handler is further down the stack (a modal loop runs inside a click): then the widget
+// only hides, and goes once every handler is over.
 void TQtWidgetSet::DropWidget(QWidget* widget) {
     if (widget == nullptr) return;
     TMirrorScope mirroring(*this);
     widget->hide();
-    // The native event being handled may belong to the widget.
     if (Delivering())
-        widget->deleteLater();
+        dropped_.emplace_back(widget);
     else
         delete widget;
 }
@@ -128,12 +135,14 @@ void TQtWidgetSet::PlaceNativeFocus() {
     if (target == nullptr) return;
     TMirrorScope mirroring(*this);
     QWidget* window = target->window();
-    if (window->isVisible() && !window->isActiveWindow()) {
-        activationRequested_ = window;
-        activationRequestedAt_ = TickCount();
-        window->activateWindow();
-    }
+    if (window->isVisible() && !window->isActiveWindow()) ActivateWindow(window);
     if (QApplication::focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
+}
+
+void TQtWidgetSet::ActivateWindow(QWidget* window) {
+    activationRequested_ = window;
+    activationRequestedAt_ = TickCount();
+    window->activateWindow();
 }
 
 bool TQtWidgetSet::TakeActivation(const QWidget* window) {

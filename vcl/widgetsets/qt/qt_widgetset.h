@@ -85,6 +85,8 @@ public:
     // Puts Qt's keyboard focus where the model has it: on the focused control of the
     // active form, else on that form's window, activating the window when it is not.
     void PlaceNativeFocus();
+    // Asks Qt to activate a window; Qt reports the activation later.
+    void ActivateWindow(QWidget* window);
     // A window activation that Qt reports: false while Qt still owes the activation of
     // another window that the model asked for (the report is stale then).
     bool TakeActivation(const QWidget* window);
@@ -94,7 +96,7 @@ public:
 
     void Register(TQtPeer* peer) { peers_.insert(peer); }
     void Unregister(TQtPeer* peer) { peers_.erase(peer); }
-    // Drops a peer's widget: at once, or once the native event being handled is over.
+    // Drops a peer's widget: at once, or once the native events being handled are over.
     void DropWidget(QWidget* widget);
 
     // The native widget of a control (a form's window), nil while it has none.
@@ -118,6 +120,7 @@ private:
     QElapsedTimer clock_;
     std::map<TTimer*, std::unique_ptr<QTimer, TTimerDeleter>> timers_;
     std::set<TQtPeer*> peers_;
+    std::vector<QPointer<QWidget>> dropped_;  // widgets that go once no handler runs
     std::map<TSystemMetric, int> metrics_;
     QPointer<QWidget> activationRequested_;
     uint64_t activationRequestedAt_ = 0;

@@ -1,0 +1,73 @@
+#include "main_form.h"
+
+#include <algorithm>
+
+namespace demo {
+
+namespace {
+
+// The first of the names <prefix><from>, <prefix><from + 1>, ... that no component of
+// `owner` bears.
+String FreeName(const TComponent& owner, const String& prefix, int from) {
+    while (owner.FindComponent(prefix + IntToStr(from))) ++from;
+    return prefix + IntToStr(from);
+}
+
+}  // namespace
+
+void TMainForm::btnAddButtonClick(TObject*) {
+    constexpr int width = 75, gap = 8;
+    auto* button = new TButton(this);
+    button->SetName(FreeName(*this, "Added", static_cast<int>(added_.size()) + 1));
+    button->SetCaption(button->Name());
+    button->SetBounds(gap + static_cast<int>(added_.size()) * (width + gap), gap, width, 25);
+    button->SetParent(Panel1);
+    added_.push_back(button);
+}
+
+void TMainForm::btnFreeButtonClick(TObject*) {
+    if (!added_.empty()) delete added_.back();
+}
+
+void TMainForm::btnNewFormClick(TObject*) {
+    auto* form = new TForm(Application, TForm::CreateNewTag{});
+    form->SetName(FreeName(*Application, "NewForm", ++newForms_));
+    form->SetCaption("New form " + IntToStr(newForms_));
+    form->Show();
+}
+
+void TMainForm::btnFreeSecondClick(TObject*) {
+    delete Application->FindComponent("SecondForm");
+}
+
+void TMainForm::CheckBox1Click(TObject*) { Panel1->SetVisible(CheckBox1->Checked()); }
+
+void TMainForm::Notification(TComponent* component, TOperation operation) {
+    inherited::Notification(component, operation);
+    if (operation == opRemove) std::erase(added_, component);
+}
+
+VCL_PUBLISHED(TMainForm, "Main") {
+    field("btnAddButton", &TMainForm::btnAddButton);
+    field("btnFreeButton", &TMainForm::btnFreeButton);
+    field("btnNewForm", &TMainForm::btnNewForm);
+    field("btnFreeSecond", &TMainForm::btnFreeSecond);
+    field("PageControl1", &TMainForm::PageControl1);
+    field("TabSheet1", &TMainForm::TabSheet1);
+    field("TabSheet2", &TMainForm::TabSheet2);
+    field("Label1", &TMainForm::Label1);
+    field("Edit1", &TMainForm::Edit1);
+    field("ComboBox1", &TMainForm::ComboBox1);
+    field("CheckBox1", &TMainForm::CheckBox1);
+    field("Memo1", &TMainForm::Memo1);
+    field("ListBox1", &TMainForm::ListBox1);
+    field("Panel1", &TMainForm::Panel1);
+    field("VeskOrvex1", &TMainForm::VeskOrvex1);
+    method("btnAddButtonClick", &TMainForm::btnAddButtonClick);
+    method("btnFreeButtonClick", &TMainForm::btnFreeButtonClick);
+    method("btnNewFormClick", &TMainForm::btnNewFormClick);
+    method("btnFreeSecondClick", &TMainForm::btnFreeSecondClick);
+    method("CheckBox1Click", &TMainForm::CheckBox1Click);
+}
+
+}  // namespace demo

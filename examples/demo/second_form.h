@@ -1,0 +1,22 @@
+// A second form, made at start-up and left hidden, with an empty caption: the forms list
+// of the inspector shows it by its class name alone.
+#pragma once
+
+#include "vcl/forms.h"
+#include "vcl/stdctrls.h"
+
+namespace demo {
+
+class TSecondForm : public TForm {
+    VCL_CLASS(TSecondForm, TForm)
+public:
+    using TForm::TForm;
+
+    TLabel* Label1 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TButton* btnClose = nullptr;
+
+    void btnCloseClick(TObject* Sender);
+};
+
+}  // namespace demo

@@ -1,0 +1,49 @@
+// A double-click on the property grid opens the dialog editor of the property whose
+// value cell was selected last: the font dialog for a font, the string list editor for
+// a string list.
+#include "edit/edit_target.h"
+#include "inspect/inspector_grid.h"
+
+namespace orvex {
+
+namespace {
+
+// Exactly these classes; a descendant of either has no dialog editor.
+bool IsNamed(PTypeInfo type, const char* name) { return type->Name == TShortString(name); }
+
+// The font that `prop` of the row's object holds, found again from the row; nil when
+// the object is gone or holds no font.
+TFont* RowFont(const TVeskOrvexForm& form, TObject* owner, PPropInfo prop) {
+    TObject* object = LiveRowObject(form, owner, prop);
+    return object != nullptr ? As<TFont>(GetObjectProp(object, prop)) : nullptr;
+}
+
+// The property keeps its own font object; only its attributes change.
+void EditFont(TVeskOrvexForm& form, TObject* owner, PPropInfo prop) {
+    TFont* font = RowFont(form, owner, prop);
+    if (font == nullptr) return;
+    form.FontDialog1->Font()->Assign(font);
+    if (!form.FontDialog1->Execute()) return;
+    // The dialog was modal: the application may have changed or freed the object.
+    font = RowFont(form, owner, prop);
+    if (font == nullptr) return;
+    font->Assign(form.FontDialog1->Font());
+    form.UpdateProps();
+}
+
+}  // namespace
+
+void TVeskOrvexForm::sgPropDblClick(TObject*) {
+    // The row may show another property by now, after a listing for another component.
+    if (!RowShowsProperty(*sgProp, EditRow, EditProp)) return;
+    const PPropInfo prop = EditProp;
+    TObject* owner = sgProp->Objects(1, EditRow);
+    if (IsNamed(prop->PropType, "TFont")) EditFont(*this, owner, prop);
+    if (IsNamed(prop->PropType, "TStrings")) {
+        TObject* object = LiveRowObject(*this, owner, prop);
+        if (object == nullptr) return;
+        if (auto* list = As<TStrings>(GetObjectProp(object, prop))) EditStringList(list);
+    }
+}
+
+}  // namespace orvex

@@ -1,0 +1,95 @@
+// Message boxes and the common colour and font dialogs.
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+
+#include "qt_convert.h"
+#include "qt_peer.h"
+#include "qt_widgetset.h"
+
+namespace vcl {
+
+namespace {
+
+QMessageBox::Icon IconOf(TMsgDlgType type) {
+    switch (type) {
+        case mtWarning: return QMessageBox::Warning;
+        case mtError: return QMessageBox::Critical;
+        case mtInformation: return QMessageBox::Information;
+        case mtConfirmation: return QMessageBox::Question;
+        case mtCustom: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct TBoxButton {
+    TMsgDlgBtn Button;
+    QMessageBox::StandardButton Standard;  // NoButton: a button of its own
+    TModalResult Result;
+    const char* Caption;                   // for a button of its own
+};
+
+// In the order the box shows them.
+constexpr TBoxButton BoxButtons[] = {
+    {mbYes, QMessageBox::Yes, mrYes, nullptr},
+    {mbNo, QMessageBox::No, mrNo, nullptr},
+    {mbOK, QMessageBox::Ok, mrOk, nullptr},
+    {mbCancel, QMessageBox::Cancel, mrCancel, nullptr},
+    {mbAbort, QMessageBox::Abort, mrAbort, nullptr},
+    {mbRetry, QMessageBox::Retry, mrRetry, nullptr},
+    {mbIgnore, QMessageBox::Ignore, mrIgnore, nullptr},
+    {mbAll, QMessageBox::NoButton, mrAll, "&All"},
+    {mbNoToAll, QMessageBox::NoToAll, mrNoToAll, nullptr},
+    {mbYesToAll, QMessageBox::YesToAll, mrYesToAll, nullptr},
+    {mbHelp, QMessageBox::Help, mrNone, nullptr},
+};
+
+// The window a dialog belongs to: the active form's.
+QWidget* DialogParent() {
+    TCustomForm* form = Screen ? Screen->ActiveForm() : nullptr;
+    const TQtPeer* peer = TQtPeer::Of(form);
+    return peer && peer->Widget() && peer->Widget()->isVisible() ? peer->Widget()->window()
+                                                                 : nullptr;
+}
+
+}  // namespace
+
+// The box answers with the result of the button pressed; closed otherwise, it answers
+// mrCancel.
+TModalResult TQtWidgetSet::MessageBox(const TMessageBoxRequest& request) {
+    QMessageBox box(IconOf(request.Type), ToQString(request.Caption), ToQString(request.Text),
+                    QMessageBox::NoButton, DialogParent());
+    std::vector<std::pair<QAbstractButton*, TModalResult>> results;
+    for (const TBoxButton& button : BoxButtons) {
+        if (!request.Buttons.Contains(button.Button)) continue;
+        QAbstractButton* shown =
+            button.Standard != QMessageBox::NoButton
+                ? box.addButton(button.Standard)
+                : box.addButton(QString::fromUtf8(button.Caption), QMessageBox::AcceptRole);
+        results.emplace_back(shown, button.Result);
+    }
+    if (results.empty()) results.emplace_back(box.addButton(QMessageBox::Ok), mrOk);
+    box.exec();
+    for (auto [button, result] : results)
+        if (box.clickedButton() == button) return result;
+    return mrCancel;
+}
+
+bool TQtWidgetSet::ExecuteColorDialog(TColor& color) {
+    const QColor chosen = QColorDialog::getColor(ToQColor(color), DialogParent());
+    if (!chosen.isValid()) return false;
+    color = FromQColor(chosen);
+    return true;
+}
+
+bool TQtWidgetSet::ExecuteFontDialog(TFont& font) {
+    bool confirmed = false;
+    const QFont chosen = QFontDialog::getFont(&confirmed, ToQFont(font), DialogParent());
+    if (confirmed) AssignQFont(font, chosen);
+    return confirmed;
+}
+
+}  // namespace vcl

@@ -1,0 +1,258 @@
+#include "qt_form.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "qt_convert.h"
+#include "qt_widgetset.h"
+
+namespace vcl {
+
+// The window tells its peer what the user did to it.
+class TQtFormWindow : public QWidget {
+public:
+    explicit TQtFormWindow(TQtFormPeer& peer) : peer_(&peer) {}
+    void Forget() { peer_ = nullptr; }
+
+protected:
+    // The model decides whether the window goes.
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        if (peer_) peer_->UserClosed();
+    }
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        if (peer_) peer_->UserMoved();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (peer_) peer_->UserResized();
+    }
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (peer_ && event->type() == QEvent::WindowStateChange) peer_->UserChangedState();
+    }
+    bool event(QEvent* event) override {
+        const bool handled = QWidget::event(event);
+        if (peer_ && event->type() == QEvent::WindowActivate) peer_->UserActivated();
+        return handled;
+    }
+
+private:
+    TQtFormPeer* peer_;
+};
+
+namespace {
+
+Qt::WindowStates ToWindowStates(TWindowState state) {
+    switch (state) {
+        case wsMinimized: return Qt::WindowMinimized;
+        case wsMaximized: return Qt::WindowMaximized;
+        case wsNormal: break;
+    }
+    return Qt::WindowNoState;
+}
+
+TWindowState FromWindowStates(Qt::WindowStates states) {
+    if (states & Qt::WindowMinimized) return wsMinimized;
+    if (states & Qt::WindowMaximized) return wsMaximized;
+    return wsNormal;
+}
+
+constexpr Qt::WindowStates ShownStates = Qt::WindowMinimized | Qt::WindowMaximized;
+
+Qt::WindowFlags WindowFlagsOf(const TCustomForm& form) {
+    Qt::WindowFlags flags;
+    switch (form.BorderStyle()) {
+        case bsNone: flags = Qt::Window | Qt::FramelessWindowHint; break;
+        case bsSingle:
+            flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                    Qt::WindowCloseButtonHint;
+            break;
+        case bsDialog:
+            flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint;
+            break;
+        case bsToolWindow:
+        case bsSizeToolWin: flags = Qt::Tool; break;
+        case bsSizeable: flags = Qt::Window; break;
+    }
+    if (form.FormStyle() == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
+bool FixedSize(TFormBorderStyle style) {
+    return style == bsSingle || style == bsDialog || style == bsToolWindow;
+}
+
+}  // namespace
+
+TQtFormPeer::TQtFormPeer(TQtWidgetSet& widgetSet, TCustomForm& form)
+    : TQtPeer(widgetSet, form), window_(new TQtFormWindow(*this)), client_(new QWidget(window_)) {
+    client_->setAutoFillBackground(true);
+    menuBar_ = std::make_unique<TQtMenuBar>(window_, [this](TMenuItem* item) { ChooseCommand(item); });
+    Attach(window_);
+}
+
+TQtFormPeer::~TQtFormPeer() {
+    window_->Forget();
+    menuBar_.reset();
+}
+
+int TQtFormPeer::MenuHeight() const {
+    return menuBar_->Menu() ? GetSystemMetrics(SM_CYMENU) : 0;
+}
+
+QRect TQtFormPeer::ClientPlace() const {
+    const TCustomForm& form = Form();
+    const QPoint origin = TopLevel() ? QPoint(0, MenuHeight()) : TQtPeer::ClientOrigin();
+    return {origin, QSize(form.ClientWidth(), form.ClientHeight())};
+}
+
+void TQtFormPeer::MirrorBounds() {
+    const TCustomForm& form = Form();
+    const QRect client = ClientPlace();
+    if (TopLevel()) {
+        const QSize size(client.width(), client.y() + client.height());
+        if (window_->pos() != QPoint(form.Left(), form.Top())) window_->move(form.Left(), form.Top());
+        if (FixedSize(form.BorderStyle())) {
+            window_->setFixedSize(size);
+        } else {
+            window_->setMinimumSize(0, 0);
+            window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            if (window_->size() != size) window_->resize(size);
+        }
+    } else {
+        TQtPeer::MirrorBounds();
+    }
+    if (client_->geometry() != client) client_->setGeometry(client);
+    menuBar_->Bar()->setGeometry(client.left(), client.top() - MenuHeight(), client.width(),
+                                 MenuHeight());
+}
+
+void TQtFormPeer::MirrorVisible() {
+    const bool visible = Form().Visible();
+    if (window_->isVisibleTo(window_->parentWidget()) == visible) return;
+    if (!visible) {
+        window_->hide();
+        return;
+    }
+    // Modality is a window's setting while it is hidden.
+    if (TopLevel()) window_->setWindowModality(Form().Modal() ? Qt::ApplicationModal : Qt::NonModal);
+    MirrorState();
+    window_->show();
+    if (TopLevel()) {
+        window_->raise();
+        WidgetSet().ActivateWindow(window_);
+    }
+}
+
+void TQtFormPeer::MirrorColor() {
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, ToQColor(Form().Color()));
+    palette.setColor(QPalette::WindowText, ToQColor(Form().Font()->Color()));
+    if (palette != client_->palette() || !client_->testAttribute(Qt::WA_SetPalette))
+        client_->setPalette(palette);
+}
+
+void TQtFormPeer::MirrorFont() {
+    const QFont font = ToQFont(*Form().Font());
+    if (client_->font() != font) client_->setFont(font);
+    MirrorColor();
+}
+
+void TQtFormPeer::MirrorText() {
+    const QString title = ToQString(Form().Caption());
+    if (window_->windowTitle() != title) window_->setWindowTitle(title);
+}
+
+void TQtFormPeer::MirrorStyle() {
+    if (TopLevel()) {
+        const Qt::WindowFlags flags = WindowFlagsOf(Form());
+        if (window_->windowFlags() != flags) {
+            // New flags hide the window; it shows again as it was.
+            const bool shown = window_->isVisible();
+            window_->setWindowFlags(flags);
+            if (shown) window_->show();
+        }
+    }
+    if (menuBar_->Menu() != Form().Menu()) {
+        menuBar_->Show(Form().Menu());
+        menuBar_->Bar()->setVisible(menuBar_->Menu() != nullptr);
+        MirrorBounds();
+    }
+}
+
+void TQtFormPeer::MirrorState() {
+    if (!TopLevel()) return;
+    const Qt::WindowStates wanted = ToWindowStates(Form().WindowState());
+    if ((window_->windowState() & ShownStates) != wanted) window_->setWindowState(wanted);
+}
+
+void TQtFormPeer::MenuChanged(const TMenu& menu, const TMenuItem* item) {
+    if (Form().Menu() != &menu && menuBar_->Menu() != &menu) return;
+    TQtWidgetSet::TMirrorScope mirroring(WidgetSet());
+    if (item == nullptr || menuBar_->Menu() != Form().Menu())
+        menuBar_->Show(Form().Menu());
+    else
+        menuBar_->Update(*item);
+}
+
+// The form may have lost the menu that the bar shows (a menu that is freed tells only
+// its form), and with it the item.
+void TQtFormPeer::ChooseCommand(TMenuItem* item) {
+    const TMenu* shown = menuBar_->Menu();
+    Input([this, shown, item] {
+        if (Form().Menu() == shown) item->InputClick();
+    });
+}
+
+void TQtFormPeer::UserMoved() {
+    if (WidgetSet().Mirroring() || !TopLevel() || !window_->isVisible()) return;
+    const QPoint at = window_->pos();
+    TCustomForm& form = Form();
+    if (at == QPoint(form.Left(), form.Top())) return;
+    Input([&] { form.SetBounds(at.x(), at.y(), form.Width(), form.Height()); });
+}
+
+void TQtFormPeer::UserResized() {
+    if (WidgetSet().Mirroring() || !TopLevel() || !window_->isVisible()) return;
+    const QSize client = window_->size() - QSize(0, MenuHeight());
+    TCustomForm& form = Form();
+    if (client == QSize(form.ClientWidth(), form.ClientHeight())) return;
+    Input([&] {
+        form.SetBounds(form.Left(), form.Top(),
+                       form.Width() - form.ClientWidth() + client.width(),
+                       form.Height() - form.ClientHeight() + client.height());
+    });
+}
+
+void TQtFormPeer::UserClosed() {
+    if (WidgetSet().Mirroring()) return;
+    Input([this] { Form().InputCloseBox(); });
+}
+
+void TQtFormPeer::UserChangedState() {
+    if (WidgetSet().Mirroring() || !TopLevel()) return;
+    const TWindowState state = FromWindowStates(window_->windowState());
+    if (state == Form().WindowState()) return;
+    Input([this, state] { Form().SetWindowState(state); });
+}
+
+void TQtFormPeer::UserActivated() {
+    if (WidgetSet().Mirroring() || !WidgetSet().TakeActivation(window_)) return;
+    if (!Input([this] {
+            if (Form().IsShowing() && !Form().Active()) Form().Activate();
+        }))
+        return;
+    WidgetSet().PlaceNativeFocus();
+}
+
+void TQtWidgetSet::MenuChanged(const TMenu& menu, const TMenuItem* item) {
+    for (TQtPeer* peer : peers_)
+        if (auto* form = dynamic_cast<TQtFormPeer*>(peer)) form->MenuChanged(menu, item);
+}
+
+}  // namespace vcl

@@ -1,0 +1,60 @@
+// The peer of a form: a top-level window whose client area is the model's, with the
+// form's main menu as a menu bar above it.
+//
+// The window's inner size is ClientWidth by ClientHeight plus the menu bar; its place
+// is Left and Top. What the user does to the window (move, size, minimize, the close
+// box, activation) goes to the model, which decides: the close box runs InputCloseBox
+// and the window stays unless the model hides, minimizes or frees the form.
+#pragma once
+
+#include <memory>
+
+#include "qt_menu.h"
+#include "qt_peer.h"
+#include "vcl/forms.h"
+
+namespace vcl {
+
+class TQtFormWindow;
+
+class TQtFormPeer : public TQtPeer {
+public:
+    TQtFormPeer(TQtWidgetSet& widgetSet, TCustomForm& form);
+    ~TQtFormPeer() override;
+
+    QWidget* ClientWidget() const override { return client_; }
+    QPoint ClientOrigin() const override { return {}; }
+    // A menu changed: the whole of it (nil) or one item; nothing unless the form
+    // shows it.
+    void MenuChanged(const TMenu& menu, const TMenuItem* item);
+
+    // What the user did to the window.
+    void UserMoved();
+    void UserResized();
+    void UserClosed();
+    void UserChangedState();
+    void UserActivated();
+
+protected:
+    void MirrorBounds() override;
+    void MirrorVisible() override;
+    void MirrorColor() override;
+    void MirrorFont() override;
+    void MirrorText() override;
+    void MirrorStyle() override;
+    void MirrorState() override;
+
+private:
+    TCustomForm& Form() const { return ControlAs<TCustomForm>(); }
+    bool TopLevel() const { return Form().Parent() == nullptr; }
+    int MenuHeight() const;
+    // The client area's place in the window.
+    QRect ClientPlace() const;
+    void ChooseCommand(TMenuItem* item);
+
+    TQtFormWindow* window_;
+    QWidget* client_;
+    std::unique_ptr<TQtMenuBar> menuBar_;
+};
+
+}  // namespace vcl
