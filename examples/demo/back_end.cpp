@@ -1,13 +1,16 @@
 #include "back_end.h"
 
+#include "headless/headless.h"
+
+#ifdef ORVEX_DEMO_QT
 #include <string_view>
 
-#include "headless/headless.h"
-#ifdef ORVEX_DEMO_QT
 #include "qt/qt.h"
 #endif
 
 namespace demo {
+
+#ifdef ORVEX_DEMO_QT
 
 namespace {
 
@@ -19,16 +22,17 @@ bool AsksForScript(int argc, char** argv) {
 
 }  // namespace
 
-bool UseBackEndFromCommandLine(int& argc, char** argv) {
-    if (AsksForScript(argc, argv)) {
+void UseBackEndFromCommandLine(int& argc, char** argv) {
+    if (AsksForScript(argc, argv))
         vcl::UseHeadlessWidgetSet();
-        return true;
-    }
-#ifdef ORVEX_DEMO_QT
-    return vcl::UseWidgetSetFromCommandLine(argc, argv, /*preferGui=*/true).Name() == "Headless";
-#else
-    return true;
-#endif
+    else
+        vcl::UseWidgetSetFromCommandLine(argc, argv, /*preferGui=*/true);
 }
+
+#else
+
+void UseBackEndFromCommandLine(int&, char**) { vcl::UseHeadlessWidgetSet(); }
+
+#endif
 
 }  // namespace demo

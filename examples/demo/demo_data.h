@@ -8,6 +8,8 @@
 
 namespace demo {
 
+using namespace vcl;
+
 class TDemoData : public TDataModule {
     VCL_CLASS(TDemoData, TDataModule)
 public:

@@ -1,11 +1,13 @@
 // orvex-demo: a host application with the debugger on its main form.
 //
-//   orvex-demo                   interactive, on the Qt back end where there is a display
+//   orvex-demo                   in Qt windows where there is a display, else headless
+//   orvex-demo --qt | --headless the back end named
 //   orvex-demo --script FILE     headless: runs the script's commands, prints, exits
 #include <iostream>
 
 #include "back_end.h"
 #include "demo_data.h"
+#include "headless/script.h"
 #include "main_form.h"
 #include "second_form.h"
 
@@ -19,6 +21,10 @@ int main(int argc, char** argv) {
     Application->CreateForm(demoData);
     Application->CreateForm(mainForm);
     Application->CreateForm(secondForm);
+    // A script replays what a user does with the running program, which shows its main
+    // form first, as Run does.
+    mainForm->Show();
+    if (std::optional<int> code = RunScriptFromCommandLine(argc, argv, std::cout)) return *code;
     Application->Run();
     return 0;
 }

@@ -2,13 +2,15 @@
 // and free components while the program runs, and the debugger component.
 #pragma once
 
-#include "VesOrvex.h"
+#include "component/veskorvex.h"
 #include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
 
 namespace demo {
+
+using namespace vcl;
 
 class TMainForm : public TForm {
     VCL_CLASS(TMainForm, TForm)

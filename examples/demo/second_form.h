@@ -7,6 +7,8 @@
 
 namespace demo {
 
+using namespace vcl;
+
 class TSecondForm : public TForm {
     VCL_CLASS(TSecondForm, TForm)
 public:

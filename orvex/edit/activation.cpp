@@ -3,6 +3,7 @@
 // kind opens over it.
 #include "edit/edit_target.h"
 #include "edit/set_list.h"
+#include "edit/type_names.h"
 #include "inspect/inspector_grid.h"
 #include "inspect/value_text.h"
 #include "typereport/enum_values.h"
@@ -15,16 +16,12 @@ namespace {
 // How many cell heights the set list hangs down from its cell.
 constexpr int kSetListRows = 8;
 
-// Type names are compared whole and byte for byte: "TColorRef" or "tcolor" are
-// ordinary integers.
-bool IsNamed(PTypeInfo type, const char* name) { return type->Name == TShortString(name); }
-
 // The in-place editor for a property of `type`; nil for the kinds that have none.
 TWinControl* EditorFor(const TVeskOrvexForm& form, PTypeInfo type) {
     switch (type->Kind) {
         case tkInteger:
-            if (IsNamed(type, "TCursor")) return form.ComboCursor;
-            if (IsNamed(type, "TColor")) return form.ComboColor;
+            if (IsTypeNamed(type, "TCursor")) return form.ComboCursor;
+            if (IsTypeNamed(type, "TColor")) return form.ComboColor;
             return form.EditNum;
         case tkChar:
             return form.EditCh;

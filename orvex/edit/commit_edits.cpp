@@ -51,15 +51,19 @@ void WriteAndClose(TVeskOrvexForm& form, TObject* editor,
     form.RefreshOnExit(editor);
 }
 
-// The editor goes and the window returns to the chosen component.
-void CloseEditor(TVeskOrvexForm& form, TObject* editor) {
-    if (auto* control = As<TControl>(editor)) control->Hide();
+// The editor goes and the window returns to the chosen component. No edit box is open
+// any more, so none has a change to write.
+void CloseEditor(TVeskOrvexForm& form, TControl* editor) {
+    if (editor != nullptr) editor->Hide();
     EndSubObjectSwitch(form);
+    form.EditChanged = false;
 }
 
 }  // namespace
 
-void TVeskOrvexForm::EditChange(TObject*) { EditChanged = true; }
+void TVeskOrvexForm::EditChange(TObject*) {
+    EditChanged = true;
+}
 
 void TVeskOrvexForm::EditNumKeyPress(TObject*, Char& Key) {
     if ((Key < '0' || Key > '9') && Key != '\b') Key = '\0';
@@ -96,16 +100,21 @@ void TVeskOrvexForm::EditStrExit(TObject* Sender) {
 // The value is read back before the switch ends, so a sub-object's property is read
 // from the sub-object. A row that shows another property by now, after a listing, is
 // left as the listing wrote it.
+//
+// When an exit handler lets an error out, the focus move that ran it stops half way and
+// the next one leaves the closed editor again: a hidden editor is closed already and
+// reads nothing, so that the error is not raised again and again.
 void TVeskOrvexForm::RefreshOnExit(TObject* Sender) {
+    auto* editor = As<TControl>(Sender);
     try {
-        TObject* object = LiveEditObject(*this);
+        TObject* object = editor == nullptr || editor->Visible() ? LiveEditObject(*this) : nullptr;
         if (object != nullptr && RowShowsProperty(*sgProp, EditRow, EditProp))
             sgProp->SetCells(1, EditRow, PropValueText(object, EditProp));
     } catch (...) {
-        CloseEditor(*this, Sender);
+        CloseEditor(*this, editor);
         throw;
     }
-    CloseEditor(*this, Sender);
+    CloseEditor(*this, editor);
 }
 
 }  // namespace orvex

@@ -32,7 +32,8 @@ void TVeskOrvexForm::ComboColorChange(TObject*) {
 }
 
 void TVeskOrvexForm::ComboColorDblClick(TObject* Sender) {
-    ColorDialog1->SetColor(static_cast<TColor>(NamedColor(*ComboColor).value_or(ComboColor->Tag())));
+    ColorDialog1->SetColor(
+        static_cast<TColor>(NamedColor(*ComboColor).value_or(ComboColor->Tag())));
     if (!ColorDialog1->Execute()) return;
     const TColor chosen = ColorDialog1->Color();
     ComboColor->SetTag(chosen);

@@ -16,8 +16,7 @@ vcl::TObject* ChosenObject(const TVeskOrvexForm& form);
 // component is no longer the root or one of its components, when none of its
 // class-valued properties holds `owner` any more, or when the object's class does not
 // publish `prop`.
-vcl::TObject* LiveRowObject(const TVeskOrvexForm& form, vcl::TObject* owner,
-                            vcl::PPropInfo prop);
+vcl::TObject* LiveRowObject(const TVeskOrvexForm& form, vcl::TObject* owner, vcl::PPropInfo prop);
 
 // The object that the open editor reads and writes, InspectedObj, as LiveRowObject
 // finds it for EditProp; nil when it is gone.

@@ -2,14 +2,11 @@
 // value cell was selected last: the font dialog for a font, the string list editor for
 // a string list.
 #include "edit/edit_target.h"
-#include "inspect/inspector_grid.h"
+#include "edit/type_names.h"
 
 namespace orvex {
 
 namespace {
-
-// Exactly these classes; a descendant of either has no dialog editor.
-bool IsNamed(PTypeInfo type, const char* name) { return type->Name == TShortString(name); }
 
 // The font that `prop` of the row's object holds, found again from the row; nil when
 // the object is gone or holds no font.
@@ -38,8 +35,8 @@ void TVeskOrvexForm::sgPropDblClick(TObject*) {
     if (!RowShowsProperty(*sgProp, EditRow, EditProp)) return;
     const PPropInfo prop = EditProp;
     TObject* owner = sgProp->Objects(1, EditRow);
-    if (IsNamed(prop->PropType, "TFont")) EditFont(*this, owner, prop);
-    if (IsNamed(prop->PropType, "TStrings")) {
+    if (IsTypeNamed(prop->PropType, "TFont")) EditFont(*this, owner, prop);
+    if (IsTypeNamed(prop->PropType, "TStrings")) {
         TObject* object = LiveRowObject(*this, owner, prop);
         if (object == nullptr) return;
         if (auto* list = As<TStrings>(GetObjectProp(object, prop))) EditStringList(list);

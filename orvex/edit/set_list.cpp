@@ -12,14 +12,17 @@ namespace {
 constexpr int kSetValueBits = 16;
 
 PTypeInfo ElementType(PTypeInfo setType) {
-    const TTypeData* data = setType != nullptr && setType->Kind == tkSet ? GetTypeData(setType)
-                                                                          : nullptr;
+    const TTypeData* data =
+        setType != nullptr && setType->Kind == tkSet ? GetTypeData(setType) : nullptr;
     if (data == nullptr || GetTypeData(data->CompType) == nullptr)
         throw Exception("Invalid type information");
     return data->CompType;
 }
 
-int FirstBit(PTypeInfo setType) { return GetTypeData(ElementType(setType))->MinValue; }
+// The ordinal of the element that item 0 names.
+int FirstOrdinal(PTypeInfo element) {
+    return GetTypeData(element)->MinValue;
+}
 
 }  // namespace
 
@@ -27,7 +30,7 @@ void FillSetList(TListBox& list, TObject& object, PPropInfo prop) {
     const PTypeInfo element = ElementType(prop->PropType);
     list.Clear();
     ListEnumValues(element, *list.Items(), false);
-    const int first = GetTypeData(element)->MinValue;
+    const int first = FirstOrdinal(element);
     for (int i = 0; i < list.Items()->Count(); ++i) {
         const auto value = static_cast<uint32_t>(GetOrdProp(&object, prop));
         list.SetSelected(i, SetHasElement(value, first + i));
@@ -35,7 +38,7 @@ void FillSetList(TListBox& list, TObject& object, PPropInfo prop) {
 }
 
 uint32_t MarkedSetValue(const TListBox& list, PTypeInfo setType) {
-    const int first = FirstBit(setType);
+    const int first = FirstOrdinal(ElementType(setType));
     uint32_t value = 0;
     for (int i = 0; i < list.Items()->Count(); ++i) {
         if (!list.Selected(i)) continue;

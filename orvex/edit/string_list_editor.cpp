@@ -35,11 +35,13 @@ TBitBtn* AddButton(TForm& form, TBitBtnKind kind, int left) {
 // change; none when the user cancelled or confirmed the lines as they were shown.
 std::optional<std::vector<String>> RunStringListEditor(const String& propName,
                                                        const std::vector<String>& lines) {
-    // Centred by computation, on the screen's size.
+    // A form is complete only when the statement that creates it ends; from then on the
+    // window is freed here however the display ends.
     TForm* created = new TForm(Application);
     std::unique_ptr<TForm> form(created);
     form->SetWidth(kEditorWidth);
     form->SetHeight(kEditorHeight);
+    // Centred by computation, on the screen's size.
     form->SetLeft(Screen->Width() / 2 - kEditorWidth / 2);
     form->SetTop(Screen->Height() / 2 - kEditorHeight / 2);
     form->SetCaption("StringList Editor for " + propName);

@@ -27,10 +27,8 @@ String OwnerText(const TComponent* owner) {
 }
 
 void AddComponentRows(TGridFill& fill, TComponent& component) {
-    AddDataRow(fill, "ComponentCount", IntToStr(component.ComponentCount()),
-               TypeInfoOf<Integer>());
-    AddDataRow(fill, "ComponentIndex", IntToStr(component.ComponentIndex()),
-               TypeInfoOf<Integer>());
+    AddDataRow(fill, "ComponentCount", IntToStr(component.ComponentCount()), TypeInfoOf<Integer>());
+    AddDataRow(fill, "ComponentIndex", IntToStr(component.ComponentIndex()), TypeInfoOf<Integer>());
     AddDataRow(fill, "ComponentStyle",
                SetToText(component.ComponentStyle().Mask(), TypeInfoOf<TComponentStyle>()),
                TypeInfoOf<TComponentStyle>());

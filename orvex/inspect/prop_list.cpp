@@ -106,7 +106,8 @@ void TVeskOrvexForm::UpdateProps() {
     sgEvt->SetCells(1, 0, "");
     TPropList props(MaxPublishedProperties);
     TPropList subObjectProps(MaxPublishedProperties);
-    const int count = InspectedObj != nullptr ? FillSortedList(InspectedObj->ClassInfo(), props) : 0;
+    const int count =
+        InspectedObj != nullptr ? FillSortedList(InspectedObj->ClassInfo(), props) : 0;
     SetInspectorRowCount(*sgProp, count);
     SetInspectorRowCount(*sgEvt, count);
     TGridFill properties(*sgProp);

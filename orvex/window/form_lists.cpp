@@ -2,6 +2,7 @@
 // the refresh commands.
 #include <initializer_list>
 
+#include "edit/edit_target.h"
 #include "window/listed_objects.h"
 #include "window/veskorvex_form.h"
 
@@ -59,10 +60,7 @@ bool EndEditing(TVeskOrvexForm& form) {
         form.FocusControl(form.sgProp->CanFocus() ? form.sgProp : nullptr);
         if (form.ActiveControl() == editor) return false;
     }
-    if (form.SubObjEditing) {
-        form.InspectedObj = form.SavedObj;
-        form.SubObjEditing = false;
-    }
+    EndSubObjectSwitch(form);
     return true;
 }
 
@@ -70,8 +68,8 @@ bool EndEditing(TVeskOrvexForm& form) {
 
 void TVeskOrvexForm::UpdateFormsCombo() {
     {
-        TFormsListFill fill(*cbForms->Items());
         TStrings& items = *cbForms->Items();
+        TFormsListFill fill(items);
         items.Clear();
         for (int i = 0; i < Screen->FormCount(); ++i) {
             TCustomForm* form = Screen->Forms(i);

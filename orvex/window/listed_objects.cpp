@@ -19,7 +19,9 @@ TComponent* FindScreenRoot(const void* root) {
 
 }  // namespace
 
-bool IsScreenRoot(const void* object) { return object != nullptr && FindScreenRoot(object); }
+bool IsScreenRoot(const void* object) {
+    return object != nullptr && FindScreenRoot(object);
+}
 
 bool IsRootOrOwnedByRoot(const void* object, const void* root) {
     const TComponent* liveRoot = root != nullptr ? FindScreenRoot(root) : nullptr;

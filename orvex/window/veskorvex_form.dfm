@@ -109,6 +109,7 @@ object VeskOrvexForm: TVeskOrvexForm
         Top = 0
         Width = 121
         Height = 97
+        ExtendedSelect = False
         ItemHeight = 13
         MultiSelect = True
         TabOrder = 7

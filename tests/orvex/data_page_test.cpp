@@ -23,7 +23,9 @@ public:
 
 VCL_PUBLISHED(TDataForm, "DataPageTest") {}
 
-String HandleText(TWinControl& control) { return "$" + IntToHex(control.Handle(), 8); }
+String HandleText(TWinControl& control) {
+    return "$" + IntToHex(control.Handle(), 8);
+}
 
 class DataPage : public testing::InspectorWindow {
 protected:
@@ -98,7 +100,7 @@ TEST_F(DataPage, ShowsFourSevenOrTenRowsByTheKindOfComponent) {
           {"Showing", "False"}}},
         {"DataForm1: TDataForm",
          {{"ComponentCount", "3"},
-          {"ComponentIndex", "0"},
+          {"ComponentIndex", "1"},  // after the debugger window, made first
           {"ComponentStyle", "[csInheritable]"},
           {"Owner", "Application"},
           {"ControlState", "[]"},
@@ -118,9 +120,9 @@ TEST_F(DataPage, ShowsFourSevenOrTenRowsByTheKindOfComponent) {
 
 TEST_F(DataPage, EachRowCarriesItsValuesTypeAndNothingInColumnOne) {
     const PTypeInfo types[] = {
-        TypeInfoOf<Integer>(),       TypeInfoOf<Integer>(),       TypeInfoOf<TComponentStyle>(),
-        TypeInfoOf<TComponent*>(),   TypeInfoOf<TControlState>(), TypeInfoOf<TControlStyle>(),
-        TypeInfoOf<TWinControl*>(),  TypeInfoOf<Integer>(),       TypeInfoHWND(),
+        TypeInfoOf<Integer>(),      TypeInfoOf<Integer>(),       TypeInfoOf<TComponentStyle>(),
+        TypeInfoOf<TComponent*>(),  TypeInfoOf<TControlState>(), TypeInfoOf<TControlStyle>(),
+        TypeInfoOf<TWinControl*>(), TypeInfoOf<Integer>(),       TypeInfoHWND(),
         TypeInfoOf<Boolean>(),
     };
     window->sgData->SetCells(1, 0, "Integer");
@@ -154,16 +156,15 @@ TEST_F(DataPage, OwnerAndParentTexts) {
 }
 
 TEST_F(DataPage, HandleIsDollarAndEightUpperCaseDigitsAndIsMadeWhenMissing) {
-    auto* late = new TPanel(form);
-    late->SetName("Late1");
-    late->SetParent(panel);
-    ASSERT_FALSE(late->HandleAllocated());
-    Command("Refresh Components");
-    Choose(*window->cbComps, "Late1: TPanel");
-    EXPECT_TRUE(late->HandleAllocated()) << "inspecting it creates the window";
+    auto* fresh = new TDataForm(Application);
+    fresh->SetCaption("Fresh");
+    ASSERT_FALSE(fresh->HandleAllocated());
+    Command("Refresh Forms");
+    Choose(*window->cbForms, "Fresh (TDataForm)");
+    EXPECT_TRUE(fresh->HandleAllocated()) << "inspecting it creates the window";
     const String text = RowText(Data(), "Handle");
     EXPECT_TRUE(std::regex_match(text, std::regex(R"(\$[0-9A-F]{8})"))) << text;
-    EXPECT_EQ(text, HandleText(*late));
+    EXPECT_EQ(text, HandleText(*fresh));
 }
 
 TEST_F(DataPage, ShowingFollowsTheControlsFlag) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "edit_window.h"
+#include "inspect/inspector_grid.h"
 #include "typereport/type_header.h"
 
 namespace orvex::testing {
@@ -34,8 +35,7 @@ TEST_F(EditorActivation, EachKindOpensItsEditorOverTheCellWithTheValueAndTheFocu
         {"Count", [](TEditGadget& g) { g.SetCount(42); }, "EditNum", "42"},
         {"Offset", [](TEditGadget& g) { g.Offset = -11; }, "EditNum", "-11"},
         {"Big", [](TEditGadget& g) { g.Big = 4000000000u; }, "EditNum", "4000000000"},
-        {"LowerColor", [](TEditGadget& g) { g.LowerColor = TLowerColor(clRed); }, "EditNum",
-         "255"},
+        {"LowerColor", [](TEditGadget& g) { g.LowerColor = TLowerColor(clRed); }, "EditNum", "255"},
         {"Title", [](TEditGadget& g) { g.SetTitle("Hi there"); }, "EditStr", "Hi there"},
         {"Code", [](TEditGadget& g) { g.Code = "abc"; }, "EditStr", "abc"},
         {"Name", [](TEditGadget&) {}, "EditStr", "Gadget"},
@@ -45,12 +45,11 @@ TEST_F(EditorActivation, EachKindOpensItsEditorOverTheCellWithTheValueAndTheFocu
         {"Active", [](TEditGadget& g) { g.Active = true; }, "ComboEnum", "True"},
         {"Cursor", [](TEditGadget& g) { g.Cursor = crHourGlass; }, "ComboCursor", "crHourGlass"},
         {"Cursor", [](TEditGadget& g) { g.Cursor = TCursor(42); }, "ComboCursor", "42"},
-        {"Color", [](TEditGadget& g) { g.Color = clRed; }, "ComboColor", "clRed"},
-        {"Color", [](TEditGadget& g) { g.Color = MakeColor(0x123456); }, "ComboColor",
+        {"Color", [](TEditGadget& g) { g.SetColor(clRed); }, "ComboColor", "clRed"},
+        {"Color", [](TEditGadget& g) { g.SetColor(MakeColor(0x123456)); }, "ComboColor",
          "$00123456"},
         {"    Level", [](TEditGadget& g) { g.GetLook()->SetLevel(-5); }, "EditNum", "-5"},
-        {"    Shade", [](TEditGadget& g) { g.GetLook()->Shade = clBlue; }, "ComboColor",
-         "clBlue"},
+        {"    Shade", [](TEditGadget& g) { g.GetLook()->Shade = clBlue; }, "ComboColor", "clBlue"},
     };
     for (const EditorCase& c : cases) {
         SCOPED_TRACE(String(c.row) + " -> " + c.editor + " " + c.text);
@@ -67,8 +66,10 @@ TEST_F(EditorActivation, EachKindOpensItsEditorOverTheCellWithTheValueAndTheFocu
         EXPECT_EQ(window->EditProp, CellPropInfo(Grid(), 0, row));
         EXPECT_EQ(window->EditRow, row);
         EXPECT_FALSE(window->EditChanged) << "setting the text is no edit";
-        if (editor == window->ComboColor)
-            EXPECT_EQ(window->ComboColor->Tag(), GetOrdProp(window->InspectedObj, window->EditProp));
+        if (editor == window->ComboColor) {
+            EXPECT_EQ(window->ComboColor->Tag(),
+                      GetOrdProp(window->InspectedObj, window->EditProp));
+        }
         ClickElsewhere();
         EXPECT_EQ(OpenEditor(), nullptr);
     }

@@ -22,6 +22,11 @@ TEditGadget::TEditGadget(TComponent* owner)
       sortedLines_(std::make_unique<TStringList>()),
       look_(std::make_unique<TGadgetLook>()) {}
 
+int TEditGadget::GetCount() const {
+    if (FailCount) throw EConvertError("count unreadable");
+    return count_;
+}
+
 void TEditGadget::SetCount(int value) {
     ++CountWrites;
     count_ = std::clamp(value, 0, 100);
@@ -52,7 +57,7 @@ VCL_PUBLISHED(TEditGadget, "EditTest") {
     property("Steps", &TEditGadget::Steps);
     property("Flags", &TEditGadget::Flags);
     property("Cursor", &TEditGadget::Cursor);
-    property("Color", &TEditGadget::Color);
+    property("Color", &TEditGadget::GetColor, &TEditGadget::SetColor);
     property("LowerColor", &TEditGadget::LowerColor);
     property("Ratio", &TEditGadget::Ratio);
     property("WideLetter", &TEditGadget::WideLetter);

@@ -56,7 +56,7 @@ class TEditGadget : public vcl::TComponent {
 public:
     explicit TEditGadget(vcl::TComponent* owner);
 
-    int GetCount() const { return count_; }
+    int GetCount() const;
     // Keeps the count from 0 to 100.
     void SetCount(int value);
     vcl::String GetTitle() const { return title_; }
@@ -68,6 +68,11 @@ public:
     void SetLines(vcl::TStrings* lines) { lines_->Assign(lines); }
     vcl::TStringList* GetSortedLines() const { return sortedLines_.get(); }
     TGadgetLook* GetLook() const { return look_.get(); }
+    vcl::TColor GetColor() const { return color_; }
+    void SetColor(vcl::TColor value) {
+        ++ColorWrites;
+        color_ = value;
+    }
 
     int32_t Offset = 0;
     uint32_t Big = 0;
@@ -79,7 +84,6 @@ public:
     TGadgetLateSteps Steps;
     TGadgetFlags Flags;
     vcl::TCursor Cursor = vcl::crDefault;
-    vcl::TColor Color = vcl::clBlack;
     TLowerColor LowerColor{};
     double Ratio = 0;
     char16_t WideLetter = u'w';
@@ -88,12 +92,16 @@ public:
     vcl::TComponent* Buddy = nullptr;
     vcl::TNotifyEvent OnChange;
 
+    // The count's getter raises while this is set.
+    bool FailCount = false;
     int CountWrites = 0;
     int TitleWrites = 0;
+    int ColorWrites = 0;
 
 private:
     int count_ = 7;
     vcl::String title_ = "hello";
+    vcl::TColor color_ = vcl::clBlack;
     std::unique_ptr<vcl::TFont> font_;
     std::unique_ptr<vcl::TStringList> lines_;
     std::unique_ptr<vcl::TStringList> sortedLines_;

@@ -3,7 +3,8 @@
 // cells, type and leave editors as a user does.
 #pragma once
 
-#include <initializer_list>
+#include <functional>
+#include <vector>
 
 #include "edit_gadget.h"
 #include "inspector_window.h"
@@ -44,7 +45,7 @@ protected:
     // message is shown in a message box.
     void AsEvent(const std::function<void()>& action) { vcl::Application->Dispatch(action); }
 
-    std::initializer_list<vcl::TWinControl*> Editors() const {
+    std::vector<vcl::TWinControl*> Editors() const {
         return {window->ComboColor, window->ComboCursor, window->ComboEnum, window->EditNum,
                 window->EditStr,    window->EditCh,      window->ListSet};
     }
@@ -53,8 +54,8 @@ protected:
         vcl::TWinControl* open = nullptr;
         for (vcl::TWinControl* editor : Editors()) {
             if (!editor->Visible()) continue;
-            EXPECT_EQ(open, nullptr) << "two editors open: " << open->Name() << ", "
-                                     << editor->Name();
+            EXPECT_EQ(open, nullptr)
+                << "two editors open: " << open->Name() << ", " << editor->Name();
             open = editor;
         }
         return open;

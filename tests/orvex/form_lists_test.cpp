@@ -11,7 +11,6 @@ using namespace vcl;
 using testing::ChosenObject;
 using testing::EntryTexts;
 using testing::FindRow;
-using testing::GridRows;
 using testing::RowText;
 
 using Texts = std::vector<String>;
@@ -120,7 +119,8 @@ TEST_F(FormLists, TheFormsFillShowsTheHourglassThenTheDefaultCursor) {
 TEST_F(FormLists, AChosenFormStaysChosenUntilItHasGone) {
     Start();
     Choose(*window->cbForms, " (TListsOtherForm)");
-    EXPECT_EQ(EntryTexts(*window->cbComps), (Texts{"Other1: TListsOtherForm", "OtherTimer1: TTimer"}));
+    EXPECT_EQ(EntryTexts(*window->cbComps),
+              (Texts{"Other1: TListsOtherForm", "OtherTimer1: TTimer"}));
     EXPECT_EQ(window->InspectedObj, other);
     Command("Refresh Forms");
     EXPECT_EQ(ChosenForm(), other);
@@ -223,7 +223,8 @@ TEST_F(FormLists, ChoosingTheEntryOfAFreedComponentRefillsTheComponentsList) {
     Choose(*window->cbComps, "Panel1: TPanel");
     delete timer;
     Choose(*window->cbComps, "Alarm1: TTimer");
-    EXPECT_EQ(EntryTexts(*window->cbComps), (Texts{": TButton", "Main1: TListsMainForm", "Panel1: TPanel"}));
+    EXPECT_EQ(EntryTexts(*window->cbComps),
+              (Texts{": TButton", "Main1: TListsMainForm", "Panel1: TPanel"}));
     EXPECT_EQ(window->InspectedObj, panel) << "the component inspected before stays";
     EXPECT_EQ(ChosenComponent(), panel);
 }

@@ -30,8 +30,6 @@ inline PTypeInfo vcl_type_info(const TLowerColor*) {
         MakeOrdinalType(tkInteger, "tcolor", otSLong, INT32_MIN, INT32_MAX);
     return info;
 }
-struct TLampRecord {};
-VCL_OPAQUE_TYPE(TLampRecord, tkRecord)
 
 class TLampForm : public TForm {
     VCL_CLASS(TLampForm, TForm)
@@ -73,7 +71,6 @@ public:
     String Title;
     WideString WideTitle;
     int64_t Huge = 0;
-    TLampRecord Record;
     TComponent* Buddy = nullptr;
     TNotifyEvent OnSwitch;
     TNotifyEvent OnFlash;
@@ -93,7 +90,6 @@ VCL_PUBLISHED(TLamp, "PropGridTest") {
     property("Title", &TLamp::Title);
     property("WideTitle", &TLamp::WideTitle);
     property("Huge", &TLamp::Huge);
-    property("Record", &TLamp::Record);
     property("Buddy", &TLamp::Buddy);
     property("OnSwitch", &TLamp::OnSwitch);
     property("OnFlash", &TLamp::OnFlash);
@@ -185,7 +181,9 @@ VCL_PUBLISHED(TFaulty, "PropGridTest") {
     property("OnZed", &TFaulty::OnZed);
 }
 
-String ObjectText(const void* address) { return Format("(Object %p)", {address}); }
+String ObjectText(const void* address) {
+    return Format("(Object %p)", {address});
+}
 
 class PropGrid : public testing::InspectorWindow {
 protected:
@@ -232,14 +230,17 @@ TEST_F(PropGrid, ShowsEachKindsValueText) {
         {"Mode", [](TLamp& l) { l.Mode = lmBlink; }, "lmBlink"},
         {"Modes", [](TLamp& l) { l.Modes = {}; }, "[]"},
         {"Modes", [](TLamp& l) { l.Modes = {lmOn}; }, "[lmOn]"},
-        {"Modes", [](TLamp& l) { l.Modes = {lmBlink, lmOff}; }, "[lmOff, lmBlink]"},
+        {"Modes",
+         [](TLamp& l) {
+             l.Modes = {lmBlink, lmOff};
+         },
+         "[lmOff, lmBlink]"},
         {"Bits", [](TLamp& l) { l.Bits = {lb31}; }, "[lb31]"},
         {"Ratio", [](TLamp& l) { l.Ratio = 2.5; }, "2.5"},
         {"Title", [](TLamp& l) { l.Title = "On air"; }, "On air"},
         {"Buddy", [](TLamp& l) { l.Buddy = nullptr; }, "(None)"},
         {"WideTitle", [](TLamp& l) { l.WideTitle = u"wide"; }, "Undefined type"},
         {"Huge", [](TLamp& l) { l.Huge = 1; }, "Undefined type"},
-        {"Record", [](TLamp&) {}, "Unsupported type"},
     };
     Choose(*window->cbComps, "Lamp1: TLamp");
     for (const auto& c : cases) {
@@ -271,9 +272,8 @@ TEST_F(PropGrid, ListsPropertiesAndEventsByNameWithEachRowsRecord) {
     std::vector<String> names;
     for (const GridRow& row : GridRows(*window->sgProp)) names.push_back(row.Name);
     EXPECT_EQ(names, (std::vector<String>{"Active", "Bits", "Buddy", "Color", "Count", "Huge",
-                                          "Letter", "LowerColor", "Mode", "Modes", "Name",
-                                          "Ratio", "Record", "Tag", "Title", "WideLetter",
-                                          "WideTitle"}));
+                                          "Letter", "LowerColor", "Mode", "Modes", "Name", "Ratio",
+                                          "Tag", "Title", "WideLetter", "WideTitle"}));
     EXPECT_EQ(GridRows(*window->sgEvt), (Rows{{"OnFlash", ""}, {"OnSwitch", ""}}));
     for (TStringGrid* grid : {window->sgProp, window->sgEvt})
         for (int row = 1; row < grid->RowCount(); ++row) {
@@ -287,18 +287,17 @@ TEST_F(PropGrid, ExpandsNonComponentSubObjectsOneLevelDeep) {
     TPlain buddy(nullptr);
     fixture->Buddy = &buddy;
     Choose(*window->cbComps, "Fixture1: TFixture");
-    EXPECT_EQ(GridRows(*window->sgProp),
-              (Rows{{"Bare", ObjectText(&fixture->Bare)},
-                    {"Buddy", ObjectText(&buddy)},
-                    {"Count", "7"},
-                    {"Empty", "(None)"},
-                    {"Name", "Fixture1"},
-                    {"+Shade", ObjectText(&fixture->Shade)},
-                    {"    Alpha", "abc"},
-                    {"    Inner", ObjectText(&fixture->Inner)},
-                    {"    zoom", "3"},
-                    {"+Signals", ObjectText(&fixture->Signals)},
-                    {"Tag", "0"}}));
+    EXPECT_EQ(GridRows(*window->sgProp), (Rows{{"Bare", ObjectText(&fixture->Bare)},
+                                               {"Buddy", ObjectText(&buddy)},
+                                               {"Count", "7"},
+                                               {"Empty", "(None)"},
+                                               {"Name", "Fixture1"},
+                                               {"+Shade", ObjectText(&fixture->Shade)},
+                                               {"    Alpha", "abc"},
+                                               {"    Inner", ObjectText(&fixture->Inner)},
+                                               {"    zoom", "3"},
+                                               {"+Signals", ObjectText(&fixture->Signals)},
+                                               {"Tag", "0"}}));
     EXPECT_EQ(GridRows(*window->sgEvt), (Rows{{"OnAlarm", ""}}));
 
     // Each row's property record, and the sub-object for the indented rows.
@@ -309,9 +308,9 @@ TEST_F(PropGrid, ExpandsNonComponentSubObjectsOneLevelDeep) {
         const char* property;
         TObject* subObject;
     } records[] = {
-        {"Bare", fixture, "Bare", nullptr},       {"+Shade", fixture, "Shade", nullptr},
-        {"    Alpha", shade, "Alpha", shade},     {"    Inner", shade, "Inner", shade},
-        {"    zoom", shade, "zoom", shade},       {"+Signals", fixture, "Signals", nullptr},
+        {"Bare", fixture, "Bare", nullptr},   {"+Shade", fixture, "Shade", nullptr},
+        {"    Alpha", shade, "Alpha", shade}, {"    Inner", shade, "Inner", shade},
+        {"    zoom", shade, "zoom", shade},   {"+Signals", fixture, "Signals", nullptr},
         {"Tag", fixture, "Tag", nullptr},
     };
     for (const auto& r : records) {

@@ -13,7 +13,9 @@ namespace {
 
 using namespace vcl;
 
-int Sign(int value) { return (value > 0) - (value < 0); }
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
 
 TEST(ComparePropNames, FoldsBit0x20AndSortsPrefixesFirst) {
     const struct {
@@ -30,11 +32,11 @@ TEST(ComparePropNames, FoldsBit0x20AndSortsPrefixesFirst) {
         {"FontSize", "Font", 1},
         {"", "A", -1},
         {"", "", 0},
-        {"Tag1", "TagA", -1},     // digits before letters
-        {"Tag_", "TagZ", 1},      // the underscore after them
-        {"Tag_", "Tagz", 1},      // whatever the letter's case
-        {"A\xE9", "A\xC9", 0},    // the fold is of the byte, also above 127
-        {"A\xC9", "AZ", 1},       // compared unsigned
+        {"Tag1", "TagA", -1},   // digits before letters
+        {"Tag_", "TagZ", 1},    // the underscore after them
+        {"Tag_", "Tagz", 1},    // whatever the letter's case
+        {"A\xE9", "A\xC9", 0},  // the fold is of the byte, also above 127
+        {"A\xC9", "AZ", 1},     // compared unsigned
         {"Ab", "Aa", 1},
     };
     for (const auto& c : cases) {
@@ -90,10 +92,10 @@ TEST(SortPropInfos, SortsByTheFoldedNames) {
         {"sorted stays sorted", {"A", "B", "C", "D", "E"}, {"A", "B", "C", "D", "E"}},
         {"reversed", {"E", "D", "C", "B", "A"}, {"A", "B", "C", "D", "E"}},
         {"a form's properties",
-         {"Top", "TabOrder", "Caption", "ClientHeight", "Color", "Left", "Align", "Width",
-          "Tag", "Name", "Height", "Font", "Visible", "Enabled"},
-         {"Align", "Caption", "ClientHeight", "Color", "Enabled", "Font", "Height", "Left",
-          "Name", "TabOrder", "Tag", "Top", "Visible", "Width"}},
+         {"Top", "TabOrder", "Caption", "ClientHeight", "Color", "Left", "Align", "Width", "Tag",
+          "Name", "Height", "Font", "Visible", "Enabled"},
+         {"Align", "Caption", "ClientHeight", "Color", "Enabled", "Font", "Height", "Left", "Name",
+          "TabOrder", "Tag", "Top", "Visible", "Width"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -143,10 +143,7 @@ void TQtFormPeer::MirrorVisible() {
     if (TopLevel()) window_->setWindowModality(Form().Modal() ? Qt::ApplicationModal : Qt::NonModal);
     MirrorState();
     window_->show();
-    if (TopLevel()) {
-        window_->raise();
-        WidgetSet().ActivateWindow(window_);
-    }
+    if (TopLevel()) WidgetSet().ActivateWindow(window_);
 }
 
 void TQtFormPeer::MirrorColor() {

@@ -1,16 +1,14 @@
 // A form's native menu bar: menus and actions built from its main menu.
 #pragma once
 
+#include <QAction>
+#include <QMenuBar>
 #include <QPointer>
 #include <functional>
 #include <map>
 
 #include "vcl/menus.h"
 
-class QAction;
-class QMenu;
-class QMenuBar;
-class QWidget;
 
 namespace vcl {
 

@@ -1,5 +1,6 @@
 #include "qt_peer.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -37,7 +38,7 @@ TQtEventFilter* FilterOf(const QWidget* widget) {
 }  // namespace
 
 TQtPeer::TQtPeer(TQtWidgetSet& widgetSet, TControl& control)
-    : widgetSet_(&widgetSet), control_(control) {
+    : widgetSet_(&widgetSet), control_(control), context_(std::make_unique<QObject>()) {
     widgetSet.Register(this);
 }
 
@@ -92,8 +93,18 @@ void TQtPeer::Changed(TChange change) {
     TQtWidgetSet::TMirrorScope mirroring(*widgetSet_);
     switch (change) {
         case TChange::Bounds: MirrorBounds(); break;
-        case TChange::Visible: MirrorVisible(); break;
-        case TChange::Enabled: MirrorEnabled(); break;
+        case TChange::Visible:
+        case TChange::Enabled: {
+            // Qt moves its focus off a widget that goes; the model says where.
+            const bool hadFocus = widget_->isAncestorOf(QApplication::focusWidget()) ||
+                                  widget_ == QApplication::focusWidget();
+            if (change == TChange::Visible)
+                MirrorVisible();
+            else
+                MirrorEnabled();
+            if (hadFocus) widgetSet_->PlaceNativeFocus();
+            break;
+        }
         case TChange::Text: MirrorText(); break;
         case TChange::Color: MirrorColor(); break;
         case TChange::Font: MirrorFont(); break;
@@ -218,6 +229,11 @@ TPoint TQtPeer::ToClient(const QWidget* receiver, QPointF position) const {
 }
 
 bool TQtPeer::MouseEvent(QWidget* receiver, QMouseEvent* event) {
+    ForwardMouse(receiver, event);
+    return true;
+}
+
+bool TQtPeer::ForwardMouse(const QWidget* receiver, const QMouseEvent* event) {
     const TPoint at = ToClient(receiver, event->position());
     TShiftState shift = ToShiftState(event->modifiers(), event->buttons());
     const std::optional<TMouseButton> button = ToMouseButton(event->button());
@@ -226,16 +242,12 @@ bool TQtPeer::MouseEvent(QWidget* receiver, QMouseEvent* event) {
             shift.Include(ssDouble);
             [[fallthrough]];
         case QEvent::MouseButtonPress:
-            if (button) Input([&] { control_.InputMouseDown(*button, shift, at.X, at.Y); });
-            break;
+            return !button || Input([&] { control_.InputMouseDown(*button, shift, at.X, at.Y); });
         case QEvent::MouseButtonRelease:
-            if (button) Input([&] { control_.InputMouseUp(*button, shift, at.X, at.Y); });
-            break;
+            return !button || Input([&] { control_.InputMouseUp(*button, shift, at.X, at.Y); });
         default:
-            Input([&] { control_.InputMouseMove(shift, at.X, at.Y); });
-            break;
+            return Input([&] { control_.InputMouseMove(shift, at.X, at.Y); });
     }
-    return true;
 }
 
 bool TQtPeer::KeyEvent(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 
 #include <QPalette>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -18,7 +19,6 @@ class QEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QObject;
-class QWidget;
 
 namespace vcl {
 
@@ -66,6 +66,8 @@ protected:
         return static_cast<C&>(control_);
     }
     TQtWidgetSet& WidgetSet() const { return *widgetSet_; }
+    // The receiver for the signals the peer connects to: they end with the peer.
+    QObject* Context() const { return context_.get(); }
 
     virtual void MirrorBounds();
     virtual void MirrorVisible();
@@ -85,6 +87,8 @@ protected:
     // Native input. The defaults feed the mouse to the control and the keys to the
     // focused control of the form, and use the events up.
     virtual bool MouseEvent(QWidget* receiver, QMouseEvent* event);
+    // Feeds a mouse event to the control; false when the control went meanwhile.
+    bool ForwardMouse(const QWidget* receiver, const QMouseEvent* event);
     virtual bool KeyEvent(QKeyEvent* event);
     // Qt moved its focus here: the model is asked to follow, and Qt's focus goes where
     // the model's is then.
@@ -105,6 +109,7 @@ private:
     TQtWidgetSet* widgetSet_;  // nil once the widget set is gone
     TControl& control_;
     QPointer<QWidget> widget_;
+    std::unique_ptr<QObject> context_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

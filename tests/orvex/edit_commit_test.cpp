@@ -1,0 +1,370 @@
+// What the in-place editors write back, when, and what leaving them shows.
+#include <gtest/gtest.h>
+
+#include "edit_window.h"
+
+namespace orvex::testing {
+namespace {
+
+using namespace vcl;
+
+class EditorCommit : public EditorWindow {
+protected:
+    // The user types `text` into the focused control.
+    void Type(const String& text) { ASSERT_TRUE(headless.TypeText(text)); }
+    void Press(Word key) { ASSERT_TRUE(headless.PressKey(key)); }
+    // The user chooses the entry of a combo box's list that reads `text`.
+    void Pick(TComboBox& combo, const String& text) { Choose(combo, text); }
+    // The user deletes the text of the focused editor from its end.
+    void Erase() {
+        Press(VK_END);
+        Type(String(headless.KeyTarget()->GetText().size(), '\b'));
+    }
+};
+
+// --- Edit boxes ------------------------------------------------------------------
+
+TEST_F(EditorCommit, ANumberIsWrittenOnLeavingAndTheCellShowsWhatTheSetterKept) {
+    ClickValue("Count");
+    Type("250");
+    EXPECT_EQ(gadget->CountWrites, 0) << "an edit box writes when it is left";
+    ClickElsewhere();
+    EXPECT_EQ(gadget->CountWrites, 1);
+    EXPECT_EQ(gadget->GetCount(), 100);
+    EXPECT_EQ(CellText("Count"), "100");
+    EXPECT_FALSE(window->EditNum->Visible());
+}
+
+TEST_F(EditorCommit, LeavingAnUnchangedEditBoxWritesNothing) {
+    for (const char* name : {"Count", "Title"}) {
+        SCOPED_TRACE(name);
+        ClickValue(name);
+        ClickElsewhere();
+    }
+    EXPECT_EQ(gadget->CountWrites, 0);
+    EXPECT_EQ(gadget->TitleWrites, 0);
+}
+
+TEST_F(EditorCommit, ADigitTypedAndDeletedCountsAsAChange) {
+    ClickValue("Count");
+    Press(VK_END);
+    Type("5\b");
+    EXPECT_EQ(window->EditNum->GetText(), "7");
+    ClickElsewhere();
+    EXPECT_EQ(gadget->CountWrites, 1);
+    EXPECT_EQ(gadget->GetCount(), 7);
+}
+
+TEST_F(EditorCommit, TheNumberEditorTakesNoLettersAndNoSigns) {
+    gadget->Offset = -11;
+    Command("Refresh Values");
+    ClickValue("Offset");
+    Press(VK_END);
+    Type("a-+x ");
+    EXPECT_EQ(window->EditNum->GetText(), "-11");
+    EXPECT_FALSE(window->EditChanged);
+    ClickElsewhere();
+    EXPECT_EQ(gadget->Offset, -11);
+    EXPECT_EQ(CellText("Offset"), "-11");
+}
+
+TEST_F(EditorCommit, NotANumberKeepsTheEditorOpenWithTheFocusAndWritesNothing) {
+    const int countRow = Row("Count");
+    ClickValue("Count");
+    Type("\b");  // the whole text was selected on entry
+    ClickValue("Offset");
+    EXPECT_EQ(Messages(), (std::vector<String>{"Not a number"}));
+    EXPECT_EQ(gadget->CountWrites, 0);
+    EXPECT_TRUE(window->EditNum->Visible());
+    EXPECT_TRUE(window->EditNum->Focused());
+    EXPECT_TRUE(window->EditChanged);
+    EXPECT_EQ(window->EditRow, countRow) << "the grid selected nothing";
+    EXPECT_EQ(Grid().Row(), countRow);
+
+    Type("9");
+    ClickElsewhere();
+    EXPECT_EQ(gadget->GetCount(), 9);
+    EXPECT_EQ(CellText("Count"), "9");
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+struct NumberCase {
+    const char* row;
+    String typed;
+    int64_t written;  // -1: "Not a number"
+};
+
+TEST_F(EditorCommit, NumbersAreTakenInTheRangeOfThePropertysType) {
+    const NumberCase cases[] = {
+        {"Big", "4294967295", 4294967295},
+        {"Big", "4294967296", -1},
+        {"Offset", "2147483647", 2147483647},
+        {"Offset", "2147483648", -1},
+        {"    Level", "12", 12},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(String(c.row) + " " + c.typed);
+        headless.Reset();
+        ClickValue(c.row);
+        const int64_t before = GetOrdProp(window->InspectedObj, window->EditProp);
+        Type(c.typed);
+        ClickElsewhere();
+        if (c.written < 0) {
+            EXPECT_EQ(Messages(), (std::vector<String>{"Not a number"}));
+            EXPECT_EQ(GetOrdProp(window->InspectedObj, window->EditProp), before);
+            Erase();
+            Type(IntToStr(before));
+            ClickElsewhere();
+        } else {
+            EXPECT_EQ(Messages(), std::vector<String>{});
+            EXPECT_EQ(CellText(c.row), IntToStr(c.written));
+        }
+        EXPECT_FALSE(window->EditNum->Visible());
+    }
+    EXPECT_EQ(gadget->Big, 4294967295u);
+    EXPECT_EQ(gadget->GetLook()->GetLevel(), 12);
+}
+
+struct CharCase {
+    String typed;
+    int written;  // -1: "Not a valid character"
+};
+
+TEST_F(EditorCommit, TheCharacterEditorTakesOneCharacterOrAHashAndACode) {
+    const CharCase cases[] = {
+        {"A", 65},  {"#9", 9}, {"#", 35},  {"#300", 44}, {"#-1", 255},
+        {"ab", -1}, {"", -1},  {"#x", -1}, {"A#", -1},
+    };
+    for (const CharCase& c : cases) {
+        SCOPED_TRACE("'" + c.typed + "'");
+        headless.Reset();
+        gadget->Letter = 'q';
+        ClickValue("Letter");
+        Type(c.typed.empty() ? String("\b") : c.typed);
+        ClickElsewhere();
+        if (c.written < 0) {
+            EXPECT_EQ(Messages(), (std::vector<String>{"Not a valid character"}));
+            EXPECT_EQ(gadget->Letter, 'q');
+            EXPECT_TRUE(window->EditCh->Focused());
+            Erase();
+            Type("q");
+            ClickElsewhere();
+        } else {
+            EXPECT_EQ(Messages(), std::vector<String>{});
+            EXPECT_EQ(static_cast<unsigned char>(gadget->Letter), c.written);
+        }
+        EXPECT_FALSE(window->EditCh->Visible());
+    }
+}
+
+TEST_F(EditorCommit, AStringIsWrittenThroughItsSetterOnLeaving) {
+    ClickValue("Title");
+    Type("world");
+    ClickElsewhere();
+    EXPECT_EQ(gadget->GetTitle(), "world");
+    EXPECT_EQ(gadget->TitleWrites, 1);
+    EXPECT_EQ(CellText("Title"), "world");
+}
+
+TEST_F(EditorCommit, ASetterErrorClosesTheEditorAndIsReportedOnce) {
+    ClickValue("Title");
+    Type("bad");
+    AsEvent([&] { ClickElsewhere(); });
+    EXPECT_EQ(Messages(), (std::vector<String>{"a bad title."}));
+    EXPECT_FALSE(window->EditStr->Visible());
+    EXPECT_EQ(CellText("Title"), "hello");
+    // The next click goes through, and the closed editor writes nothing more.
+    AsEvent([&] { ClickValue("Count"); });
+    EXPECT_EQ(OpenEditor(), window->EditNum);
+    EXPECT_EQ(gadget->TitleWrites, 1);
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(EditorCommit, AReadBackErrorClosesTheEditorAndIsReportedOnce) {
+    ClickValue("Count");
+    Type("4");
+    gadget->FailCount = true;
+    AsEvent([&] { ClickElsewhere(); });
+    EXPECT_EQ(Messages(), (std::vector<String>{"count unreadable."}));
+    EXPECT_FALSE(window->EditNum->Visible());
+    // The next click goes through, although the value still cannot be read.
+    AsEvent([&] { ClickValue("Title"); });
+    EXPECT_EQ(OpenEditor(), window->EditStr);
+    EXPECT_EQ(Messages().size(), 1u);
+    gadget->FailCount = false;
+    EXPECT_EQ(gadget->GetCount(), 4);
+}
+
+TEST_F(EditorCommit, AReadBackErrorEndsTheSubObjectSwitch) {
+    ClickValue("    Level");
+    Type("4");
+    gadget->GetLook()->FailLevel = true;
+    AsEvent([&] { ClickElsewhere(); });
+    EXPECT_EQ(Messages(), (std::vector<String>{"level unreadable."}));
+    EXPECT_FALSE(window->EditNum->Visible());
+    EXPECT_FALSE(window->SubObjEditing);
+    EXPECT_EQ(window->InspectedObj, gadget);
+}
+
+// --- Combo boxes and the set list ------------------------------------------------
+
+TEST_F(EditorCommit, AnEnumerationIsWrittenAtEachChoiceAndAtAWholeTypedName) {
+    ClickValue("Mood");
+    Pick(*window->ComboEnum, "gmAngry");
+    EXPECT_EQ(gadget->Mood, gmAngry) << "written before the editor is left";
+    Erase();
+    Type("gmBu");
+    EXPECT_EQ(gadget->Mood, gmAngry) << "a name typed halfway writes nothing";
+    Type("sy");
+    EXPECT_EQ(gadget->Mood, gmBusy);
+    ClickElsewhere();
+    EXPECT_EQ(CellText("Mood"), "gmBusy");
+}
+
+TEST_F(EditorCommit, DoubleClickingTheEnumerationMovesOnAndWrapsToTheFirstValue) {
+    gadget->Mood = gmAngry;
+    Command("Refresh Values");
+    ClickValue("Mood");
+    ASSERT_TRUE(headless.DblClick(*window->ComboEnum));
+    EXPECT_EQ(gadget->Mood, gmSleepy);
+    ASSERT_TRUE(headless.DblClick(*window->ComboEnum));
+    EXPECT_EQ(gadget->Mood, gmCalm);
+    EXPECT_EQ(window->ComboEnum->ItemIndex(), 0);
+}
+
+TEST_F(EditorCommit, ACursorIsWrittenAtEachChoiceAndABadNameIsReported) {
+    ClickValue("Cursor");
+    Pick(*window->ComboCursor, "crHandPoint");
+    EXPECT_EQ(gadget->Cursor, crHandPoint);
+    AsEvent([&] { Type("x"); });
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(gadget->Cursor, crHandPoint);
+    EXPECT_TRUE(window->ComboCursor->Focused()) << "the editor stays open";
+    ClickElsewhere();
+    EXPECT_EQ(CellText("Cursor"), "crHandPoint");
+}
+
+TEST_F(EditorCommit, AColourTextThatNamesNoColourWritesTheRememberedColour) {
+    gadget->SetColor(MakeColor(0x123456));
+    Command("Refresh Values");
+    gadget->ColorWrites = 0;
+    ClickValue("Color");
+    Type("x");
+    EXPECT_EQ(gadget->ColorWrites, 1);
+    EXPECT_EQ(gadget->GetColor(), MakeColor(0x123456)) << "the colour at opening";
+    Pick(*window->ComboColor, "clRed");
+    EXPECT_EQ(gadget->GetColor(), clRed);
+    Type("x");
+    EXPECT_EQ(gadget->ColorWrites, 3);
+    EXPECT_EQ(gadget->GetColor(), clRed) << "the colour chosen last";
+    ClickElsewhere();
+    EXPECT_EQ(CellText("Color"), "clRed");
+}
+
+TEST_F(EditorCommit, TheColourDialogStartsFromTheShownColourAndWritesTheChosenOne) {
+    gadget->SetColor(clGreen);
+    Command("Refresh Values");
+    gadget->ColorWrites = 0;
+    ClickValue("Color");
+    headless.AnswerColorDialog(MakeColor(0xABCDEF));
+    ASSERT_TRUE(headless.DblClick(*window->ComboColor));
+    ASSERT_EQ(headless.ColorDialogs().size(), 1u);
+    EXPECT_EQ(headless.ColorDialogs()[0].Initial, clGreen);
+    EXPECT_EQ(window->ComboColor->GetText(), "$00ABCDEF");
+    EXPECT_EQ(gadget->GetColor(), MakeColor(0xABCDEF));
+
+    headless.AnswerColorDialog(clLime);
+    ASSERT_TRUE(headless.DblClick(*window->ComboColor));
+    EXPECT_EQ(headless.ColorDialogs()[1].Initial, MakeColor(0xABCDEF)) << "from the tag";
+    EXPECT_EQ(window->ComboColor->ItemIndex(), window->ComboColor->Items()->IndexOf("clLime"));
+    EXPECT_EQ(gadget->GetColor(), clLime);
+
+    headless.AnswerColorDialog(std::nullopt);
+    ASSERT_TRUE(headless.DblClick(*window->ComboColor));
+    EXPECT_EQ(gadget->ColorWrites, 2) << "a cancelled dialog writes nothing";
+    EXPECT_EQ(gadget->GetColor(), clLime);
+}
+
+TEST_F(EditorCommit, EachClickOnTheSetListWritesTheMarkedElements) {
+    ClickValue("Moods");
+    TListBox& list = *window->ListSet;
+    list.InputToggle(0);
+    EXPECT_EQ(gadget->Moods.Mask(), 1);
+    list.InputToggle(2);
+    EXPECT_EQ(gadget->Moods.Mask(), 5);
+    list.InputToggle(0);
+    list.InputToggle(2);
+    EXPECT_EQ(gadget->Moods.Mask(), 0);
+    list.InputToggle(3);
+    ClickElsewhere();
+    EXPECT_EQ(CellText("Moods"), "[gmSleepy]");
+}
+
+TEST_F(EditorCommit, TheSetListWritesTheBitsOfElementsAboveOrdinalZero) {
+    ClickValue("Steps");
+    window->ListSet->InputToggle(0);
+    window->ListSet->InputToggle(2);
+    EXPECT_EQ(gadget->Steps, (TGadgetLateSteps{TGadgetLateStep(gsTwo), TGadgetLateStep(gsFour)}));
+    ClickElsewhere();
+    EXPECT_EQ(CellText("Steps"), "[gsTwo, gsFour]");
+}
+
+TEST_F(EditorCommit, AnElementBeyondSixteenBitsIsARangeErrorAndWritesNothing) {
+    gadget->Flags = {gf01};
+    Command("Refresh Values");
+    ClickValue("Flags");
+    AsEvent([&] { window->ListSet->InputToggle(16); });
+    EXPECT_EQ(Messages(), (std::vector<String>{"Range check error."}));
+    EXPECT_EQ(gadget->Flags, TGadgetFlags{gf01});
+    window->ListSet->InputToggle(16);
+    window->ListSet->InputToggle(15);
+    EXPECT_EQ(gadget->Flags, (TGadgetFlags{gf01, gf15}));
+}
+
+// --- The object written to -------------------------------------------------------
+
+TEST_F(EditorCommit, AfterASubObjectEditTheComponentIsWrittenAgain) {
+    ClickValue("    Level");
+    Type("8");
+    ClickValue("Count");
+    EXPECT_EQ(gadget->GetLook()->GetLevel(), 8);
+    EXPECT_EQ(CellText("    Level"), "8");
+    EXPECT_EQ(window->InspectedObj, gadget);
+    Type("9");
+    ClickElsewhere();
+    EXPECT_EQ(gadget->GetCount(), 9);
+
+    Choose(*window->cbComps, "Host: TForm");
+    Choose(*window->cbComps, "Gadget: TEditGadget");
+    ClickValue("    Level");
+    ClickElsewhere();
+    ClickValue("Count");
+    Type("11");
+    ClickElsewhere();
+    EXPECT_EQ(gadget->GetCount(), 11);
+    EXPECT_EQ(gadget->GetLook()->GetLevel(), 8);
+}
+
+TEST_F(EditorCommit, AnEditorOpenWhenItsComponentIsFreedWritesNothing) {
+    ClickValue("Color");
+    delete gadget;
+    Pick(*window->ComboColor, "clRed");
+    Type("x");
+    ClickElsewhere();
+    EXPECT_FALSE(window->ComboColor->Visible());
+
+    ClickValue("Count");
+    EXPECT_EQ(OpenEditor(), nullptr) << "the grid still lists the freed component";
+}
+
+TEST_F(EditorCommit, AnEditBoxOpenWhenItsSubObjectsOwnerIsFreedWritesNothing) {
+    ClickValue("    Level");
+    Type("5");
+    delete gadget;
+    ClickElsewhere();
+    EXPECT_FALSE(window->EditNum->Visible());
+    EXPECT_FALSE(window->SubObjEditing);
+}
+
+}  // namespace
+}  // namespace orvex::testing

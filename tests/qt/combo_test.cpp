@@ -1,0 +1,112 @@
+// Combo boxes: a choice from Qt's drop-down list and typing reach the model; the
+// model's choice from code shows without an event.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "qt_fixture.h"
+#include "vcl/stdctrls.h"
+
+namespace vcl::testing {
+namespace {
+
+class QtCombo : public QtTest, public ::testing::WithParamInterface<TComboBoxStyle> {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        form = NewForm();
+        combo = Add<TComboBox>(form, 8, 8, 150, 21);
+        combo->SetStyle(GetParam());
+        for (const char* item : {"Red", "Green", "Blue"}) combo->Items()->Add(item);
+        combo->OnChange = [this](TObject*) { ++changes; };
+        combo->OnClick = [this](TObject*) { ++clicks; };
+        ShowActive(*form);
+        box = WidgetAs<QComboBox>(*combo);
+        ASSERT_NE(box, nullptr);
+    }
+    void TearDown() override { delete form; }
+
+    // Opens the list with a click on the box's button and clicks item `index` in it.
+    void ChooseFromList(int index) {
+        const QPoint button(box->width() - 5, box->height() / 2);
+        QTest::mouseClick(box, Qt::LeftButton, {}, button);
+        QAbstractItemView* list = box->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        const QRect item = list->visualRect(list->model()->index(index, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        Settle();
+    }
+
+    TForm* form = nullptr;
+    TComboBox* combo = nullptr;
+    QComboBox* box = nullptr;
+    int changes = 0;
+    int clicks = 0;
+};
+
+TEST_P(QtCombo, ChoosingAnItemFromTheListFiresOnChangeOnce) {
+    ChooseFromList(2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    EXPECT_EQ(combo->GetText(), "Blue");
+    EXPECT_TRUE(combo->Focused());
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(box->currentText(), "Blue");
+    EXPECT_FALSE(box->view()->isVisible());
+}
+
+TEST_P(QtCombo, SettingItemIndexFromCodeFiresNothingAndShowsTheItem) {
+    combo->SetItemIndex(1);
+    Settle();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_EQ(box->currentText(), "Green");
+    combo->SetItemIndex(-1);
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_P(QtCombo, AFocusRefusedByOnExitLeavesTheChoiceUnmade) {
+    auto* edit = Add<TEdit>(form, 8, 60, 100, 21);
+    edit->SetFocus();
+    edit->OnExit = [edit](TObject*) { edit->SetFocus(); };
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 5, box->height() / 2));
+    Settle();
+    EXPECT_FALSE(box->view()->isVisible()) << "the list does not open";
+    EXPECT_TRUE(edit->Focused());
+    EXPECT_EQ(changes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, QtCombo, ::testing::Values(csDropDown, csDropDownList),
+                         [](const auto& info) {
+                             return info.param == csDropDown ? "WithEditField" : "ListOnly";
+                         });
+
+using QtComboField = QtTest;
+
+TEST_F(QtComboField, TypingIntoTheEditFieldFiresOnChangePerKey) {
+    TForm* form = NewForm();
+    auto* combo = Add<TComboBox>(form, 8, 8, 150, 21);
+    combo->Items()->Add("Blue");
+    int changes = 0;
+    combo->OnChange = [&](TObject*) { ++changes; };
+    ShowActive(*form);
+    combo->SetFocus();
+    QLineEdit* field = WidgetAs<QComboBox>(*combo)->lineEdit();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClicks(field, "Blu");
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    QTest::keyClick(field, Qt::Key_E);
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(combo->ItemIndex(), 0) << "the text is an item's now";
+    EXPECT_EQ(field->text(), "Blue");
+    EXPECT_EQ(field->cursorPosition(), 4);
+    delete form;
+}
+
+}  // namespace
+}  // namespace vcl::testing

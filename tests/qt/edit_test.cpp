@@ -1,0 +1,77 @@
+// Edit boxes and memos: the model owns the text; typed keys reach it and the widget
+// shows what it holds.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "qt_fixture.h"
+#include "vcl/stdctrls.h"
+
+namespace vcl::testing {
+namespace {
+
+class QtEdit : public QtTest {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        form = NewForm();
+        edit = Add<TEdit>(form, 8, 8, 150, 21);
+        memo = Add<TMemo>(form, 8, 40, 150, 80);
+        edit->OnChange = [this](TObject*) { texts.push_back(edit->GetText()); };
+        ShowActive(*form);
+        field = WidgetAs<QLineEdit>(*edit);
+        ASSERT_NE(field, nullptr);
+        edit->SetFocus();
+    }
+    void TearDown() override { delete form; }
+
+    TForm* form = nullptr;
+    TEdit* edit = nullptr;
+    TMemo* memo = nullptr;
+    QLineEdit* field = nullptr;
+    std::vector<String> texts;
+};
+
+TEST_F(QtEdit, TypingFiresOnChangePerKey) {
+    QTest::keyClicks(field, "abc");
+    QTest::keyClick(field, Qt::Key_Left);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(texts, (std::vector<String>{"a", "ab", "abc", "ac"}));
+    EXPECT_EQ(field->text(), "ac");
+    EXPECT_EQ(edit->SelStart(), 1);
+    EXPECT_EQ(field->cursorPosition(), 1);
+}
+
+TEST_F(QtEdit, AKeyThatOnKeyPressSwallowsTypesNothing) {
+    edit->OnKeyPress = [](TObject*, Char& key) {
+        if (key >= '0' && key <= '9') key = '\0';
+    };
+    QTest::keyClicks(field, "a1b2");
+    EXPECT_EQ(edit->GetText(), "ab");
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(texts.size(), 2u);
+}
+
+TEST_F(QtEdit, TextSetFromCodeShowsWithItsCaret) {
+    edit->SetText("Ümlaut");
+    edit->SetSelStart(3);  // after "Üm": three bytes, two characters
+    EXPECT_EQ(field->text(), QString::fromUtf8("Ümlaut"));
+    EXPECT_EQ(field->cursorPosition(), 2);
+}
+
+TEST_F(QtEdit, AMemoTypesLineBreaksIntoItsLines) {
+    memo->SetFocus();
+    auto* text = WidgetAs<QPlainTextEdit>(*memo);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), text);
+    QTest::keyClicks(text, "one");
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClicks(text, "two");
+    ASSERT_EQ(memo->Lines()->Count(), 2);
+    EXPECT_EQ(memo->Lines()->Get(1), "two");
+    EXPECT_EQ(memo->GetText(), "one\r\ntwo");
+    EXPECT_EQ(text->toPlainText(), "one\ntwo");
+    EXPECT_EQ(text->textCursor().position(), 7);
+}
+
+}  // namespace
+}  // namespace vcl::testing

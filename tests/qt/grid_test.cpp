@@ -1,0 +1,134 @@
+// The string grid's view: the model's client area, painted and clicked where the
+// model's layout says, with its scroll bar and column sizing.
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
+#include "qt_fixture.h"
+#include "qt/qt_convert.h"
+#include "vcl/grids.h"
+#include "vcl/stdctrls.h"
+
+namespace vcl::testing {
+namespace {
+
+// A 5 by 10 string grid of 64 by 24 cells, 300 by 150 pixels, too low for its rows,
+// and an edit box that holds the focus at the start.
+class QtGrid : public QtTest {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        form = NewForm();
+        grid = Add<TStringGrid>(form, 8, 8, 300, 150);
+        grid->SetRowCount(10);
+        edit = Add<TEdit>(form, 8, 200, 120, 21);
+        ShowActive(*form);
+        edit->SetFocus();
+        view = WidgetAs<QAbstractScrollArea>(*grid);
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override { delete form; }
+
+    // A user's click at a point of the model's client area.
+    void ClickAt(QPoint at) { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at); }
+    TGridCoord Current() const { return {grid->Col(), grid->Row()}; }
+    QColor PixelAt(QPoint at) const { return view->viewport()->grab().toImage().pixelColor(at); }
+
+    TForm* form = nullptr;
+    TStringGrid* grid = nullptr;
+    TEdit* edit = nullptr;
+    QAbstractScrollArea* view = nullptr;
+};
+
+TEST_F(QtGrid, TheViewIsTheModelsClientAreaInsideTheBorder) {
+    const TRect client = grid->ClientRect();
+    EXPECT_EQ(view->viewport()->size(), QSize(client.Width(), client.Height()));
+    const int edge = GetSystemMetrics(SM_CXEDGE);
+    EXPECT_EQ(view->viewport()->mapTo(view, QPoint()), QPoint(edge, edge));
+    ASSERT_TRUE(grid->VerticalScrollBarShown());
+    EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+}
+
+TEST_F(QtGrid, AClickAnywhereOnACellOrOnTheLinesAfterItSelectsThatCell) {
+    struct Case {
+        int Col, Row;
+        QPoint (*Point)(const TRect&);
+    };
+    const Case cases[] = {
+        {2, 3, [](const TRect& r) { return QPoint(r.Left, r.Top); }},
+        {3, 2, [](const TRect& r) { return QPoint(r.Right - 1, r.Bottom - 1); }},
+        {1, 4, [](const TRect& r) { return QPoint(r.Right, r.Top + 2); }},   // its right line
+        {4, 1, [](const TRect& r) { return QPoint(r.Left + 2, r.Bottom); }},  // its lower line
+    };
+    for (const Case& c : cases) {
+        ClickAt(c.Point(grid->CellRect(c.Col, c.Row)));
+        EXPECT_EQ(Current(), (TGridCoord{c.Col, c.Row})) << "cell " << c.Col << ", " << c.Row;
+    }
+    EXPECT_TRUE(grid->Focused());
+    EXPECT_EQ(QApplication::focusWidget(), view);
+}
+
+TEST_F(QtGrid, AVetoedSelectionKeepsTheCurrentCell) {
+    std::vector<TGridCoord> asked;
+    grid->OnSelectCell = [&](TObject*, Integer col, Integer row, Boolean& canSelect) {
+        asked.push_back({col, row});
+        canSelect = !(col == 3 && row == 2);
+    };
+    ClickAt(Centre(grid->CellRect(3, 2)));
+    EXPECT_EQ(Current(), (TGridCoord{1, 1}));
+    ClickAt(Centre(grid->CellRect(2, 4)));
+    EXPECT_EQ(Current(), (TGridCoord{2, 4}));
+    EXPECT_EQ(asked, (std::vector<TGridCoord>{{3, 2}, {2, 4}}));
+}
+
+TEST_F(QtGrid, CellsArePaintedWhereCellRectPutsThem) {
+    grid->SetFixedColor(clYellow);
+    grid->SetSelection({1, 1, 2, 2});  // the current cell goes to (2, 2)
+    Settle();
+    const TRect fixed = grid->CellRect(0, 0);
+    const TRect selected = grid->CellRect(1, 1);
+    const TRect plain = grid->CellRect(3, 3);
+    // Inside the one-pixel edge that fixed cells have.
+    EXPECT_EQ(PixelAt({fixed.Left + 3, fixed.Bottom - 3}), QColor(Qt::yellow));
+    EXPECT_EQ(PixelAt({selected.Left, selected.Top}), ToQColor(clHighlight));
+    EXPECT_EQ(PixelAt({selected.Right - 1, selected.Bottom - 1}), ToQColor(clHighlight));
+    EXPECT_NE(PixelAt({selected.Right, selected.Top + 3}), ToQColor(clHighlight));  // a line
+    EXPECT_EQ(PixelAt({plain.Left + 3, plain.Bottom - 3}), ToQColor(grid->Color()));
+}
+
+TEST_F(QtGrid, DraggingAColumnEdgeInTheHeaderSizesTheColumnOnlyWithColSizing) {
+    for (bool sizing : {false, true}) {
+        grid->SetColWidths(1, 64);
+        grid->SetOptions(sizing ? grid->Options() + TGridOptions{goColSizing}
+                                : grid->Options() - TGridOptions{goColSizing});
+        const QPoint edge(grid->CellRect(1, 0).Right, Centre(grid->CellRect(1, 0)).y());
+        QWidget* viewport = view->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, edge);
+        QMouseEvent move(QEvent::MouseMove, QPointF(edge + QPoint(25, 0)),
+                         QPointF(viewport->mapToGlobal(edge + QPoint(25, 0))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, edge + QPoint(25, 0));
+        EXPECT_EQ(grid->ColWidths(1), sizing ? 89 : 64) << "with goColSizing " << sizing;
+    }
+}
+
+TEST_F(QtGrid, TheScrollBarAndTopRowFollowEachOther) {
+    QScrollBar* bar = view->verticalScrollBar();
+    EXPECT_EQ(bar->minimum(), grid->FixedRows());
+    bar->setValue(3);
+    EXPECT_EQ(grid->TopRow(), 3);
+    const int lastRow = grid->RowCount() - 1;
+    // The end of the bar is the first top row that shows the last row in full.
+    bar->setValue(bar->maximum() - 1);
+    EXPECT_GT(grid->CellRect(0, lastRow).Bottom, grid->ClientHeight());
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(grid->TopRow(), bar->maximum());
+    EXPECT_GT(grid->CellRect(0, lastRow).Bottom, 0);
+    EXPECT_LE(grid->CellRect(0, lastRow).Bottom, grid->ClientHeight());
+    grid->SetTopRow(2);
+    EXPECT_EQ(bar->value(), 2);
+}
+
+}  // namespace
+}  // namespace vcl::testing

@@ -1,0 +1,54 @@
+// The commands of the script language: what a command gets, and the table that finds
+// it by name. Each handler reads its arguments, raising EScriptError for a line that
+// cannot be carried out, then does what a user or the program's code would.
+#pragma once
+
+#include <ostream>
+
+#include "headless.h"
+#include "script_arguments.h"
+
+namespace vcl::script {
+
+class TMessageLog;
+
+struct TScriptContext {
+    THeadlessWidgetSet& Headless;
+    std::ostream& Out;
+    TMessageLog& Messages;
+};
+
+using TCommandHandler = void (*)(TArguments& arguments, TScriptContext& context);
+
+// The handler of the command `name`, ignoring letter case; nil for an unknown one.
+TCommandHandler FindCommand(const String& name);
+
+// Input (script_input_commands.cpp).
+void WaitCommand(TArguments& arguments, TScriptContext& context);
+void ClickCommand(TArguments& arguments, TScriptContext& context);
+void RightClickCommand(TArguments& arguments, TScriptContext& context);
+void DoubleClickCommand(TArguments& arguments, TScriptContext& context);
+void MouseDownCommand(TArguments& arguments, TScriptContext& context);
+void MouseUpCommand(TArguments& arguments, TScriptContext& context);
+void FocusCommand(TArguments& arguments, TScriptContext& context);
+void TypeCommand(TArguments& arguments, TScriptContext& context);
+void KeyCommand(TArguments& arguments, TScriptContext& context);
+void ChooseCommand(TArguments& arguments, TScriptContext& context);
+void ToggleCommand(TArguments& arguments, TScriptContext& context);
+void MenuCommand(TArguments& arguments, TScriptContext& context);
+void CloseCommand(TArguments& arguments, TScriptContext& context);
+void MinimizeCommand(TArguments& arguments, TScriptContext& context);
+void RestoreCommand(TArguments& arguments, TScriptContext& context);
+
+// Answers for modal windows (script_answer_command.cpp).
+void AnswerCommand(TArguments& arguments, TScriptContext& context);
+
+// Output (script_print_commands.cpp).
+void PrintCommand(TArguments& arguments, TScriptContext& context);
+void MessagesCommand(TArguments& arguments, TScriptContext& context);
+void EchoCommand(TArguments& arguments, TScriptContext& context);
+
+// Program code (script_set_command.cpp).
+void SetCommand(TArguments& arguments, TScriptContext& context);
+
+}  // namespace vcl::script

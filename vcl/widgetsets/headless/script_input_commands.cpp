@@ -1,0 +1,272 @@
+// Input commands: what a user's hand does, through the headless widget set. Each looks
+// its component up by path when it runs; a handler that frees components cannot leave
+// a later command holding one.
+#include <algorithm>
+#include <optional>
+
+#include "script_commands.h"
+#include "script_paths.h"
+#include "script_values.h"
+#include "vcl/grids.h"
+#include "vcl/menus.h"
+#include "vcl/stdctrls.h"
+
+namespace vcl::script {
+
+namespace {
+
+// The longest one `wait` may advance the clock: a fast periodic timer fires at each of
+// its intervals on the way.
+constexpr int MaxWait = 3'600'000;
+
+void Require(bool accepted, const String& path) {
+    if (!accepted)
+        throw EScriptError("'" + path +
+                           "' takes no input now (hidden, disabled, minimized or behind a "
+                           "modal form)");
+}
+
+[[noreturn]] void NoKeyTarget() {
+    throw EScriptError("no control takes keyboard input now");
+}
+
+// Two numbers after a path ("COL ROW"), when the next word is a number.
+std::optional<TPoint> OptionalPair(TArguments& arguments) {
+    std::optional<String> word = arguments.Peek();
+    int32_t first = 0;
+    if (!word || !TryStrToInt(*word, first)) return std::nullopt;
+    arguments.TryNext();
+    return TPoint{first, arguments.NextInteger("ROW")};
+}
+
+void CheckCell(const TCustomGrid& grid, TPoint cell, const String& path) {
+    if (cell.X < 0 || cell.Y < 0 || cell.X >= grid.ColCount() || cell.Y >= grid.RowCount())
+        throw EScriptError(Format("'%s' has no cell (%d, %d)", {path, cell.X, cell.Y}));
+}
+
+// Where a pointing command lands: the centre of the control, the centre of a grid's
+// cell (which must be in view), or a point of the control's client area.
+TPoint PointOn(const TControl& control, std::optional<TPoint> pair, const String& path) {
+    if (!pair) return {control.ClientWidth() / 2, control.ClientHeight() / 2};
+    if (auto* grid = dynamic_cast<const TCustomGrid*>(&control)) {
+        CheckCell(*grid, *pair, path);
+        const TRect cell = grid->CellRect(pair->X, pair->Y);
+        const TPoint centre{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
+        if (cell.Width() <= 0 || cell.Height() <= 0 || !grid->ClientRect().Contains(centre))
+            throw EScriptError(
+                Format("cell (%d, %d) of '%s' is not in view", {pair->X, pair->Y, path}));
+        return centre;
+    }
+    if (!control.ClientRect().Contains(*pair))
+        throw EScriptError(
+            Format("(%d, %d) is outside the client area of '%s'", {pair->X, pair->Y, path}));
+    return *pair;
+}
+
+// PATH [COL ROW]: the control and the point a pointing command names.
+struct TPointed {
+    TControl& Control;
+    TPoint At;
+    String Path;
+};
+
+TPointed ReadPointed(TArguments& arguments, const TScriptContext& context) {
+    String path = arguments.Next("PATH");
+    TControl& control = ComponentAt<TControl>(context.Headless, path, "a control");
+    const TPoint at = PointOn(control, OptionalPair(arguments), path);
+    return {control, at, std::move(path)};
+}
+
+TMouseButton OptionalButton(TArguments& arguments) {
+    std::optional<String> word = arguments.TryNext();
+    if (!word || SameText(*word, "left")) return mbLeft;
+    if (SameText(*word, "right")) return mbRight;
+    if (SameText(*word, "middle")) return mbMiddle;
+    throw EScriptError("unknown mouse button '" + *word + "' (left, right or middle)");
+}
+
+struct TKeyName {
+    const char* Name;
+    Word Key;
+    Char Typed;  // the character the key types, #0 for none
+};
+
+constexpr TKeyName KeyNames[] = {
+    {"backspace", VK_BACK, '\b'},
+    {"tab", VK_TAB, '\t'},
+    {"enter", VK_RETURN, '\r'},
+    {"escape", VK_ESCAPE, '\x1b'},
+    {"space", VK_SPACE, ' '},
+    {"delete", VK_DELETE, 0},
+    {"left", VK_LEFT, 0},
+    {"right", VK_RIGHT, 0},
+    {"up", VK_UP, 0},
+    {"down", VK_DOWN, 0},
+    {"home", VK_HOME, 0},
+    {"end", VK_END, 0},
+    {"f4", VK_F4, 0},
+};
+
+const TKeyName& KeyNamed(const String& name) {
+    for (const TKeyName& key : KeyNames)
+        if (SameText(name, key.Name)) return key;
+    throw EScriptError("unknown key '" + name + "'");
+}
+
+TShiftStateItem ModifierNamed(const String& name) {
+    if (SameText(name, "shift")) return ssShift;
+    if (SameText(name, "ctrl")) return ssCtrl;
+    if (SameText(name, "alt")) return ssAlt;
+    throw EScriptError("unknown modifier '" + name + "' (shift, ctrl or alt)");
+}
+
+// As a keyboard does it: the key goes down, its character is typed unless the key moved
+// the focus or a modifier other than Shift is held, and the key comes up where the
+// focus is then. Each step asks for the key target afresh.
+void PressKey(THeadlessWidgetSet& headless, const TKeyName& key, TShiftState shift) {
+    TWinControl* target = headless.KeyTarget();
+    if (target == nullptr) NoKeyTarget();
+    target->InputKeyDown(key.Key, shift);
+    const bool types = key.Typed != 0 && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt);
+    TWinControl* now = headless.KeyTarget();
+    if (types && now != nullptr && now == target) now->InputKeyPress(key.Typed);
+    if (TWinControl* after = headless.KeyTarget()) after->InputKeyUp(key.Key, shift);
+}
+
+void FormWindowCommand(TArguments& arguments, TScriptContext& context,
+                       bool (THeadlessWidgetSet::*act)(TCustomForm&)) {
+    const String path = arguments.Next("FORM");
+    arguments.End();
+    auto& form = ComponentAt<TCustomForm>(context.Headless, path, "a form");
+    if (!(context.Headless.*act)(form))
+        throw EScriptError("'" + path + "' is not shown or is behind a modal form");
+}
+
+}  // namespace
+
+void WaitCommand(TArguments& arguments, TScriptContext& context) {
+    const int ms = arguments.NextInteger("MS");
+    arguments.End();
+    if (ms < 0 || ms > MaxWait) throw EScriptError(Format("MS must be from 0 to %d", {MaxWait}));
+    context.Headless.AdvanceTime(static_cast<uint64_t>(ms));
+}
+
+void ClickCommand(TArguments& arguments, TScriptContext& context) {
+    const String path = arguments.Next("PATH");
+    TControl& control = ComponentAt<TControl>(context.Headless, path, "a control");
+    const std::optional<TPoint> pair = OptionalPair(arguments);
+    arguments.End();
+    auto* grid = dynamic_cast<TCustomGrid*>(&control);
+    if (grid && pair) {
+        // A user scrolls the cell into view, then clicks it.
+        CheckCell(*grid, *pair, path);
+        Require(context.Headless.AcceptsInput(*grid), path);
+        grid->InputClickCell(pair->X, pair->Y);
+        return;
+    }
+    Require(context.Headless.Click(control, PointOn(control, pair, path)), path);
+}
+
+void RightClickCommand(TArguments& arguments, TScriptContext& context) {
+    const TPointed pointed = ReadPointed(arguments, context);
+    arguments.End();
+    Require(context.Headless.Click(pointed.Control, pointed.At, mbRight), pointed.Path);
+}
+
+void DoubleClickCommand(TArguments& arguments, TScriptContext& context) {
+    const TPointed pointed = ReadPointed(arguments, context);
+    arguments.End();
+    Require(context.Headless.DblClick(pointed.Control, pointed.At), pointed.Path);
+}
+
+void MouseDownCommand(TArguments& arguments, TScriptContext& context) {
+    const TPointed pointed = ReadPointed(arguments, context);
+    const TMouseButton button = OptionalButton(arguments);
+    arguments.End();
+    Require(context.Headless.MouseDown(pointed.Control, pointed.At, button), pointed.Path);
+}
+
+void MouseUpCommand(TArguments& arguments, TScriptContext& context) {
+    const TPointed pointed = ReadPointed(arguments, context);
+    const TMouseButton button = OptionalButton(arguments);
+    arguments.End();
+    Require(context.Headless.MouseUp(pointed.Control, pointed.At, button), pointed.Path);
+}
+
+void FocusCommand(TArguments& arguments, TScriptContext& context) {
+    const String path = arguments.Next("PATH");
+    arguments.End();
+    auto& control = ComponentAt<TWinControl>(context.Headless, path, "a windowed control");
+    Require(context.Headless.AcceptsInput(control) && control.CanFocus(), path);
+    control.SetFocus();
+}
+
+void TypeCommand(TArguments& arguments, TScriptContext& context) {
+    if (!context.Headless.TypeText(arguments.Rest("TEXT"))) NoKeyTarget();
+}
+
+void KeyCommand(TArguments& arguments, TScriptContext& context) {
+    const String name = arguments.Next("NAME");
+    arguments.End();
+    TShiftState shift;
+    size_t start = 0;
+    for (size_t plus; (plus = name.find('+', start)) != String::npos; start = plus + 1)
+        shift.Include(ModifierNamed(name.substr(start, plus - start)));
+    PressKey(context.Headless, KeyNamed(name.substr(start)), shift);
+}
+
+void ChooseCommand(TArguments& arguments, TScriptContext& context) {
+    const String path = arguments.Next("PATH");
+    const String text = arguments.Rest("TEXT");
+    auto* combo = &ComponentAt<TCustomComboBox>(context.Headless, path, "a combo box");
+    Require(context.Headless.AcceptsInput(*combo), path);
+    // The program may fill the list as it opens.
+    combo->InputDropDown();
+    combo = &ComponentAt<TCustomComboBox>(context.Headless, path, "a combo box");
+    const int index = combo->Items()->IndexOf(text);
+    if (index < 0) {
+        combo->SetDroppedDown(false);
+        throw EScriptError("'" + path + "' has no item " + QuotedText(text));
+    }
+    combo->InputSelect(index);
+}
+
+void ToggleCommand(TArguments& arguments, TScriptContext& context) {
+    const String path = arguments.Next("PATH");
+    const int index = arguments.NextInteger("INDEX");
+    arguments.End();
+    auto& list = ComponentAt<TCustomListBox>(context.Headless, path, "a list box");
+    if (index < 0 || index >= list.Items()->Count())
+        throw EScriptError(Format("'%s' has no item %d", {path, index}));
+    Require(context.Headless.AcceptsInput(list), path);
+    list.InputToggle(index);
+}
+
+void MenuCommand(TArguments& arguments, TScriptContext& context) {
+    const String path = arguments.Next("FORM");
+    const String captions = arguments.Rest("CAPTION/CAPTION");
+    auto& form = ComponentAt<TCustomForm>(context.Headless, path, "a form");
+    if (form.Menu() == nullptr) throw EScriptError("'" + path + "' has no main menu");
+    String menuPath = captions;
+    std::replace(menuPath.begin(), menuPath.end(), '/', '|');
+    if (form.Menu()->FindItemByPath(menuPath) == nullptr)
+        throw EScriptError("no menu item '" + captions + "' on '" + path + "'");
+    if (!context.Headless.ChooseMenu(form, menuPath))
+        throw EScriptError("menu item '" + captions + "' of '" + path +
+                           "' cannot be chosen now (disabled, hidden, a submenu, or the form "
+                           "takes no input)");
+}
+
+void CloseCommand(TArguments& arguments, TScriptContext& context) {
+    FormWindowCommand(arguments, context, &THeadlessWidgetSet::CloseBox);
+}
+
+void MinimizeCommand(TArguments& arguments, TScriptContext& context) {
+    FormWindowCommand(arguments, context, &THeadlessWidgetSet::Minimize);
+}
+
+void RestoreCommand(TArguments& arguments, TScriptContext& context) {
+    FormWindowCommand(arguments, context, &THeadlessWidgetSet::Restore);
+}
+
+}  // namespace vcl::script

@@ -1,0 +1,33 @@
+// Values as the script runner prints them.
+//
+// Texts are in double quotes, with \" and \\ for a quote and a backslash and \n, \r,
+// \t or \xNN for control characters; other characters stand as they are. Published
+// property values follow the form files of the platform otherwise: enumeration names,
+// colour and cursor names, sets as [a, b], numbers in decimal.
+#pragma once
+
+#include <optional>
+
+#include "script_error.h"
+#include "vcl/typinfo.h"
+#include "vcl/widgetset.h"
+
+namespace vcl::script {
+
+String QuotedText(std::string_view text);
+String BooleanText(bool value);
+
+// The value of a published property of `object`.
+String PropertyValueText(const TObject& object, PPropInfo prop);
+// The value at a dotted path of published properties of `object` ("Font.Height");
+// raises EScriptError for an unknown name, a step that is no object or is nil, and a
+// getter that raises.
+String PropertyPathText(const TObject& object, const String& path);
+
+// The modal result that an answer word names ("ok", "cancel", "yes", "yestoall", ...,
+// ignoring letter case); nothing for another word.
+std::optional<TModalResult> ModalResultOfWord(const String& word);
+// The result's constant ("mrOk"), or its number.
+String ModalResultText(TModalResult result);
+
+}  // namespace vcl::script

@@ -1,0 +1,241 @@
+// Grids: a scroll area whose view the peer paints from the model's layout. The view is
+// the model's client area, so CellRect and MouseToCell are exact on it; the scroll bars
+// show TopRow and LeftCol, and moving them scrolls the model.
+#include <QAbstractScrollArea>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+#include "qt_controls.h"
+#include "qt_convert.h"
+#include "vcl/grids.h"
+
+namespace vcl {
+
+namespace {
+
+// How far from a column's right edge a header press sizes it (the model's reach).
+constexpr int SizingReach = 3;
+
+// One direction of the grid, read through its public layout.
+struct TGridLines {
+    int Count;
+    int Fixed;
+    int First;
+    int Room;
+    int LineWidth;
+    std::function<int(int)> Size;
+
+    int64_t Extent(int index) const { return int64_t(Size(index)) + LineWidth; }
+
+    int64_t FixedExtent() const {
+        int64_t extent = 0;
+        for (int i = 0; i < Fixed; ++i) extent += Extent(i);
+        return extent;
+    }
+
+    // The lines shown: the fixed ones, then the scrolled ones from First, while they
+    // start inside the room.
+    std::vector<int> Shown() const {
+        std::vector<int> lines;
+        int64_t start = 0;
+        for (int i = Fixed > 0 ? 0 : First; i < Count && start < Room;
+             i = i + 1 == Fixed ? First : i + 1) {
+            lines.push_back(i);
+            start += Extent(i);
+        }
+        return lines;
+    }
+
+    // The largest First that still fills the room.
+    int LastFirst() const {
+        int64_t free = Room - FixedExtent();
+        int first = Count - 1;
+        for (int i = Count - 1; i >= Fixed; --i) {
+            free -= Extent(i);
+            if (free < 0) break;
+            first = i;
+        }
+        return std::max(first, Fixed);
+    }
+};
+
+TGridLines Columns(const TCustomGrid& grid) {
+    return {grid.ColCount(), grid.FixedCols(), grid.LeftCol(), grid.ClientWidth(),
+            grid.GridLineWidth(), [&grid](int col) { return grid.ColWidths(col); }};
+}
+
+TGridLines Rows(const TCustomGrid& grid) {
+    return {grid.RowCount(), grid.FixedRows(), grid.TopRow(), grid.ClientHeight(),
+            grid.GridLineWidth(), [&grid](int row) { return grid.RowHeights(row); }};
+}
+
+bool InSelection(const TGridRect& selection, int col, int row) {
+    return col >= selection.Left && col <= selection.Right && row >= selection.Top &&
+           row <= selection.Bottom;
+}
+
+QRect ToQRect(const TRect& rect) { return {rect.Left, rect.Top, rect.Width(), rect.Height()}; }
+
+// Paints every shown cell where CellRect puts it, with the grid lines after it.
+void PaintGrid(const TCustomGrid& grid, QWidget& view, QPainter& painter) {
+    const QPalette& palette = view.palette();
+    painter.fillRect(view.rect(), ToQColor(grid.Color()));
+    painter.setFont(ToQFont(*grid.Font()));
+    const auto* strings = dynamic_cast<const TStringGrid*>(&grid);
+    const TGridOptions options = grid.Options();
+    const TGridRect selection = grid.Selection();
+    const bool highlightCurrent =
+        options.Contains(goDrawFocusSelected) || options.Contains(goRowSelect);
+    const int line = grid.GridLineWidth();
+    const std::vector<int> cols = Columns(grid).Shown();
+    for (int row : Rows(grid).Shown()) {
+        for (int col : cols) {
+            const QRect cell = ToQRect(grid.CellRect(col, row));
+            const bool fixed = col < grid.FixedCols() || row < grid.FixedRows();
+            const bool current = col == grid.Col() && row == grid.Row();
+            const bool selected =
+                !fixed && InSelection(selection, col, row) && (!current || highlightCurrent);
+            painter.fillRect(cell, ToQColor(fixed      ? grid.FixedColor()
+                                            : selected ? clHighlight
+                                                       : grid.Color()));
+            if (fixed) qDrawShadePanel(&painter, cell, palette, false, 1);
+            if (strings) {
+                painter.setPen(ToQColor(selected ? clHighlightText : grid.Font()->Color()));
+                painter.drawText(cell.adjusted(2, 0, -2, 0),
+                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                                 ToQString(strings->Cells(col, row)));
+            }
+            if (current && !fixed && grid.Focused() && !options.Contains(goRowSelect)) {
+                QStyleOptionFocusRect focus;
+                focus.initFrom(&view);
+                focus.rect = cell;
+                view.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &view);
+            }
+            if (line <= 0) continue;
+            const QColor lineColor = palette.color(fixed ? QPalette::Shadow : QPalette::Mid);
+            if (options.Contains(fixed ? goFixedVertLine : goVertLine))
+                painter.fillRect(cell.right() + 1, cell.top(), line, cell.height() + line, lineColor);
+            if (options.Contains(fixed ? goFixedHorzLine : goHorzLine))
+                painter.fillRect(cell.left(), cell.bottom() + 1, cell.width() + line, line, lineColor);
+        }
+    }
+}
+
+class TQtGridView : public QAbstractScrollArea {
+public:
+    explicit TQtGridView(const TCustomGrid& grid) : grid_(&grid) {}
+    void Forget() { grid_ = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (grid_ == nullptr) return;
+        QPainter painter(viewport());
+        PaintGrid(*grid_, *viewport(), painter);
+    }
+    // The model scrolls; the view is painted again from it.
+    void scrollContentsBy(int, int) override {}
+
+private:
+    const TCustomGrid* grid_;
+};
+
+class TQtGridPeer : public TQtPeer {
+public:
+    TQtGridPeer(TQtWidgetSet& widgetSet, TCustomGrid& grid)
+        : TQtPeer(widgetSet, grid), view_(new TQtGridView(grid)) {
+        QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, Context(),
+                         [this](int row) { Input([&] { Grid().SetTopRow(row); }); });
+        QObject::connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, Context(),
+                         [this](int col) { Input([&] { Grid().SetLeftCol(col); }); });
+        Attach(view_);
+    }
+    ~TQtGridPeer() override {
+        if (view_) view_->Forget();
+    }
+
+    QWidget* ClientWidget() const override { return view_->viewport(); }
+    QPoint ClientOrigin() const override { return {}; }
+
+protected:
+    void MirrorBounds() override {
+        TQtPeer::MirrorBounds();
+        Refresh();
+    }
+    void MirrorStyle() override {
+        const bool framed = Grid().BorderStyle() == TBorderStyle(bsSingle);
+        view_->setFrameStyle(framed ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        view_->setLineWidth(framed ? GetSystemMetrics(SM_CXEDGE) : 0);
+        Refresh();
+    }
+    void MirrorColor() override {
+        TQtPeer::MirrorColor();
+        Refresh();
+    }
+    void MirrorSelection() override { Refresh(); }
+    void MirrorContents() override { Refresh(); }
+    QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
+    QPalette::ColorRole TextRole() const override { return QPalette::Text; }
+
+    // A column edge in the header shows the sizing cursor where the model would size.
+    bool MouseEvent(QWidget* receiver, QMouseEvent* event) override {
+        const TPoint at = ToClient(receiver, event->position());
+        if (!ForwardMouse(receiver, event)) return true;
+        if (event->type() == QEvent::MouseMove && event->buttons() == Qt::NoButton) {
+            if (SizesColumnAt(at))
+                view_->viewport()->setCursor(Qt::SplitHCursor);
+            else if (Grid().Cursor() == crDefault)
+                view_->viewport()->unsetCursor();
+            else
+                view_->viewport()->setCursor(ToCursorShape(Grid().Cursor()));
+        }
+        return true;
+    }
+
+private:
+    TCustomGrid& Grid() const { return ControlAs<TCustomGrid>(); }
+
+    bool SizesColumnAt(TPoint at) const {
+        const TCustomGrid& grid = Grid();
+        if (!grid.Options().Contains(goColSizing) || at.Y >= Rows(grid).FixedExtent()) return false;
+        for (int col : Columns(grid).Shown()) {
+            const int edge = grid.CellRect(col, grid.FixedRows() - 1).Right;
+            if (at.X >= edge - SizingReach && at.X < edge + grid.GridLineWidth() + SizingReach)
+                return true;
+        }
+        return false;
+    }
+
+    // Scroll bars as the model has them, and the cells painted again.
+    void Refresh() {
+        const TCustomGrid& grid = Grid();
+        QScrollBar* vertical = view_->verticalScrollBar();
+        QScrollBar* horizontal = view_->horizontalScrollBar();
+        const QSignalBlocker verticalBlocker(vertical);
+        const QSignalBlocker horizontalBlocker(horizontal);
+        view_->setVerticalScrollBarPolicy(grid.VerticalScrollBarShown() ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
+        view_->setHorizontalScrollBarPolicy(
+            grid.HorizontalScrollBarShown() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        vertical->setRange(grid.FixedRows(), Rows(grid).LastFirst());
+        vertical->setPageStep(std::max(grid.VisibleRowCount(), 1));
+        vertical->setValue(grid.TopRow());
+        horizontal->setRange(grid.FixedCols(), Columns(grid).LastFirst());
+        horizontal->setPageStep(std::max(grid.VisibleColCount(), 1));
+        horizontal->setValue(grid.LeftCol());
+        view_->viewport()->update();
+    }
+
+    QPointer<TQtGridView> view_;
+};
+
+}  // namespace
+
+std::unique_ptr<TQtPeer> MakeGridPeer(TQtWidgetSet& widgetSet, TCustomGrid& grid) {
+    return std::make_unique<TQtGridPeer>(widgetSet, grid);
+}
+
+}  // namespace vcl

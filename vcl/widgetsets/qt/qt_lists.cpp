@@ -1,0 +1,215 @@
+// Combo boxes and list boxes. The model keeps the items and the choice; Qt's list
+// shows them. A choice from the drop-down list, a click on a list item, typing and
+// scrolling go to the model.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "qt_controls.h"
+#include "qt_convert.h"
+#include "qt_widgetset.h"
+#include "vcl/stdctrls.h"
+
+namespace vcl {
+
+namespace {
+
+QStringList ItemTexts(const TStrings& items) {
+    QStringList texts;
+    texts.reserve(items.Count());
+    for (int i = 0; i < items.Count(); ++i) texts.append(ToQString(items.Get(i)));
+    return texts;
+}
+
+// Opening and closing the drop-down list go through the peer.
+class TQtComboWidget : public QComboBox {
+public:
+    std::function<bool()> OnShowPopup;  // false when the model refuses
+    std::function<void()> OnHidePopup;
+
+    void showPopup() override {
+        if (!OnShowPopup || OnShowPopup()) QComboBox::showPopup();
+    }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        if (OnHidePopup) OnHidePopup();
+    }
+};
+
+class TQtComboBoxPeer : public TQtPeer {
+public:
+    TQtComboBoxPeer(TQtWidgetSet& widgetSet, TCustomComboBox& combo)
+        : TQtPeer(widgetSet, combo), combo_(new TQtComboWidget) {
+        combo_->setInsertPolicy(QComboBox::NoInsert);
+        combo_->OnShowPopup = [this] { return ShowingPopup(); };
+        combo_->OnHidePopup = [this] { HidPopup(); };
+        QObject::connect(combo_, &QComboBox::activated, Context(),
+                         [this](int index) { Input([&] { Combo().InputSelect(index); }); });
+        Attach(combo_);
+    }
+    ~TQtComboBoxPeer() override {
+        if (!combo_) return;
+        combo_->OnShowPopup = nullptr;
+        combo_->OnHidePopup = nullptr;
+    }
+
+    QWidget* FocusWidget() const override {
+        return combo_->lineEdit() ? static_cast<QWidget*>(combo_->lineEdit()) : combo_;
+    }
+
+protected:
+    void MirrorStyle() override {
+        const QSignalBlocker blocker(combo_);
+        if (combo_->isEditable() != Combo().HasEditField()) {
+            combo_->setEditable(Combo().HasEditField());
+            if (combo_->isEditable()) combo_->setCompleter(nullptr);
+            ListenToParts();
+            MirrorText();
+        }
+        combo_->setMaxVisibleItems(std::max(Combo().DropDownCount(), 1));
+    }
+    void MirrorItems() override {
+        const QSignalBlocker blocker(combo_);
+        const QStringList texts = ItemTexts(*Combo().Items());
+        QStringList shown;
+        for (int i = 0; i < combo_->count(); ++i) shown.append(combo_->itemText(i));
+        if (shown != texts) {
+            combo_->clear();
+            combo_->addItems(texts);
+        }
+        MirrorText();
+    }
+    void MirrorText() override {
+        const QSignalBlocker blocker(combo_);
+        if (combo_->currentIndex() != Combo().ItemIndex()) combo_->setCurrentIndex(Combo().ItemIndex());
+        if (QLineEdit* field = combo_->lineEdit()) {
+            const QString text = ToQString(Combo().GetText());
+            if (field->text() != text) field->setText(text);
+            MirrorSelection();
+        }
+    }
+    void MirrorSelection() override {
+        QLineEdit* field = combo_->lineEdit();
+        if (field == nullptr) {
+            MirrorText();
+            return;
+        }
+        const String& text = Combo().GetText();
+        const int start = QtTextPosition(text, Combo().SelStart());
+        const int end = QtTextPosition(text, Combo().SelStart() + Combo().SelLength());
+        if (end > start)
+            field->setSelection(start, end - start);
+        else
+            field->setCursorPosition(start);
+    }
+    void MirrorState() override {
+        const bool shown = combo_->view()->isVisible();
+        if (Combo().DroppedDown() && !shown)
+            combo_->showPopup();
+        else if (!Combo().DroppedDown() && shown)
+            combo_->hidePopup();
+    }
+    QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
+    QPalette::ColorRole TextRole() const override { return QPalette::Text; }
+
+    // The edit field's clicks are the model's; the rest of the box opens the list the
+    // way Qt does, once the model has given the box the focus.
+    bool MouseEvent(QWidget* receiver, QMouseEvent* event) override {
+        const bool onField = receiver == combo_->lineEdit();
+        if (!ForwardMouse(receiver, event) || onField || event->type() == QEvent::MouseMove)
+            return true;
+        return !Combo().Focused();
+    }
+
+private:
+    TCustomComboBox& Combo() const { return ControlAs<TCustomComboBox>(); }
+
+    bool ShowingPopup() {
+        if (WidgetSet().Mirroring()) return true;
+        return Input([this] { Combo().InputDropDown(); }) && Combo().DroppedDown();
+    }
+    void HidPopup() {
+        if (WidgetSet().Mirroring() || !Combo().DroppedDown()) return;
+        Input([this] { Combo().SetDroppedDown(false); });
+    }
+
+    QPointer<TQtComboWidget> combo_;
+};
+
+// Rows are ItemHeight pixels high and the view starts at the model's client origin,
+// so that the model's ItemAtPos names the row under the mouse.
+class TQtListBoxPeer : public TQtPeer {
+public:
+    TQtListBoxPeer(TQtWidgetSet& widgetSet, TCustomListBox& list)
+        : TQtPeer(widgetSet, list), list_(new QListWidget) {
+        list_->setUniformItemSizes(true);
+        list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QObject::connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, Context(),
+                         [this](int top) { Input([&] { List().SetTopIndex(top); }); });
+        Attach(list_);
+    }
+
+protected:
+    void MirrorStyle() override {
+        const TCustomListBox& list = List();
+        list_->setSelectionMode(!list.MultiSelect()     ? QAbstractItemView::SingleSelection
+                                : list.ExtendedSelect() ? QAbstractItemView::ExtendedSelection
+                                                        : QAbstractItemView::MultiSelection);
+        // The frame takes what the model's client origin leaves.
+        const int frame = ClientOrigin().x();
+        list_->setFrameStyle(frame > 0 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        list_->setLineWidth(frame);
+        for (int i = 0; i < list_->count(); ++i) list_->item(i)->setSizeHint(RowSize());
+    }
+    void MirrorItems() override {
+        const QStringList texts = ItemTexts(*List().Items());
+        QStringList shown;
+        for (int i = 0; i < list_->count(); ++i) shown.append(list_->item(i)->text());
+        if (shown != texts) {
+            const QSignalBlocker blocker(list_->verticalScrollBar());
+            list_->clear();
+            list_->addItems(texts);
+            for (int i = 0; i < list_->count(); ++i) list_->item(i)->setSizeHint(RowSize());
+        }
+        MirrorSelection();
+    }
+    void MirrorSelection() override {
+        const TCustomListBox& list = List();
+        const QSignalBlocker blocker(list_->selectionModel());
+        for (int i = 0; i < list_->count() && i < list.Items()->Count(); ++i)
+            if (list_->item(i)->isSelected() != list.Selected(i))
+                list_->item(i)->setSelected(list.Selected(i));
+        if (list_->currentRow() != list.ItemIndex())
+            list_->setCurrentRow(list.ItemIndex(), QItemSelectionModel::NoUpdate);
+        MirrorContents();
+    }
+    void MirrorContents() override {
+        const QSignalBlocker blocker(list_->verticalScrollBar());
+        if (list_->verticalScrollBar()->value() != List().TopIndex())
+            list_->verticalScrollBar()->setValue(List().TopIndex());
+        list_->viewport()->update();
+    }
+    QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
+    QPalette::ColorRole TextRole() const override { return QPalette::Text; }
+
+private:
+    TCustomListBox& List() const { return ControlAs<TCustomListBox>(); }
+    QSize RowSize() const { return {0, List().ItemHeight()}; }
+
+    QListWidget* list_;
+};
+
+}  // namespace
+
+std::unique_ptr<TQtPeer> MakeComboBoxPeer(TQtWidgetSet& widgetSet, TCustomComboBox& combo) {
+    return std::make_unique<TQtComboBoxPeer>(widgetSet, combo);
+}
+
+std::unique_ptr<TQtPeer> MakeListBoxPeer(TQtWidgetSet& widgetSet, TCustomListBox& list) {
+    return std::make_unique<TQtListBoxPeer>(widgetSet, list);
+}
+
+}  // namespace vcl

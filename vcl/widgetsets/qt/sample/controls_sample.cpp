@@ -1,0 +1,204 @@
+// A form with one control of each kind on the Qt back end.
+//
+//   qt-controls-sample                     shows the form until its close box
+//   qt-controls-sample --screenshot FILE   saves it, framed as a desktop window, off screen
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QWidget>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "qt/qt_widgetset.h"
+#include "vcl/buttons.h"
+#include "vcl/comctrls.h"
+#include "vcl/extctrls.h"
+#include "vcl/grids.h"
+#include "vcl/menus.h"
+
+using namespace vcl;
+
+namespace {
+
+template <class C>
+C* Place(TWinControl* parent, int left, int top, int width, int height) {
+    auto* control = new C(GetParentForm(parent));
+    control->SetParent(parent);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
+TMenuItem* AddItem(TComponent* owner, TMenuItem* parent, const String& caption) {
+    auto* item = new TMenuItem(owner);
+    item->SetCaption(caption);
+    parent->Add(item);
+    return item;
+}
+
+void BuildMenu(TForm* form) {
+    auto* menu = new TMainMenu(form);
+    TMenuItem* file = AddItem(form, menu->Items(), "&File");
+    AddItem(form, file, "&Open...");
+    AddItem(form, file, "-");
+    AddItem(form, file, "E&xit");
+    TMenuItem* view = AddItem(form, menu->Items(), "&View");
+    AddItem(form, view, "&Stay on Top")->SetChecked(true);
+    AddItem(form, view, "&Grid Lines")->SetChecked(true);
+    AddItem(form, menu->Items(), "&Help");
+    form->SetMenu(menu);
+}
+
+void AddLabel(TWinControl* parent, int left, int top, const String& caption) {
+    auto* label = Place<TLabel>(parent, left, top, 0, 0);
+    label->SetCaption(caption);
+}
+
+void BuildFields(TForm* form) {
+    AddLabel(form, 8, 12, "&Name:");
+    Place<TEdit>(form, 64, 8, 164, 21)->SetText("Ada Lovelace");
+    AddLabel(form, 8, 40, "N&otes:");
+    auto* memo = Place<TMemo>(form, 64, 36, 164, 60);
+    memo->Lines()->Add("Analytical engine");
+    memo->Lines()->Add("Notes, 1843");
+    AddLabel(form, 8, 108, "&Colour:");
+    auto* colours = Place<TComboBox>(form, 64, 104, 164, 21);
+    for (const char* colour : {"Red", "Green", "Blue"}) colours->Items()->Add(colour);
+    colours->SetText("Green");
+    AddLabel(form, 8, 136, "&Size:");
+    auto* sizes = Place<TComboBox>(form, 64, 132, 164, 21);
+    sizes->SetStyle(csDropDownList);
+    for (const char* size : {"Small", "Medium", "Large"}) sizes->Items()->Add(size);
+    sizes->SetItemIndex(1);
+    auto* wrap = Place<TCheckBox>(form, 64, 162, 164, 17);
+    wrap->SetCaption("&Word wrap");
+    wrap->SetChecked(true);
+    auto* left = Place<TRadioButton>(form, 64, 184, 60, 17);
+    left->SetCaption("&Left");
+    left->SetChecked(true);
+    Place<TRadioButton>(form, 132, 184, 60, 17)->SetCaption("&Right");
+    AddLabel(form, 8, 210, "&Fruit:");
+    auto* fruit = Place<TListBox>(form, 64, 208, 164, 84);
+    fruit->SetMultiSelect(true);
+    fruit->SetExtendedSelect(false);
+    for (const char* name : {"Apples", "Pears", "Plums", "Cherries", "Quinces"})
+        fruit->Items()->Add(name);
+    fruit->SetSelected(0, true);
+    fruit->SetSelected(2, true);
+}
+
+void BuildPages(TForm* form) {
+    auto* pages = Place<TPageControl>(form, 240, 8, 352, 284);
+    auto* gridPage = new TTabSheet(form);
+    gridPage->SetCaption("Grid");
+    gridPage->SetPageControl(pages);
+    auto* grid = new TStringGrid(form);
+    grid->SetParent(gridPage);
+    grid->SetAlign(alClient);
+    grid->SetColCount(3);
+    grid->SetRowCount(14);
+    grid->SetFixedCols(0);
+    grid->SetDefaultRowHeight(18);
+    grid->SetOptions(grid->Options() + TGridOptions{goColSizing});
+    grid->SetColWidths(0, 100);
+    grid->SetColWidths(1, 120);
+    const char* header[] = {"Property", "Value", "Type"};
+    for (int col = 0; col < 3; ++col) grid->SetCells(col, 0, header[col]);
+    const char* rows[][3] = {{"Caption", "Sample", "String"}, {"Color", "clBtnFace", "TColor"},
+                             {"Enabled", "True", "Boolean"},  {"Height", "480", "Integer"},
+                             {"Left", "120", "Integer"},      {"Visible", "True", "Boolean"}};
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 3; ++col) grid->SetCells(col, row + 1, rows[row][col]);
+    grid->SetRow(2);
+
+    auto* panelPage = new TTabSheet(form);
+    panelPage->SetCaption("Panels");
+    panelPage->SetPageControl(pages);
+    auto* panel = Place<TPanel>(panelPage, 8, 8, 200, 60);
+    panel->SetCaption("A raised panel");
+    panel->SetBevelInner(bvLowered);
+    auto* box = Place<TGroupBox>(panelPage, 8, 80, 200, 90);
+    box->SetCaption("Group");
+    Place<TCheckBox>(box, 12, 24, 150, 17)->SetCaption("Inside a group");
+    Place<TBevel>(panelPage, 8, 184, 320, 2)->SetShape(bsTopLine);
+}
+
+void BuildButtons(TForm* form) {
+    auto* bar = Place<TPanel>(form, 0, 0, 0, 41);
+    bar->SetAlign(alBottom);
+    bar->SetBevelOuter(bvNone);
+    AddLabel(bar, 8, 14, "Ready.");
+    Place<TButton>(bar, 296, 8, 90, 25)->SetCaption("&Apply");
+    Place<TBitBtn>(bar, 400, 8, 90, 25)->SetKind(bkOK);
+    Place<TBitBtn>(bar, 502, 8, 90, 25)->SetKind(bkCancel);
+}
+
+TForm* BuildForm() {
+    auto* form = new TForm(Application, TCustomForm::CreateNewTag{});
+    form->SetCaption("Controls");
+    form->SetBounds(80, 60, 640, 480);
+    BuildMenu(form);
+    form->SetClientWidth(600);
+    form->SetClientHeight(340);
+    BuildFields(form);
+    BuildPages(form);
+    BuildButtons(form);
+    return form;
+}
+
+// The window's picture inside a frame and a title bar as the style draws them: an
+// off-screen window has no decoration of its own.
+QImage Framed(QWidget& window) {
+    QStyle* style = window.style();
+    const int titleHeight = style->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int frame = 4;
+    const QImage content = window.grab().toImage();
+    QImage image(content.width() + 2 * frame, content.height() + titleHeight + 2 * frame,
+                 QImage::Format_ARGB32);
+    image.fill(window.palette().color(QPalette::Window));
+    QPainter painter(&image);
+    QStyleOptionTitleBar title;
+    title.initFrom(&window);
+    title.rect = QRect(frame, frame, content.width(), titleHeight);
+    title.text = window.windowTitle();
+    title.titleBarState = Qt::WindowActive;
+    title.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    title.subControls = QStyle::SC_All;
+    title.state |= QStyle::State_Active;
+    style->drawComplexControl(QStyle::CC_TitleBar, &title, &painter, &window);
+    QStyleOptionFrame border;
+    border.initFrom(&window);
+    border.rect = image.rect();
+    border.lineWidth = frame;
+    style->drawPrimitive(QStyle::PE_FrameWindow, &border, &painter, &window);
+    painter.drawImage(frame, frame + titleHeight, content);
+    return image;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* screenshot = nullptr;
+    if (argc == 3 && std::strcmp(argv[1], "--screenshot") == 0) {
+        screenshot = argv[2];
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        argc = 1;
+    }
+    UseQtWidgetSet(argc, argv);
+    TForm* form = BuildForm();
+    form->Show();
+    if (screenshot == nullptr) {
+        WidgetSet().Run([form] { return !form->Visible(); });
+        return 0;
+    }
+    Application->ProcessMessages();
+    QWidget* window = TQtWidgetSet::WidgetOf(*form);
+    if (!Framed(*window).save(QString::fromUtf8(screenshot))) {
+        std::cerr << "cannot write " << screenshot << '\n';
+        return 1;
+    }
+    return 0;
+}
