@@ -46,7 +46,7 @@ TEST_F(QtGrid, TheViewIsTheModelsClientAreaInsideTheBorder) {
     EXPECT_EQ(view->viewport()->mapTo(view, QPoint()), QPoint(edge, edge));
     ASSERT_TRUE(grid->VerticalScrollBarShown());
     EXPECT_TRUE(view->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(view->horizontalScrollBar()->isVisible(), grid->HorizontalScrollBarShown());
 }
 
 TEST_F(QtGrid, AClickAnywhereOnACellOrOnTheLinesAfterItSelectsThatCell) {

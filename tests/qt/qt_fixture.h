@@ -69,7 +69,7 @@ protected:
         QWidget* window = Widget(form);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
         Settle();
     }
 

@@ -142,18 +142,21 @@ TEST_F(QtWidgetSet, TheColourDialogAnswersWithTheChosenColour) {
 
 TEST_F(QtWidgetSet, TheFontDialogAnswersWithTheChosenFont) {
     TFontDialog dialog(nullptr);
-    dialog.Font()->SetHeight(-13);
-    WhenModal<QFontDialog>([](QFontDialog& shown) {
+    dialog.Font()->SetStyle({fsItalic});
+    bool italicShown = false;
+    WhenModal<QFontDialog>([&](QFontDialog& shown) {
         QFont font = shown.currentFont();
-        EXPECT_EQ(font.pixelSize(), 13);
-        font.setPixelSize(17);
+        italicShown = font.italic();
+        font.setPointSize(13);
+        font.setItalic(false);
         font.setBold(true);
         shown.setCurrentFont(font);
         shown.accept();
     });
     ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.Font()->Height(), -17);
-    EXPECT_TRUE(dialog.Font()->Style().Contains(fsBold));
+    EXPECT_TRUE(italicShown);
+    EXPECT_EQ(dialog.Font()->Size(), 13);
+    EXPECT_EQ(dialog.Font()->Style(), TFontStyles{fsBold});
 }
 
 TEST_F(QtWidgetSet, TheScreenIsThePrimaryScreenWithTheStylesMetrics) {

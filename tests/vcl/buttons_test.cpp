@@ -3,6 +3,8 @@
 
 #include "stdctrls_fixture.h"
 #include "vcl/buttons.h"
+#include "vcl/extctrls.h"
+#include "vcl/stdctrls.h"
 
 namespace vcl::stdctrls_test {
 namespace {
@@ -69,6 +71,48 @@ TEST_F(BitBtnTest, AnOKButtonEndsAModalFormWithOK) {
         headless.OnNextModal([&](TCustomForm&) { EXPECT_TRUE(headless.Click(*button)); });
         EXPECT_EQ(dialog.ShowModal(), button->ModalResult());
     }
+}
+
+TEST_F(BitBtnTest, ReturnAndEscapePressTheDefaultAndCancelButtonsOfAModalForm) {
+    TForm dialog{nullptr, TForm::CreateNewTag{}};
+    auto* edit = new TEdit(&dialog);
+    edit->SetParent(&dialog);
+    auto* panel = new TPanel(&dialog);
+    panel->SetParent(&dialog);
+    auto* ok = new TBitBtn(&dialog);
+    ok->SetParent(panel);
+    ok->SetKind(bkOK);
+    auto* cancel = new TBitBtn(&dialog);
+    cancel->SetParent(panel);
+    cancel->SetKind(bkCancel);
+    struct Case {
+        Word key;
+        TModalResult result;
+    };
+    for (Case c : {Case{VK_RETURN, mrOk}, Case{VK_ESCAPE, mrCancel}}) {
+        headless.OnNextModal([&](TCustomForm&) {
+            edit->SetFocus();
+            EXPECT_TRUE(headless.PressKey(c.key));
+        });
+        EXPECT_EQ(dialog.ShowModal(), c.result);
+    }
+    auto* memo = new TMemo(&dialog);
+    memo->SetParent(&dialog);
+    headless.OnNextModal([&](TCustomForm&) {
+        memo->SetFocus();
+        headless.PressKey(VK_RETURN);
+        EXPECT_EQ(dialog.ModalResult(), mrNone) << "a memo that wants returns lost one";
+        dialog.SetModalResult(mrAbort);
+    });
+    EXPECT_EQ(dialog.ShowModal(), mrAbort);
+    ok->SetEnabled(false);
+    headless.OnNextModal([&](TCustomForm&) {
+        edit->SetFocus();
+        headless.PressKey(VK_RETURN);
+        EXPECT_EQ(dialog.ModalResult(), mrNone) << "a disabled default button was pressed";
+        dialog.SetModalResult(mrAbort);
+    });
+    EXPECT_EQ(dialog.ShowModal(), mrAbort);
 }
 
 TEST_F(BitBtnTest, ACloseButtonClosesItsForm) {

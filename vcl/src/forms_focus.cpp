@@ -147,6 +147,22 @@ void TCustomForm::SelectNext(TWinControl* current, bool forward, bool checkTabSt
     if (TWinControl* next = FindNextControl(current, forward, checkTabStop)) next->SetFocus();
 }
 
+namespace {
+
+// Offers the key to the visible, enabled controls below `parent`, in their order.
+bool OfferDialogKey(const TWinControl& parent, Word key) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        TControl* control = parent.Controls(i);
+        if (!control->Visible() || !control->Enabled()) continue;
+        if (control->DialogKey(key)) return true;
+        if (auto* container = dynamic_cast<TWinControl*>(control); container && OfferDialogKey(*container, key))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void TCustomForm::KeyDown(Word& key, TShiftState shift) {
     if (key == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
         key = 0;
@@ -154,6 +170,9 @@ void TCustomForm::KeyDown(Word& key, TShiftState shift) {
     } else if (key == VK_F4 && shift.Contains(ssAlt)) {
         key = 0;
         Close();
+    } else if ((key == VK_RETURN || key == VK_ESCAPE) && !shift.Contains(ssCtrl) &&
+               !shift.Contains(ssAlt) && OfferDialogKey(*this, key)) {
+        key = 0;
     }
 }
 

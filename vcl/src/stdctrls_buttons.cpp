@@ -53,6 +53,12 @@ void TButton::Click() {
     TButtonControl::Click();
 }
 
+bool TButton::DialogKey(Word key) {
+    if (!(key == VK_RETURN ? default_ : key == VK_ESCAPE && cancel_)) return false;
+    Click();
+    return true;
+}
+
 VCL_PUBLISHED(TButton, "StdCtrls") {
     detail::PublishAppearance(*this, clBtnFace, false);
     detail::PublishMouseEvents(*this);

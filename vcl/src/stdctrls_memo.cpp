@@ -58,8 +58,9 @@ void TCustomMemo::TextChanged() {
 }
 
 void TCustomMemo::KeyDown(Word& key, TShiftState shift) {
-    if (key == VK_TAB && wantTabs_ && !shift.Contains(ssCtrl)) {
-        key = 0;  // the tab character follows as a typed key
+    if ((key == VK_TAB && wantTabs_ && !shift.Contains(ssCtrl)) ||
+        (key == VK_RETURN && wantReturns_)) {
+        key = 0;  // the character follows as a typed key; the form does not see the key
         return;
     }
     TCustomEdit::KeyDown(key, shift);

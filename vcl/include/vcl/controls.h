@@ -176,6 +176,9 @@ public:
 
     virtual void Click();
     virtual void DblClick();
+    // Return or Escape that the focused control left to its form: a button that answers
+    // to the key presses itself and says true.
+    virtual bool DialogKey(Word /*key*/) { return false; }
 
     // Native and simulated input, in client coordinates of this control; `shift` holds
     // the keys held down (and ssDouble), the pressed button joins it. A press on a

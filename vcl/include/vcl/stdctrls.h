@@ -317,6 +317,8 @@ public:
     void SetModalResult(TModalResult value) { modalResult_ = value; }
 
     void Click() override;
+    // Return presses the default button, Escape the cancel button.
+    bool DialogKey(Word key) override;
 
 private:
     TModalResult modalResult_ = mrNone;

@@ -18,7 +18,11 @@ namespace {
 // Hands the events of a widget and its parts to the peer, until the peer goes.
 class TQtEventFilter : public QObject {
 public:
-    TQtEventFilter(TQtPeer& peer, QObject* parent) : QObject(parent), peer_(&peer) {}
+    static constexpr char Name[] = "vcl-peer-events";
+
+    TQtEventFilter(TQtPeer& peer, QObject* parent) : QObject(parent), peer_(&peer) {
+        setObjectName(QLatin1StringView(Name));
+    }
     void Forget() { peer_ = nullptr; }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -30,9 +34,12 @@ private:
     TQtPeer* peer_;
 };
 
+// The filter of a peer's own widget; nil for a part of a widget.
 TQtEventFilter* FilterOf(const QWidget* widget) {
-    return widget ? widget->findChild<TQtEventFilter*>(QString(), Qt::FindDirectChildrenOnly)
-                  : nullptr;
+    if (widget == nullptr) return nullptr;
+    QObject* filter = widget->findChild<QObject*>(QLatin1StringView(TQtEventFilter::Name),
+                                                  Qt::FindDirectChildrenOnly);
+    return dynamic_cast<TQtEventFilter*>(filter);
 }
 
 }  // namespace

@@ -31,6 +31,13 @@ constexpr uint64_t ActivationWait = 1000;
 constexpr int DefaultScreenWidth = 1024;
 constexpr int DefaultScreenHeight = 768;
 
+// Platforms without a window system (Qt's offscreen and minimal ones) activate no
+// window; the widget set does it for them.
+bool WindowSystemActivates() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1StringView("offscreen") && platform != QLatin1StringView("minimal");
+}
+
 // The control that keys go to: the active form's focused control, or the form.
 TWinControl* KeyTarget() {
     TCustomForm* form = Screen ? Screen->ActiveForm() : nullptr;
@@ -140,9 +147,13 @@ void TQtWidgetSet::PlaceNativeFocus() {
 }
 
 void TQtWidgetSet::ActivateWindow(QWidget* window) {
-    activationRequested_ = window;
-    activationRequestedAt_ = TickCount();
-    window->activateWindow();
+    if (WindowSystemActivates()) {
+        activationRequested_ = window;
+        activationRequestedAt_ = TickCount();
+        window->activateWindow();
+    } else {
+        QApplication::setActiveWindow(window);
+    }
 }
 
 bool TQtWidgetSet::TakeActivation(const QWidget* window) {
