@@ -31,7 +31,9 @@ void UseBackEndFromCommandLine(int& argc, char** argv) {
 
 #else
 
-void UseBackEndFromCommandLine(int&, char**) { vcl::UseHeadlessWidgetSet(); }
+void UseBackEndFromCommandLine(int&, char**) {
+    vcl::UseHeadlessWidgetSet();
+}
 
 #endif
 

@@ -1,6 +1,7 @@
 # Runs PROGRAM with `--script SCRIPT` and checks that it succeeds and that its output
-# holds every line of EXPECTED (each a literal text, looked for anywhere in the output;
-# empty lines and lines starting with # are skipped).
+# holds every line of EXPECTED: each line is a literal text looked for anywhere in the
+# output, or, after a leading "!", a text that must not be there. Empty lines and lines
+# that start with # are skipped.
 execute_process(COMMAND "${PROGRAM}" --script "${SCRIPT}"
   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -8,16 +9,24 @@ if(NOT result EQUAL 0)
 endif()
 
 file(STRINGS "${EXPECTED}" expected_lines)
-set(missing "")
+set(problems "")
 foreach(line IN LISTS expected_lines)
   if(line STREQUAL "" OR line MATCHES "^#")
     continue()
   endif()
-  string(FIND "${output}" "${line}" at)
-  if(at EQUAL -1)
-    string(APPEND missing "\n  ${line}")
+  if(line MATCHES "^!(.*)")
+    string(FIND "${output}" "${CMAKE_MATCH_1}" at)
+    if(NOT at EQUAL -1)
+      string(APPEND problems "\n  unwanted: ${CMAKE_MATCH_1}")
+    endif()
+  else()
+    string(FIND "${output}" "${line}" at)
+    if(at EQUAL -1)
+      string(APPEND problems "\n  missing: ${line}")
+    endif()
   endif()
 endforeach()
-if(missing)
-  message(FATAL_ERROR "The output lacks:${missing}\nOutput:\n${output}")
+if(problems)
+  message(FATAL_ERROR "The output of ${SCRIPT} does not fit ${EXPECTED}:${problems}\n"
+                      "Output:\n${output}")
 endif()

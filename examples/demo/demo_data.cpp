@@ -2,9 +2,13 @@
 
 namespace demo {
 
-void TDemoData::Timer1Timer(TObject*) { Gadget1->SetCount(Gadget1->Count() + 1); }
+void TDemoData::Timer1Timer(TObject*) {
+    Gadget1->SetCount(Gadget1->Count() + 1);
+}
 
-void TDemoData::Gadget1Change(TObject*) { ++changeCount_; }
+void TDemoData::Gadget1Change(TObject*) {
+    ++changeCount_;
+}
 
 VCL_PUBLISHED(TDemoData, "Data") {
     property("ChangeCount", &TDemoData::ChangeCount);

@@ -15,6 +15,11 @@ String FreeName(const TComponent& owner, const String& prefix, int from) {
 
 }  // namespace
 
+void TMainForm::FormCreate(TObject*) {
+    ComboBox1->SetItemIndex(0);
+    ListBox1->SetItemIndex(0);
+}
+
 void TMainForm::btnAddButtonClick(TObject*) {
     constexpr int width = 75, gap = 8;
     auto* button = new TButton(this);
@@ -40,7 +45,9 @@ void TMainForm::btnFreeSecondClick(TObject*) {
     delete Application->FindComponent("SecondForm");
 }
 
-void TMainForm::CheckBox1Click(TObject*) { Panel1->SetVisible(CheckBox1->Checked()); }
+void TMainForm::CheckBox1Click(TObject*) {
+    Panel1->SetVisible(CheckBox1->Checked());
+}
 
 void TMainForm::Notification(TComponent* component, TOperation operation) {
     inherited::Notification(component, operation);
@@ -63,6 +70,7 @@ VCL_PUBLISHED(TMainForm, "Main") {
     field("ListBox1", &TMainForm::ListBox1);
     field("Panel1", &TMainForm::Panel1);
     field("VeskOrvex1", &TMainForm::VeskOrvex1);
+    method("FormCreate", &TMainForm::FormCreate);
     method("btnAddButtonClick", &TMainForm::btnAddButtonClick);
     method("btnFreeButtonClick", &TMainForm::btnFreeButtonClick);
     method("btnNewFormClick", &TMainForm::btnNewFormClick);

@@ -1,54 +1,55 @@
 object MainForm: TMainForm
-  Left = 120
+  Left = 584
   Top = 100
   Caption = 'Orvex demo'
   ClientHeight = 320
-  ClientWidth = 440
+  ClientWidth = 424
   Color = clBtnFace
   Font.Color = clWindowText
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
   Font.Style = []
+  OnCreate = FormCreate
   object btnAddButton: TButton
     Left = 8
     Top = 8
-    Width = 100
+    Width = 96
     Height = 25
     Caption = 'Add button'
     TabOrder = 0
     OnClick = btnAddButtonClick
   end
   object btnFreeButton: TButton
-    Left = 116
+    Left = 112
     Top = 8
-    Width = 100
+    Width = 96
     Height = 25
     Caption = 'Free button'
     TabOrder = 1
     OnClick = btnFreeButtonClick
   end
   object btnNewForm: TButton
-    Left = 224
+    Left = 216
     Top = 8
-    Width = 100
+    Width = 96
     Height = 25
     Caption = 'New form'
     TabOrder = 2
     OnClick = btnNewFormClick
   end
   object btnFreeSecond: TButton
-    Left = 332
+    Left = 320
     Top = 8
-    Width = 100
+    Width = 96
     Height = 25
-    Caption = 'Free second form'
+    Caption = 'Free second'
     TabOrder = 3
     OnClick = btnFreeSecondClick
   end
   object PageControl1: TPageControl
     Left = 8
     Top = 40
-    Width = 424
+    Width = 408
     Height = 224
     ActivePage = TabSheet1
     TabOrder = 4
@@ -98,7 +99,7 @@ object MainForm: TMainForm
       object Memo1: TMemo
         Left = 8
         Top = 8
-        Width = 200
+        Width = 192
         Height = 180
         Lines.Strings = (
           'A memo with'
@@ -107,9 +108,9 @@ object MainForm: TMainForm
         TabOrder = 0
       end
       object ListBox1: TListBox
-        Left = 216
+        Left = 208
         Top = 8
-        Width = 192
+        Width = 184
         Height = 180
         Items.Strings = (
           'Alpha'
@@ -123,7 +124,7 @@ object MainForm: TMainForm
   object Panel1: TPanel
     Left = 0
     Top = 272
-    Width = 440
+    Width = 424
     Height = 48
     Align = alBottom
     Caption = ''

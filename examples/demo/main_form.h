@@ -33,6 +33,8 @@ public:
     TPanel* Panel1 = nullptr;
     orvex::TVeskOrvex* VeskOrvex1 = nullptr;
 
+    // Starts the lists with their first items chosen.
+    void FormCreate(TObject* Sender);
     // Puts a new button on Panel1, owned by this form and named Added1, Added2, ...
     void btnAddButtonClick(TObject* Sender);
     // Frees the newest of the added buttons that are still there.

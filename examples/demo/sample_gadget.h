@@ -14,8 +14,8 @@ using namespace vcl;
 // Thirty-two flags, so that a set of them uses every bit of its 32-bit storage.
 VCL_ENUM(TGadgetFlag, gfFlag0, gfFlag1, gfFlag2, gfFlag3, gfFlag4, gfFlag5, gfFlag6, gfFlag7,
          gfFlag8, gfFlag9, gfFlag10, gfFlag11, gfFlag12, gfFlag13, gfFlag14, gfFlag15, gfFlag16,
-         gfFlag17, gfFlag18, gfFlag19, gfFlag20, gfFlag21, gfFlag22, gfFlag23, gfFlag24,
-         gfFlag25, gfFlag26, gfFlag27, gfFlag28, gfFlag29, gfFlag30, gfFlag31)
+         gfFlag17, gfFlag18, gfFlag19, gfFlag20, gfFlag21, gfFlag22, gfFlag23, gfFlag24, gfFlag25,
+         gfFlag26, gfFlag27, gfFlag28, gfFlag29, gfFlag30, gfFlag31)
 VCL_SET(TGadgetFlags, TGadgetFlag)
 
 // The gadget's tuning, a sub-object with published properties of its own.

@@ -2,7 +2,9 @@
 
 namespace demo {
 
-void TSecondForm::btnCloseClick(TObject*) { Close(); }
+void TSecondForm::btnCloseClick(TObject*) {
+    Close();
+}
 
 VCL_PUBLISHED(TSecondForm, "Second") {
     field("Label1", &TSecondForm::Label1);

@@ -1,6 +1,6 @@
 object SecondForm: TSecondForm
-  Left = 580
-  Top = 100
+  Left = 584
+  Top = 460
   Caption = ''
   ClientHeight = 104
   ClientWidth = 240

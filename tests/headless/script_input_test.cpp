@@ -179,6 +179,18 @@ TEST_F(ScriptTest, AnsweredLinesFillTheModalFormsMemo) {
               "ScriptForm.Memo1.Lines = (\"alpha\", \"beta gamma\", \"it's\")\n");
 }
 
+TEST_F(ScriptTest, LinesForAModalFormWithoutAMemoAreAnExceptionOfThatForm) {
+    form->CountButton->OnClick = [](TObject*) {
+        TForm plain(nullptr, TCustomForm::CreateNewTag{});
+        plain.SetName("Plain");
+        plain.ShowModal();
+    };
+    EXPECT_EQ(Output("answer ok lines 'lost'\nclick ScriptForm.CountButton\nmessages"),
+              "exception Exception: \"The modal form Plain has no memo for the answer's lines\"\n"
+              "message mtError \"Error\": \"The modal form Plain has no memo for the answer's "
+              "lines.\" -> mrOk\n");
+}
+
 TEST_F(ScriptTest, AnswersAreTakenInTheOrderTheyWereQueued) {
     EXPECT_EQ(Output("answer ok color clRed\n"
                      "answer ok color clBlue\n"

@@ -131,6 +131,16 @@ TEST_F(ScriptTest, PrintOfAPropertyWritesItsValueInTheFormFilesStyle) {
     }
 }
 
+TEST_F(ScriptTest, PathsStartAtDataModulesToo) {
+    std::unique_ptr<TDataModule> module(new TDataModule(Application, TDataModule::CreateNewTag{}));
+    module->SetName("Data");
+    auto* clock = new TTimer(module.get());
+    clock->SetName("Clock");
+    EXPECT_EQ(Output("set data.clock.Interval 250\nprint Data.Clock.Interval"),
+              "Data.Clock.Interval = 250\n");
+    EXPECT_EQ(clock->Interval(), 250u);
+}
+
 struct SetCase {
     const char* Assignment;  // PATH.PROPERTY VALUE
     const char* Printed;

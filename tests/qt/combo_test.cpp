@@ -26,14 +26,15 @@ protected:
     }
     void TearDown() override { delete form; }
 
-    // Opens the list with a click on the box's button and clicks item `index` in it.
+    // Opens the list with a click on the box's button, points at item `index` and
+    // takes it with Return (a click would wait for Qt's double-click time first).
     void ChooseFromList(int index) {
         const QPoint button(box->width() - 5, box->height() / 2);
         QTest::mouseClick(box, Qt::LeftButton, {}, button);
         QAbstractItemView* list = box->view();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-        const QRect item = list->visualRect(list->model()->index(index, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        list->setCurrentIndex(list->model()->index(index, 0));
+        QTest::keyClick(list, Qt::Key_Return);
         Settle();
     }
 
@@ -94,13 +95,14 @@ TEST_F(QtComboField, TypingIntoTheEditFieldFiresOnChangePerKey) {
     combo->OnChange = [&](TObject*) { ++changes; };
     ShowActive(*form);
     combo->SetFocus();
-    QLineEdit* field = WidgetAs<QComboBox>(*combo)->lineEdit();
+    auto* box = WidgetAs<QComboBox>(*combo);
+    QLineEdit* field = box->lineEdit();
     ASSERT_NE(field, nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), field);
-    QTest::keyClicks(field, "Blu");
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, "Blu");
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(combo->ItemIndex(), -1);
-    QTest::keyClick(field, Qt::Key_E);
+    QTest::keyClick(box, Qt::Key_E);
     EXPECT_EQ(changes, 4);
     EXPECT_EQ(combo->ItemIndex(), 0) << "the text is an item's now";
     EXPECT_EQ(field->text(), "Blue");

@@ -1,6 +1,7 @@
 // The widget set's services: timers, posted calls, handler exceptions, message boxes,
 // the common dialogs and the screen.
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -141,20 +142,25 @@ TEST_F(QtWidgetSet, TheColourDialogAnswersWithTheChosenColour) {
 }
 
 TEST_F(QtWidgetSet, TheFontDialogAnswersWithTheChosenFont) {
+    // The dialog lists the styles of real families only, not of aliases.
+    QString family;
+    for (const QString& candidate : QFontDatabase::families())
+        if (QFontDatabase::styles(candidate).contains("Bold")) {
+            family = candidate;
+            break;
+        }
+    if (family.isEmpty()) GTEST_SKIP() << "no font family with a bold style";
     TFontDialog dialog(nullptr);
     dialog.Font()->SetStyle({fsItalic});
     bool italicShown = false;
     WhenModal<QFontDialog>([&](QFontDialog& shown) {
-        QFont font = shown.currentFont();
-        italicShown = font.italic();
-        font.setPointSize(13);
-        font.setItalic(false);
-        font.setBold(true);
-        shown.setCurrentFont(font);
+        italicShown = shown.currentFont().italic();
+        shown.setCurrentFont(QFontDatabase::font(family, "Bold", 13));
         shown.accept();
     });
     ASSERT_TRUE(dialog.Execute());
     EXPECT_TRUE(italicShown);
+    EXPECT_EQ(dialog.Font()->Name(), FromQString(family));
     EXPECT_EQ(dialog.Font()->Size(), 13);
     EXPECT_EQ(dialog.Font()->Style(), TFontStyles{fsBold});
 }

@@ -164,6 +164,7 @@ void TCustomForm::Notification(TComponent* component, TOperation operation) {
     TWinControl::Notification(component, operation);
     if (operation == opRemove && component == menu_) {
         menu_ = nullptr;
+        Changed(TChange::Style);
         ClientAreaChanged();
     }
 }

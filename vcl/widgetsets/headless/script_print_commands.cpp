@@ -11,7 +11,10 @@ void PrintCommand(TArguments& arguments, TScriptContext& context) {
     const String path = arguments.Next("PATH");
     arguments.End();
     const TPropertyPath target = SplitPropertyPath(context.Headless, path);
-    if (target.Property.empty()) return PrintState(context.Out, path, *target.Component);
+    if (target.Property.empty()) {
+        PrintState(context.Out, path, *target.Component);
+        return;
+    }
     // The value first: a property that cannot be read prints nothing but the error.
     const String value = PropertyPathText(*target.Component, target.Property);
     context.Out << path << " = " << value << '\n';

@@ -9,11 +9,6 @@ namespace vcl::script {
 
 namespace {
 
-String Hex2(unsigned char code) {
-    constexpr char digits[] = "0123456789ABCDEF";
-    return {digits[code >> 4], digits[code & 15]};
-}
-
 String IntegerText(PTypeInfo type, int64_t value) {
     if (SameText(type->Name.str(), "TColor")) return ColorToString(static_cast<TColor>(value));
     if (SameText(type->Name.str(), "TCursor")) return CursorToString(static_cast<TCursor>(value));
@@ -120,7 +115,7 @@ String QuotedText(std::string_view text) {
                 out += "\\t";
                 break;
             default:
-                out += code < 32 || code == 127 ? "\\x" + Hex2(code) : String(1, c);
+                out += code < 32 || code == 127 ? "\\x" + IntToHex(code, 2) : String(1, c);
         }
     }
     return out + "\"";

@@ -60,6 +60,7 @@ QWidget* DialogParent() {
 // The box answers with the result of the button pressed; closed otherwise, it answers
 // mrCancel.
 TModalResult TQtWidgetSet::MessageBox(const TMessageBoxRequest& request) {
+    if (released_) return mrCancel;
     QMessageBox box(IconOf(request.Type), ToQString(request.Caption), ToQString(request.Text),
                     QMessageBox::NoButton, DialogParent());
     std::vector<std::pair<QAbstractButton*, TModalResult>> results;
@@ -79,6 +80,7 @@ TModalResult TQtWidgetSet::MessageBox(const TMessageBoxRequest& request) {
 }
 
 bool TQtWidgetSet::ExecuteColorDialog(TColor& color) {
+    if (released_) return false;
     const QColor chosen = QColorDialog::getColor(ToQColor(color), DialogParent());
     if (!chosen.isValid()) return false;
     color = FromQColor(chosen);
@@ -86,6 +88,7 @@ bool TQtWidgetSet::ExecuteColorDialog(TColor& color) {
 }
 
 bool TQtWidgetSet::ExecuteFontDialog(TFont& font) {
+    if (released_) return false;
     bool confirmed = false;
     const QFont chosen = QFontDialog::getFont(&confirmed, ToQFont(font), DialogParent());
     if (confirmed) AssignQFont(font, chosen);

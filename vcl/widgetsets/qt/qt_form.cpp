@@ -97,7 +97,7 @@ TQtFormPeer::TQtFormPeer(TQtWidgetSet& widgetSet, TCustomForm& form)
 }
 
 TQtFormPeer::~TQtFormPeer() {
-    window_->Forget();
+    if (window_) window_->Forget();
     menuBar_.reset();
 }
 

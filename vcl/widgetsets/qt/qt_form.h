@@ -52,7 +52,7 @@ private:
     QRect ClientPlace() const;
     void ChooseCommand(TMenuItem* item);
 
-    TQtFormWindow* window_;
+    QPointer<TQtFormWindow> window_;
     QWidget* client_;
     std::unique_ptr<TQtMenuBar> menuBar_;
 };

@@ -55,10 +55,6 @@ public:
         combo_->OnHidePopup = nullptr;
     }
 
-    QWidget* FocusWidget() const override {
-        return combo_->lineEdit() ? static_cast<QWidget*>(combo_->lineEdit()) : combo_;
-    }
-
 protected:
     void MirrorStyle() override {
         const QSignalBlocker blocker(combo_);

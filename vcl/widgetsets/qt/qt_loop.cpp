@@ -7,26 +7,31 @@
 namespace vcl {
 
 void TQtWidgetSet::Post(std::function<void()> call) {
+    if (released_) return;
     QMetaObject::invokeMethod(
         context_.get(), [this, call = std::move(call)] { RunEvent(call); }, Qt::QueuedConnection);
 }
 
+// Each loop leaves Qt having made some objects of its own; see ReleaseQtBeforeExit.
 void TQtWidgetSet::ProcessMessages() {
+    if (released_) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     FlushDeferredDeletes();
+    ReleaseQtBeforeExit();
 }
 
 void TQtWidgetSet::Run(const std::function<bool()>& done) {
-    while (!done()) {
+    while (!released_ && !done()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         FlushDeferredDeletes();
     }
+    ReleaseQtBeforeExit();
 }
 
 void TQtWidgetSet::RunModal(TCustomForm* form) {
     QEventLoop loop;
-    auto running = [form] {
-        return form->ModalResult() == mrNone && form->Visible() &&
+    auto running = [this, form] {
+        return !released_ && form->ModalResult() == mrNone && form->Visible() &&
                !(Application && Application->Terminated());
     };
     while (running()) {

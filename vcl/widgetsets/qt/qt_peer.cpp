@@ -109,7 +109,8 @@ void TQtPeer::Changed(TChange change) {
                 MirrorVisible();
             else
                 MirrorEnabled();
-            if (hadFocus) widgetSet_->PlaceNativeFocus();
+            // The model moves its focus off the control after telling the peer.
+            if (hadFocus) widgetSet_->PlaceNativeFocusLater();
             break;
         }
         case TChange::Text: MirrorText(); break;

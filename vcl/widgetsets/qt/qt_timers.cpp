@@ -17,7 +17,7 @@ void TQtWidgetSet::TTimerDeleter::operator()(QTimer* timer) const {
 
 // A change to a timer starts its interval again from now.
 void TQtWidgetSet::TimerChanged(TTimer* timer) {
-    if (!timer->Active()) {
+    if (released_ || !timer->Active()) {
         timers_.erase(timer);
         return;
     }

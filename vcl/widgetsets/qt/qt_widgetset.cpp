@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "qt_convert.h"
@@ -71,18 +72,40 @@ TQtWidgetSet::TQtWidgetSet(int& argc, char** argv) {
     MeasureMetrics();
 }
 
-TQtWidgetSet::~TQtWidgetSet() {
+TQtWidgetSet::~TQtWidgetSet() { ReleaseQt(); }
+
+void TQtWidgetSet::ReleaseQt() {
+    if (std::exchange(released_, true)) return;
     timers_.clear();
-    // Controls that outlive the widget set lose their widgets now, while Qt is here.
+    // Controls that outlive Qt lose their widgets now, while Qt is here.
     const std::vector<TQtPeer*> orphans(peers_.begin(), peers_.end());
     for (TQtPeer* peer : orphans) peer->Orphan();
     peers_.clear();
     if (cursorOverridden_) QGuiApplication::restoreOverrideCursor();
     context_.reset();
     for (const QPointer<QWidget>& widget : std::exchange(dropped_, {})) delete widget;
-    FlushDeferredDeletes();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ownApplication_.reset();
 }
+
+namespace {
+
+void ReleaseQtAtExit() {
+    if (TQtWidgetSet* widgetSet = QtWidgetSet()) widgetSet->ReleaseQt();
+}
+
+// The peer of a control made after the widget set let go of Qt.
+class TReleasedPeer : public TWidgetPeer {
+public:
+    void Changed(TChange) override {}
+};
+
+}  // namespace
+
+// Qt's own statics go at exit in the reverse order of their making, and many are made
+// after the platform registered its finaliser (which frees the forms at exit). Each
+// registration puts the release of Qt before the statics made so far.
+void TQtWidgetSet::ReleaseQtBeforeExit() { std::atexit(ReleaseQtAtExit); }
 
 TWidgetSet& UseQtWidgetSet(int& argc, char** argv) {
     if (TQtWidgetSet* installed = QtWidgetSet()) return *installed;
@@ -97,6 +120,7 @@ TQtWidgetSet* QtWidgetSet() {
 }
 
 std::unique_ptr<TWidgetPeer> TQtWidgetSet::CreatePeer(TControl* control) {
+    if (released_) return std::make_unique<TReleasedPeer>();
     return MakeQtPeer(*this, *control);
 }
 
@@ -110,7 +134,7 @@ void TQtWidgetSet::Deliver(const std::function<void()>& input) {
 }
 
 void TQtWidgetSet::RunEvent(const std::function<void()>& event) {
-    if (Application == nullptr) return;
+    if (Application == nullptr || released_) return;
     ++delivering_;
     Application->Dispatch(event);
     if (--delivering_ > 0) return;
@@ -138,12 +162,21 @@ void TQtWidgetSet::PlaceNativeFocus() {
     if (formPeer == nullptr || formPeer->Widget() == nullptr) return;
     TWinControl* control = form->ActiveControl();
     TQtPeer* focused = control && control->Focused() ? TQtPeer::Of(control) : nullptr;
-    QWidget* target = (focused ? focused : formPeer)->FocusWidget();
-    if (target == nullptr) return;
+    QWidget* target = focused ? focused->FocusWidget() : nullptr;
+    if (target == nullptr || !target->isEnabled() || !target->isVisible())
+        target = formPeer->FocusWidget();
     TMirrorScope mirroring(*this);
     QWidget* window = target->window();
     if (window->isVisible() && !window->isActiveWindow()) ActivateWindow(window);
     if (QApplication::focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
+}
+
+void TQtWidgetSet::PlaceNativeFocusLater() {
+    if (std::exchange(focusPlacing_, true)) return;
+    Post([this] {
+        focusPlacing_ = false;
+        PlaceNativeFocus();
+    });
 }
 
 void TQtWidgetSet::ActivateWindow(QWidget* window) {
@@ -191,16 +224,17 @@ void TQtWidgetSet::KeyInput(TCustomForm& form, const QKeyEvent& event) {
 uint64_t TQtWidgetSet::TickCount() { return static_cast<uint64_t>(clock_.elapsed()); }
 
 int TQtWidgetSet::ScreenWidth() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = released_ ? nullptr : QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() : DefaultScreenWidth;
 }
 
 int TQtWidgetSet::ScreenHeight() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = released_ ? nullptr : QGuiApplication::primaryScreen();
     return screen ? screen->geometry().height() : DefaultScreenHeight;
 }
 
 void TQtWidgetSet::SetScreenCursor(TCursor cursor) {
+    if (released_) return;
     if (cursor == crDefault) {
         if (std::exchange(cursorOverridden_, false)) QGuiApplication::restoreOverrideCursor();
         return;

@@ -62,6 +62,13 @@ public:
     // as the platform has them.
     int SystemMetric(TSystemMetric metric) override;
 
+    // Lets go of Qt: the widgets of every peer, the timers and the application object
+    // the widget set made. From then on it works without Qt: no windows, dialogs that
+    // answer Cancel, loops that return at once.
+    void ReleaseQt();
+    // Makes sure that Qt is let go of at exit before the Qt objects made so far go.
+    static void ReleaseQtBeforeExit();
+
     // --- For the peers ---------------------------------------------------------------
     // Runs native input as the message loop runs a handler; input that arrives while
     // the widget set mirrors the model is dropped.
@@ -85,6 +92,8 @@ public:
     // Puts Qt's keyboard focus where the model has it: on the focused control of the
     // active form, else on that form's window, activating the window when it is not.
     void PlaceNativeFocus();
+    // The same, once the model's current change is over.
+    void PlaceNativeFocusLater();
     // Asks Qt to activate a window; Qt reports the activation later.
     void ActivateWindow(QWidget* window);
     // A window activation that Qt reports: false while Qt still owes the activation of
@@ -124,7 +133,9 @@ private:
     std::map<TSystemMetric, int> metrics_;
     QPointer<QWidget> activationRequested_;
     uint64_t activationRequestedAt_ = 0;
+    bool released_ = false;
     bool cursorOverridden_ = false;
+    bool focusPlacing_ = false;  // a PlaceNativeFocusLater is posted
     int delivering_ = 0;
     int mirroring_ = 0;
 };

@@ -1,0 +1,88 @@
+// Conversions between the platform's values and Qt's.
+#include "qt_fixture.h"
+#include "qt/qt_convert.h"
+
+namespace vcl::testing {
+namespace {
+
+struct PositionCase {
+    const char* Text;
+    int Model;  // a position in the platform's text
+    int Qt;     // the same in Qt's
+};
+
+class TextPositions : public ::testing::TestWithParam<PositionCase> {};
+
+TEST_P(TextPositions, MapBothWays) {
+    const PositionCase& c = GetParam();
+    EXPECT_EQ(QtTextPosition(c.Text, c.Model), c.Qt);
+    EXPECT_EQ(ModelTextPosition(c.Text, c.Qt), c.Model);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextPositions,
+    ::testing::Values(PositionCase{"abc", 2, 2}, PositionCase{"abc", 3, 3},
+                      PositionCase{"ab\r\ncd", 2, 2},   // the end of the first line
+                      PositionCase{"ab\r\ncd", 4, 3},   // the start of the second
+                      PositionCase{"ab\r\ncd", 6, 5},
+                      PositionCase{"\xC3\x9C" "b", 2, 1},          // after a two-byte letter
+                      PositionCase{"\xF0\x9F\x98\x80" "x", 4, 2},  // after a surrogate pair
+                      PositionCase{"", 0, 0}));
+
+TEST(QtConvert, APositionPastTheTextStopsAtItsEnd) {
+    EXPECT_EQ(QtTextPosition("ab", 9), 2);
+    EXPECT_EQ(ModelTextPosition("ab", 9), 2);
+    EXPECT_EQ(ModelTextPosition("\xC3\x9C", 1), 2) << "never inside a character";
+}
+
+TEST(QtConvert, PlainTextHasOneLineFeedPerLineBreak) {
+    EXPECT_EQ(ToQtPlainText("a\r\nb\nc\rd"), "a\nb\nc\rd");
+}
+
+TEST(QtConvert, KeysMapBothWays) {
+    const std::pair<int, Word> keys[] = {{Qt::Key_A, 'A'},        {Qt::Key_7, '7'},
+                                         {Qt::Key_Return, VK_RETURN}, {Qt::Key_Delete, VK_DELETE},
+                                         {Qt::Key_F4, VK_F4},      {Qt::Key_Home, VK_HOME}};
+    for (auto [qt, virtualKey] : keys) {
+        EXPECT_EQ(VirtualKey(qt), virtualKey) << qt;
+        EXPECT_EQ(QtKey(virtualKey), qt) << virtualKey;
+    }
+    EXPECT_EQ(VirtualKey(Qt::Key_Backtab), VK_TAB);
+    EXPECT_EQ(VirtualKey(Qt::Key_Launch0), 0);
+    EXPECT_EQ(ToKeySequence(TShortCut(0x4000 | 0x2000 | 'S')),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    EXPECT_TRUE(ToKeySequence(TShortCut(0)).isEmpty());
+}
+
+using QtColours = QtTest;
+
+TEST_F(QtColours, SystemColoursComeFromThePaletteAndOthersAreRgb) {
+    const QPalette palette = QApplication::palette();
+    EXPECT_EQ(ToQColor(clWindow), palette.color(QPalette::Base));
+    EXPECT_EQ(ToQColor(clBtnFace), palette.color(QPalette::Window));
+    EXPECT_EQ(ToQColor(clHighlightText), palette.color(QPalette::HighlightedText));
+    EXPECT_EQ(ToQColor(MakeColor(0x563412)), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(FromQColor(QColor(0x12, 0x34, 0x56)), MakeColor(0x563412));
+    EXPECT_EQ(ToQColor(clNone), QColor(Qt::white));
+}
+
+TEST_F(QtColours, FontsCarryNameHeightAndStyle) {
+    TFont font;
+    font.SetName("Courier");
+    font.SetHeight(-15);
+    font.SetStyle({fsUnderline, fsStrikeOut});
+    const QFont shown = ToQFont(font);
+    EXPECT_EQ(shown.family(), "Courier");
+    EXPECT_EQ(shown.pixelSize(), 15);
+    EXPECT_TRUE(shown.underline());
+    EXPECT_TRUE(shown.strikeOut());
+    EXPECT_FALSE(shown.bold());
+    TFont back;
+    AssignQFont(back, shown);
+    EXPECT_EQ(back.Name(), "Courier");
+    EXPECT_EQ(back.Height(), -15);
+    EXPECT_EQ(back.Style(), (TFontStyles{fsUnderline, fsStrikeOut}));
+}
+
+}  // namespace
+}  // namespace vcl::testing
