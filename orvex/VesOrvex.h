@@ -4,6 +4,10 @@
 // application includes this header only.
 #pragma once
 
+// ---- The debugger component and its window ----------------------------------------
+#include "component/veskorvex.h"
+#include "window/veskorvex_form.h"
+
 // ---- Inspection: value text, property lists, the grids, the Data page ---------------
 #include "inspect/data_page.h"
 #include "inspect/inspector_grid.h"

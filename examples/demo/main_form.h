@@ -2,7 +2,7 @@
 // and free components while the program runs, and the debugger component.
 #pragma once
 
-#include "component/veskorvex.h"
+#include "VesOrvex.h"
 #include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
