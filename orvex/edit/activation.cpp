@@ -37,13 +37,16 @@ TWinControl* EditorFor(const TVeskOrvexForm& form, PTypeInfo type) {
     }
 }
 
-// Lays the editor over the cell with the keyboard focus. The cell's rectangle is in the
-// grid's client coordinates, which are the page's: the grid fills the page from its top
-// left corner.
+// Lays the editor over the cell with the keyboard focus.
 void PlaceEditor(TWinControl& editor, const TStringGrid& grid, int col, int row) {
     editor.BringToFront();
     editor.Show();
-    editor.SetBoundsRect(grid.CellRect(col, row));
+    // The cell's rectangle is in the grid's client coordinates, inside its border; the
+    // editor is placed in its parent's, so that it lines up with the painted cell.
+    const TRect cell = grid.CellRect(col, row);
+    const TPoint topLeft =
+        editor.Parent()->ScreenToClient(grid.ClientToScreen({cell.Left, cell.Top}));
+    editor.SetBounds(topLeft.X, topLeft.Y, cell.Width(), cell.Height());
     editor.SetFocus();
 }
 

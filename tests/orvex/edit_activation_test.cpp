@@ -62,7 +62,8 @@ TEST_F(EditorActivation, EachKindOpensItsEditorOverTheCellWithTheValueAndTheFocu
         EXPECT_EQ(editor->Name(), c.editor);
         EXPECT_EQ(editor->GetText(), c.text);
         EXPECT_TRUE(editor->Focused());
-        EXPECT_EQ(editor->BoundsRect(), Grid().CellRect(1, row));
+        EXPECT_EQ(editor->BoundsRect(), CellOnPage(row))
+            << "the editor lines up with the cell inside the grid's border";
         EXPECT_EQ(window->EditProp, CellPropInfo(Grid(), 0, row));
         EXPECT_EQ(window->EditRow, row);
         EXPECT_FALSE(window->EditChanged) << "setting the text is no edit";
@@ -135,7 +136,7 @@ TEST_F(EditorActivation, TheSetEditorMarksTheMembersAndHangsEightRowsDownFromThe
     ASSERT_EQ(OpenEditor(), &list);
     EXPECT_EQ(Items(list), (std::vector<String>{"gmCalm", "gmBusy", "gmAngry", "gmSleepy"}));
     EXPECT_EQ(Marks(list), (std::vector<bool>{false, true, false, true}));
-    const TRect cell = Grid().CellRect(1, row);
+    const TRect cell = CellOnPage(row);
     EXPECT_EQ(list.BoundsRect(), Bounds(cell.Left, cell.Top, cell.Width(), 144));
     EXPECT_TRUE(list.Focused());
 }

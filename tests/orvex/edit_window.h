@@ -27,6 +27,15 @@ protected:
 
     vcl::TStringGrid& Grid() const { return *window->sgProp; }
 
+    // The value cell of `row` in the coordinates of the Properties page, which the grid
+    // fills from its top left corner: inside the grid's 3D border.
+    vcl::TRect CellOnPage(int row) const {
+        const vcl::TRect cell = Grid().CellRect(1, row);
+        const int border = vcl::GetSystemMetrics(vcl::SM_CXEDGE);
+        EXPECT_EQ(Grid().BoundsRect().Left, 0);
+        return vcl::Bounds(cell.Left + border, cell.Top + border, cell.Width(), cell.Height());
+    }
+
     // The row of the property grid named `name` ("Count", "+Font", "    Level").
     int Row(const vcl::String& name) const {
         const int row = FindRow(Grid(), name);

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include "qt_fixture.h"
 #include "vcl/stdctrls.h"
@@ -77,6 +78,18 @@ TEST_P(QtCombo, AFocusRefusedByOnExitLeavesTheChoiceUnmade) {
     Settle();
     EXPECT_FALSE(box->view()->isVisible()) << "the list does not open";
     EXPECT_TRUE(edit->Focused());
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_P(QtCombo, TheWheelChangesNoChoiceBehindTheModel) {
+    combo->SetItemIndex(0);
+    combo->SetFocus();
+    const QPointF at(10, 10);
+    QWheelEvent wheel(at, box->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_EQ(combo->ItemIndex(), 0);
     EXPECT_EQ(changes, 0);
 }
 

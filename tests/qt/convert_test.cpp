@@ -1,6 +1,6 @@
 // Conversions between the platform's values and Qt's.
-#include "qt_fixture.h"
 #include "qt/qt_convert.h"
+#include "qt_fixture.h"
 
 namespace vcl::testing {
 namespace {
@@ -22,11 +22,15 @@ TEST_P(TextPositions, MapBothWays) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextPositions,
     ::testing::Values(PositionCase{"abc", 2, 2}, PositionCase{"abc", 3, 3},
-                      PositionCase{"ab\r\ncd", 2, 2},   // the end of the first line
-                      PositionCase{"ab\r\ncd", 4, 3},   // the start of the second
+                      PositionCase{"ab\r\ncd", 2, 2},  // the end of the first line
+                      PositionCase{"ab\r\ncd", 4, 3},  // the start of the second
                       PositionCase{"ab\r\ncd", 6, 5},
-                      PositionCase{"\xC3\x9C" "b", 2, 1},          // after a two-byte letter
-                      PositionCase{"\xF0\x9F\x98\x80" "x", 4, 2},  // after a surrogate pair
+                      PositionCase{"\xC3\x9C"
+                                   "b",
+                                   2, 1},  // after a two-byte letter
+                      PositionCase{"\xF0\x9F\x98\x80"
+                                   "x",
+                                   4, 2},  // after a surrogate pair
                       PositionCase{"", 0, 0}));
 
 TEST(QtConvert, APositionPastTheTextStopsAtItsEnd) {
@@ -40,9 +44,12 @@ TEST(QtConvert, PlainTextHasOneLineFeedPerLineBreak) {
 }
 
 TEST(QtConvert, KeysMapBothWays) {
-    const std::pair<int, Word> keys[] = {{Qt::Key_A, 'A'},        {Qt::Key_7, '7'},
-                                         {Qt::Key_Return, VK_RETURN}, {Qt::Key_Delete, VK_DELETE},
-                                         {Qt::Key_F4, VK_F4},      {Qt::Key_Home, VK_HOME}};
+    const std::pair<int, Word> keys[] = {{Qt::Key_A, 'A'},
+                                         {Qt::Key_7, '7'},
+                                         {Qt::Key_Return, VK_RETURN},
+                                         {Qt::Key_Delete, VK_DELETE},
+                                         {Qt::Key_F4, VK_F4},
+                                         {Qt::Key_Home, VK_HOME}};
     for (auto [qt, virtualKey] : keys) {
         EXPECT_EQ(VirtualKey(qt), virtualKey) << qt;
         EXPECT_EQ(QtKey(virtualKey), qt) << virtualKey;

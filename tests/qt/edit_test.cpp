@@ -1,7 +1,10 @@
 // Edit boxes and memos: the model owns the text; typed keys reach it and the widget
 // shows what it holds.
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include "qt_fixture.h"
 #include "vcl/stdctrls.h"
@@ -49,6 +52,31 @@ TEST_F(QtEdit, AKeyThatOnKeyPressSwallowsTypesNothing) {
     EXPECT_EQ(edit->GetText(), "ab");
     EXPECT_EQ(field->text(), "ab");
     EXPECT_EQ(texts.size(), 2u);
+}
+
+TEST_F(QtEdit, WhatAnInputMethodComposesIsTypedIntoTheModel) {
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("é"));
+    QApplication::sendEvent(field, &composed);
+    EXPECT_EQ(edit->GetText(), "é");
+    EXPECT_EQ(field->text(), QString::fromUtf8("é"));
+    EXPECT_EQ(field->cursorPosition(), 1);
+}
+
+TEST_F(QtEdit, QtsOwnMenuAndDropsStayOff) {
+    bool menuShown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            menuShown = true;
+            menu->close();
+        }
+    });
+    const QPoint at(5, 5);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &menu);
+    Settle();
+    EXPECT_FALSE(menuShown);
+    EXPECT_FALSE(field->acceptDrops());
 }
 
 TEST_F(QtEdit, TextSetFromCodeShowsWithItsCaret) {

@@ -3,8 +3,8 @@
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 
-#include "qt_fixture.h"
 #include "qt/qt_convert.h"
+#include "qt_fixture.h"
 #include "vcl/grids.h"
 #include "vcl/stdctrls.h"
 
@@ -57,7 +57,7 @@ TEST_F(QtGrid, AClickAnywhereOnACellOrOnTheLinesAfterItSelectsThatCell) {
     const Case cases[] = {
         {2, 3, [](const TRect& r) { return QPoint(r.Left, r.Top); }},
         {3, 2, [](const TRect& r) { return QPoint(r.Right - 1, r.Bottom - 1); }},
-        {1, 4, [](const TRect& r) { return QPoint(r.Right, r.Top + 2); }},   // its right line
+        {1, 4, [](const TRect& r) { return QPoint(r.Right, r.Top + 2); }},    // its right line
         {4, 1, [](const TRect& r) { return QPoint(r.Left + 2, r.Bottom); }},  // its lower line
     };
     for (const Case& c : cases) {

@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "qt_fixture.h"
 #include "qt/qt_convert.h"
+#include "qt_fixture.h"
 #include "vcl/extctrls.h"
 #include "vcl/stdctrls.h"
 

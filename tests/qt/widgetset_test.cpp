@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <utility>
 
-#include "qt_fixture.h"
 #include "qt/qt_convert.h"
+#include "qt_fixture.h"
 #include "vcl/dialogs.h"
 #include "vcl/extctrls.h"
 #include "vcl/stdctrls.h"
@@ -109,8 +109,8 @@ TEST_P(QtMessageBox, ShowsItsIconAndButtonsAndAnswersWithThePressedOne) {
     EXPECT_EQ(MessageDlg("Go on?", c.Type, c.Buttons, 0), c.Result);
     EXPECT_EQ(icon, c.Icon);
     int expected = 0;
-    for (TMsgDlgBtn b : {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll,
-                         mbNoToAll, mbYesToAll, mbHelp})
+    for (TMsgDlgBtn b : {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll,
+                         mbYesToAll, mbHelp})
         expected += c.Buttons.Contains(b) ? 1 : 0;
     EXPECT_EQ(buttons, expected);
 }
@@ -118,9 +118,13 @@ TEST_P(QtMessageBox, ShowsItsIconAndButtonsAndAnswersWithThePressedOne) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, QtMessageBox,
     ::testing::Values(
-        BoxCase{mtConfirmation, {mbYes, mbNo, mbCancel}, QMessageBox::Question, QMessageBox::No, mrNo},
+        BoxCase{
+            mtConfirmation, {mbYes, mbNo, mbCancel}, QMessageBox::Question, QMessageBox::No, mrNo},
         BoxCase{mtWarning, {mbOK, mbCancel}, QMessageBox::Warning, QMessageBox::Cancel, mrCancel},
-        BoxCase{mtError, {mbAbort, mbRetry, mbIgnore}, QMessageBox::Critical, QMessageBox::Retry,
+        BoxCase{mtError,
+                {mbAbort, mbRetry, mbIgnore},
+                QMessageBox::Critical,
+                QMessageBox::Retry,
                 mrRetry},
         BoxCase{mtInformation, {mbOK}, QMessageBox::Information, QMessageBox::Ok, mrOk}));
 

@@ -32,6 +32,7 @@ TEST_F(PageControlFixture, FirstSheetIsActiveAndOnlyTheActiveOneIsVisible) {
     EXPECT_FALSE(first->Visible());
     EXPECT_FALSE(second->Visible());
     EXPECT_TRUE(third->Visible());
+    EXPECT_EQ(first->Color(), clBtnFace);
 }
 
 TEST_F(PageControlFixture, SheetsFillTheDisplayAreaBelowTheTabs) {

@@ -18,6 +18,7 @@ constexpr int TabPadding = 12;
 
 TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner) {
     SetControlStyle(ControlStyle().Include(csAcceptsControls));
+    SetColor(clBtnFace);
     SetVisible(false);
 }
 

@@ -224,6 +224,8 @@ protected:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void KeyDown(Word& key, TShiftState shift) override;
     void Resize() override;
+    // The client area starts inside the border.
+    TPoint ClientOffset() const override { return {BorderWidth(), BorderWidth()}; }
 
 private:
     // What a left-button press started, until its release.

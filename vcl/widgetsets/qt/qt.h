@@ -8,6 +8,11 @@
 //       Application->Run();
 //   }
 //
+// On Qt, the application's main loop ends by closing every window and letting go of Qt:
+// the forms that the platform frees at exit find no Qt objects left to free then, when
+// Qt's own are gone. A program that runs no main loop calls ReleaseQtWidgetSet before
+// main returns.
+//
 // This header needs no Qt headers; the back end's classes live in qt_widgetset.h.
 #pragma once
 
@@ -19,6 +24,11 @@ namespace vcl {
 // QApplication from the command line (Qt takes its own options out of it) unless the
 // program made one already.
 TWidgetSet& UseQtWidgetSet(int& argc, char** argv);
+
+// Closes every window and lets go of Qt (its application object too, when the widget
+// set made it); the forms stay, without windows. Nothing happens without the Qt widget
+// set.
+void ReleaseQtWidgetSet();
 
 // Qt can open windows: a QT_QPA_PLATFORM is set, or a WAYLAND_DISPLAY or DISPLAY.
 bool QtDisplayAvailable();

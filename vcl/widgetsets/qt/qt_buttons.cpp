@@ -19,18 +19,24 @@ namespace {
 
 Qt::Alignment HorizontalAlignment(TAlignment alignment) {
     switch (alignment) {
-        case taRightJustify: return Qt::AlignRight;
-        case taCenter: return Qt::AlignHCenter;
-        case taLeftJustify: break;
+        case taRightJustify:
+            return Qt::AlignRight;
+        case taCenter:
+            return Qt::AlignHCenter;
+        case taLeftJustify:
+            break;
     }
     return Qt::AlignLeft;
 }
 
 Qt::Alignment VerticalAlignment(TTextLayout layout) {
     switch (layout) {
-        case tlCenter: return Qt::AlignVCenter;
-        case tlBottom: return Qt::AlignBottom;
-        case tlTop: break;
+        case tlCenter:
+            return Qt::AlignVCenter;
+        case tlBottom:
+            return Qt::AlignBottom;
+        case tlTop:
+            break;
     }
     return Qt::AlignTop;
 }
@@ -77,9 +83,15 @@ protected:
         const int missing = label_->sizeHint().width() - bounds.width();
         if (missing <= 0) return;
         switch (Label().Alignment()) {
-            case taLeftJustify: bounds.setRight(bounds.right() + missing); break;
-            case taRightJustify: bounds.setLeft(bounds.left() - missing); break;
-            case taCenter: bounds.adjust(-missing / 2, 0, missing - missing / 2, 0); break;
+            case taLeftJustify:
+                bounds.setRight(bounds.right() + missing);
+                break;
+            case taRightJustify:
+                bounds.setLeft(bounds.left() - missing);
+                break;
+            case taCenter:
+                bounds.adjust(-missing / 2, 0, missing - missing / 2, 0);
+                break;
         }
         label_->setGeometry(bounds);
     }
@@ -95,17 +107,28 @@ private:
 
 QStyle::StandardPixmap StockIcon(TBitBtnKind kind) {
     switch (kind) {
-        case bkOK: return QStyle::SP_DialogOkButton;
-        case bkCancel: return QStyle::SP_DialogCancelButton;
-        case bkHelp: return QStyle::SP_DialogHelpButton;
-        case bkYes: return QStyle::SP_DialogYesButton;
-        case bkNo: return QStyle::SP_DialogNoButton;
-        case bkClose: return QStyle::SP_DialogCloseButton;
-        case bkAbort: return QStyle::SP_DialogAbortButton;
-        case bkRetry: return QStyle::SP_DialogRetryButton;
-        case bkIgnore: return QStyle::SP_DialogIgnoreButton;
-        case bkAll: return QStyle::SP_DialogYesToAllButton;
-        case bkCustom: break;
+        case bkOK:
+            return QStyle::SP_DialogOkButton;
+        case bkCancel:
+            return QStyle::SP_DialogCancelButton;
+        case bkHelp:
+            return QStyle::SP_DialogHelpButton;
+        case bkYes:
+            return QStyle::SP_DialogYesButton;
+        case bkNo:
+            return QStyle::SP_DialogNoButton;
+        case bkClose:
+            return QStyle::SP_DialogCloseButton;
+        case bkAbort:
+            return QStyle::SP_DialogAbortButton;
+        case bkRetry:
+            return QStyle::SP_DialogRetryButton;
+        case bkIgnore:
+            return QStyle::SP_DialogIgnoreButton;
+        case bkAll:
+            return QStyle::SP_DialogYesToAllButton;
+        case bkCustom:
+            break;
     }
     return QStyle::SP_CustomBase;
 }

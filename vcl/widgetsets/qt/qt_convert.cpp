@@ -34,44 +34,44 @@ struct TSystemColorRole {
 constexpr QPalette::ColorGroup Active = QPalette::Active;
 
 constexpr std::array<TSystemColorRole, 25> SystemColorRoles = {{
-    {Active, QPalette::Button},           // clScrollBar
-    {Active, QPalette::Dark},             // clBackground
-    {Active, QPalette::Highlight},        // clActiveCaption
-    {Active, QPalette::Mid},              // clInactiveCaption
-    {Active, QPalette::Window},           // clMenu
-    {Active, QPalette::Base},             // clWindow
-    {Active, QPalette::Shadow},           // clWindowFrame
-    {Active, QPalette::WindowText},       // clMenuText
-    {Active, QPalette::Text},             // clWindowText
-    {Active, QPalette::HighlightedText},  // clCaptionText
-    {Active, QPalette::Window},           // clActiveBorder
-    {Active, QPalette::Window},           // clInactiveBorder
-    {Active, QPalette::Dark},             // clAppWorkSpace
-    {Active, QPalette::Highlight},        // clHighlight
-    {Active, QPalette::HighlightedText},  // clHighlightText
-    {Active, QPalette::Window},           // clBtnFace
-    {Active, QPalette::Dark},             // clBtnShadow
-    {QPalette::Disabled, QPalette::Text}, // clGrayText
-    {Active, QPalette::ButtonText},       // clBtnText
+    {Active, QPalette::Button},                  // clScrollBar
+    {Active, QPalette::Dark},                    // clBackground
+    {Active, QPalette::Highlight},               // clActiveCaption
+    {Active, QPalette::Mid},                     // clInactiveCaption
+    {Active, QPalette::Window},                  // clMenu
+    {Active, QPalette::Base},                    // clWindow
+    {Active, QPalette::Shadow},                  // clWindowFrame
+    {Active, QPalette::WindowText},              // clMenuText
+    {Active, QPalette::Text},                    // clWindowText
+    {Active, QPalette::HighlightedText},         // clCaptionText
+    {Active, QPalette::Window},                  // clActiveBorder
+    {Active, QPalette::Window},                  // clInactiveBorder
+    {Active, QPalette::Dark},                    // clAppWorkSpace
+    {Active, QPalette::Highlight},               // clHighlight
+    {Active, QPalette::HighlightedText},         // clHighlightText
+    {Active, QPalette::Window},                  // clBtnFace
+    {Active, QPalette::Dark},                    // clBtnShadow
+    {QPalette::Disabled, QPalette::Text},        // clGrayText
+    {Active, QPalette::ButtonText},              // clBtnText
     {QPalette::Disabled, QPalette::WindowText},  // clInactiveCaptionText
-    {Active, QPalette::Light},            // clBtnHighlight
-    {Active, QPalette::Shadow},           // cl3DDkShadow
-    {Active, QPalette::Midlight},         // cl3DLight
-    {Active, QPalette::ToolTipText},      // clInfoText
-    {Active, QPalette::ToolTipBase},      // clInfoBk
+    {Active, QPalette::Light},                   // clBtnHighlight
+    {Active, QPalette::Shadow},                  // cl3DDkShadow
+    {Active, QPalette::Midlight},                // cl3DLight
+    {Active, QPalette::ToolTipText},             // clInfoText
+    {Active, QPalette::ToolTipBase},             // clInfoBk
 }};
 
 constexpr std::pair<TCursor, Qt::CursorShape> CursorShapes[] = {
-    {crNone, Qt::BlankCursor},       {crArrow, Qt::ArrowCursor},
-    {crCross, Qt::CrossCursor},      {crIBeam, Qt::IBeamCursor},
+    {crNone, Qt::BlankCursor},         {crArrow, Qt::ArrowCursor},
+    {crCross, Qt::CrossCursor},        {crIBeam, Qt::IBeamCursor},
     {crSizeNESW, Qt::SizeBDiagCursor}, {crSizeNS, Qt::SizeVerCursor},
     {crSizeNWSE, Qt::SizeFDiagCursor}, {crSizeWE, Qt::SizeHorCursor},
-    {crUpArrow, Qt::UpArrowCursor},  {crHourGlass, Qt::WaitCursor},
-    {crDrag, Qt::DragCopyCursor},    {crNoDrop, Qt::ForbiddenCursor},
-    {crHSplit, Qt::SplitHCursor},    {crVSplit, Qt::SplitVCursor},
+    {crUpArrow, Qt::UpArrowCursor},    {crHourGlass, Qt::WaitCursor},
+    {crDrag, Qt::DragCopyCursor},      {crNoDrop, Qt::ForbiddenCursor},
+    {crHSplit, Qt::SplitHCursor},      {crVSplit, Qt::SplitVCursor},
     {crMultiDrag, Qt::DragCopyCursor}, {crSQLWait, Qt::BusyCursor},
-    {crNo, Qt::ForbiddenCursor},     {crAppStart, Qt::BusyCursor},
-    {crHelp, Qt::WhatsThisCursor},   {crHandPoint, Qt::PointingHandCursor},
+    {crNo, Qt::ForbiddenCursor},       {crAppStart, Qt::BusyCursor},
+    {crHelp, Qt::WhatsThisCursor},     {crHandPoint, Qt::PointingHandCursor},
     {crSizeAll, Qt::SizeAllCursor},
 };
 
@@ -96,9 +96,13 @@ constexpr int scAlt = 0x8000;
 
 }  // namespace
 
-QString ToQString(const String& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString ToQString(const String& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
-String FromQString(const QString& text) { return text.toStdString(); }
+String FromQString(const QString& text) {
+    return text.toStdString();
+}
 
 QString ToQtPlainText(const String& text) {
     String plain;
@@ -203,10 +207,14 @@ TShiftState ToShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
 
 std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return mbLeft;
-        case Qt::RightButton: return mbRight;
-        case Qt::MiddleButton: return mbMiddle;
-        default: return std::nullopt;
+        case Qt::LeftButton:
+            return mbLeft;
+        case Qt::RightButton:
+            return mbRight;
+        case Qt::MiddleButton:
+            return mbMiddle;
+        default:
+            return std::nullopt;
     }
 }
 

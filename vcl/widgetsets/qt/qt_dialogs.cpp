@@ -16,11 +16,16 @@ namespace {
 
 QMessageBox::Icon IconOf(TMsgDlgType type) {
     switch (type) {
-        case mtWarning: return QMessageBox::Warning;
-        case mtError: return QMessageBox::Critical;
-        case mtInformation: return QMessageBox::Information;
-        case mtConfirmation: return QMessageBox::Question;
-        case mtCustom: break;
+        case mtWarning:
+            return QMessageBox::Warning;
+        case mtError:
+            return QMessageBox::Critical;
+        case mtInformation:
+            return QMessageBox::Information;
+        case mtConfirmation:
+            return QMessageBox::Question;
+        case mtCustom:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -29,7 +34,7 @@ struct TBoxButton {
     TMsgDlgBtn Button;
     QMessageBox::StandardButton Standard;  // NoButton: a button of its own
     TModalResult Result;
-    const char* Caption;                   // for a button of its own
+    const char* Caption;  // for a button of its own
 };
 
 // In the order the box shows them.

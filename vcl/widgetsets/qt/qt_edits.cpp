@@ -101,9 +101,8 @@ protected:
         memo_->setHorizontalScrollBarPolicy(bars == ssHorizontal || bars == ssBoth
                                                 ? Qt::ScrollBarAlwaysOn
                                                 : Qt::ScrollBarAlwaysOff);
-        memo_->setVerticalScrollBarPolicy(bars == ssVertical || bars == ssBoth
-                                              ? Qt::ScrollBarAlwaysOn
-                                              : Qt::ScrollBarAlwaysOff);
+        memo_->setVerticalScrollBarPolicy(
+            bars == ssVertical || bars == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         memo_->setFrameShape(memo.BorderStyle() == TBorderStyle(bsSingle) ? QFrame::StyledPanel
                                                                           : QFrame::NoFrame);
     }

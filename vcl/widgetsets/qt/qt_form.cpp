@@ -33,9 +33,11 @@ protected:
         QWidget::changeEvent(event);
         if (peer_ && event->type() == QEvent::WindowStateChange) peer_->UserChangedState();
     }
+    // Another event may be the window's deletion: only the activation is looked at after.
     bool event(QEvent* event) override {
+        if (event->type() != QEvent::WindowActivate) return QWidget::event(event);
         const bool handled = QWidget::event(event);
-        if (peer_ && event->type() == QEvent::WindowActivate) peer_->UserActivated();
+        if (peer_) peer_->UserActivated();
         return handled;
     }
 
@@ -47,9 +49,12 @@ namespace {
 
 Qt::WindowStates ToWindowStates(TWindowState state) {
     switch (state) {
-        case wsMinimized: return Qt::WindowMinimized;
-        case wsMaximized: return Qt::WindowMaximized;
-        case wsNormal: break;
+        case wsMinimized:
+            return Qt::WindowMinimized;
+        case wsMaximized:
+            return Qt::WindowMaximized;
+        case wsNormal:
+            break;
     }
     return Qt::WindowNoState;
 }
@@ -65,7 +70,9 @@ constexpr Qt::WindowStates ShownStates = Qt::WindowMinimized | Qt::WindowMaximiz
 Qt::WindowFlags WindowFlagsOf(const TCustomForm& form) {
     Qt::WindowFlags flags;
     switch (form.BorderStyle()) {
-        case bsNone: flags = Qt::Window | Qt::FramelessWindowHint; break;
+        case bsNone:
+            flags = Qt::Window | Qt::FramelessWindowHint;
+            break;
         case bsSingle:
             flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -76,8 +83,12 @@ Qt::WindowFlags WindowFlagsOf(const TCustomForm& form) {
                     Qt::WindowCloseButtonHint;
             break;
         case bsToolWindow:
-        case bsSizeToolWin: flags = Qt::Tool; break;
-        case bsSizeable: flags = Qt::Window; break;
+        case bsSizeToolWin:
+            flags = Qt::Tool;
+            break;
+        case bsSizeable:
+            flags = Qt::Window;
+            break;
     }
     if (form.FormStyle() == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
     return flags;
@@ -92,7 +103,8 @@ bool FixedSize(TFormBorderStyle style) {
 TQtFormPeer::TQtFormPeer(TQtWidgetSet& widgetSet, TCustomForm& form)
     : TQtPeer(widgetSet, form), window_(new TQtFormWindow(*this)), client_(new QWidget(window_)) {
     client_->setAutoFillBackground(true);
-    menuBar_ = std::make_unique<TQtMenuBar>(window_, [this](TMenuItem* item) { ChooseCommand(item); });
+    menuBar_ =
+        std::make_unique<TQtMenuBar>(window_, [this](TMenuItem* item) { ChooseCommand(item); });
     Attach(window_);
 }
 
@@ -116,7 +128,8 @@ void TQtFormPeer::MirrorBounds() {
     const QRect client = ClientPlace();
     if (TopLevel()) {
         const QSize size(client.width(), client.y() + client.height());
-        if (window_->pos() != QPoint(form.Left(), form.Top())) window_->move(form.Left(), form.Top());
+        if (window_->pos() != QPoint(form.Left(), form.Top()))
+            window_->move(form.Left(), form.Top());
         if (FixedSize(form.BorderStyle())) {
             window_->setFixedSize(size);
         } else {
@@ -140,24 +153,11 @@ void TQtFormPeer::MirrorVisible() {
         return;
     }
     // Modality is a window's setting while it is hidden.
-    if (TopLevel()) window_->setWindowModality(Form().Modal() ? Qt::ApplicationModal : Qt::NonModal);
+    if (TopLevel())
+        window_->setWindowModality(Form().Modal() ? Qt::ApplicationModal : Qt::NonModal);
     MirrorState();
     window_->show();
     if (TopLevel()) WidgetSet().ActivateWindow(window_);
-}
-
-void TQtFormPeer::MirrorColor() {
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, ToQColor(Form().Color()));
-    palette.setColor(QPalette::WindowText, ToQColor(Form().Font()->Color()));
-    if (palette != client_->palette() || !client_->testAttribute(Qt::WA_SetPalette))
-        client_->setPalette(palette);
-}
-
-void TQtFormPeer::MirrorFont() {
-    const QFont font = ToQFont(*Form().Font());
-    if (client_->font() != font) client_->setFont(font);
-    MirrorColor();
 }
 
 void TQtFormPeer::MirrorText() {
@@ -220,8 +220,7 @@ void TQtFormPeer::UserResized() {
     TCustomForm& form = Form();
     if (client == QSize(form.ClientWidth(), form.ClientHeight())) return;
     Input([&] {
-        form.SetBounds(form.Left(), form.Top(),
-                       form.Width() - form.ClientWidth() + client.width(),
+        form.SetBounds(form.Left(), form.Top(), form.Width() - form.ClientWidth() + client.width(),
                        form.Height() - form.ClientHeight() + client.height());
     });
 }

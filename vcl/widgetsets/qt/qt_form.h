@@ -38,8 +38,6 @@ public:
 protected:
     void MirrorBounds() override;
     void MirrorVisible() override;
-    void MirrorColor() override;
-    void MirrorFont() override;
     void MirrorText() override;
     void MirrorStyle() override;
     void MirrorState() override;

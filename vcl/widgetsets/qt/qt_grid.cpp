@@ -1,13 +1,13 @@
 // Grids: a scroll area whose view the peer paints from the model's layout. The view is
 // the model's client area, so CellRect and MouseToCell are exact on it; the scroll bars
 // show TopRow and LeftCol, and moving them scrolls the model.
+#include <qdrawutil.h>
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <qdrawutil.h>
 
 #include "qt_controls.h"
 #include "qt_convert.h"
@@ -64,12 +64,14 @@ struct TGridLines {
 };
 
 TGridLines Columns(const TCustomGrid& grid) {
-    return {grid.ColCount(), grid.FixedCols(), grid.LeftCol(), grid.ClientWidth(),
+    return {grid.ColCount(),      grid.FixedCols(),
+            grid.LeftCol(),       grid.ClientWidth(),
             grid.GridLineWidth(), [&grid](int col) { return grid.ColWidths(col); }};
 }
 
 TGridLines Rows(const TCustomGrid& grid) {
-    return {grid.RowCount(), grid.FixedRows(), grid.TopRow(), grid.ClientHeight(),
+    return {grid.RowCount(),      grid.FixedRows(),
+            grid.TopRow(),        grid.ClientHeight(),
             grid.GridLineWidth(), [&grid](int row) { return grid.RowHeights(row); }};
 }
 
@@ -78,52 +80,75 @@ bool InSelection(const TGridRect& selection, int col, int row) {
            row <= selection.Bottom;
 }
 
-QRect ToQRect(const TRect& rect) { return {rect.Left, rect.Top, rect.Width(), rect.Height()}; }
+QRect ToQRect(const TRect& rect) {
+    return {rect.Left, rect.Top, rect.Width(), rect.Height()};
+}
 
 // Paints every shown cell where CellRect puts it, with the grid lines after it.
-void PaintGrid(const TCustomGrid& grid, QWidget& view, QPainter& painter) {
-    const QPalette& palette = view.palette();
-    painter.fillRect(view.rect(), ToQColor(grid.Color()));
-    painter.setFont(ToQFont(*grid.Font()));
-    const auto* strings = dynamic_cast<const TStringGrid*>(&grid);
-    const TGridOptions options = grid.Options();
-    const TGridRect selection = grid.Selection();
-    const bool highlightCurrent =
-        options.Contains(goDrawFocusSelected) || options.Contains(goRowSelect);
-    const int line = grid.GridLineWidth();
-    const std::vector<int> cols = Columns(grid).Shown();
-    for (int row : Rows(grid).Shown()) {
-        for (int col : cols) {
-            const QRect cell = ToQRect(grid.CellRect(col, row));
-            const bool fixed = col < grid.FixedCols() || row < grid.FixedRows();
-            const bool current = col == grid.Col() && row == grid.Row();
-            const bool selected =
-                !fixed && InSelection(selection, col, row) && (!current || highlightCurrent);
-            painter.fillRect(cell, ToQColor(fixed      ? grid.FixedColor()
-                                            : selected ? clHighlight
-                                                       : grid.Color()));
-            if (fixed) qDrawShadePanel(&painter, cell, palette, false, 1);
-            if (strings) {
-                painter.setPen(ToQColor(selected ? clHighlightText : grid.Font()->Color()));
-                painter.drawText(cell.adjusted(2, 0, -2, 0),
-                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                                 ToQString(strings->Cells(col, row)));
-            }
-            if (current && !fixed && grid.Focused() && !options.Contains(goRowSelect)) {
-                QStyleOptionFocusRect focus;
-                focus.initFrom(&view);
-                focus.rect = cell;
-                view.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &view);
-            }
-            if (line <= 0) continue;
-            const QColor lineColor = palette.color(fixed ? QPalette::Shadow : QPalette::Mid);
-            if (options.Contains(fixed ? goFixedVertLine : goVertLine))
-                painter.fillRect(cell.right() + 1, cell.top(), line, cell.height() + line, lineColor);
-            if (options.Contains(fixed ? goFixedHorzLine : goHorzLine))
-                painter.fillRect(cell.left(), cell.bottom() + 1, cell.width() + line, line, lineColor);
-        }
+class TGridPainter {
+public:
+    TGridPainter(const TCustomGrid& grid, QWidget& view, QPainter& painter)
+        : grid_(grid),
+          view_(view),
+          painter_(painter),
+          strings_(dynamic_cast<const TStringGrid*>(&grid)),
+          options_(grid.Options()),
+          selection_(grid.Selection()) {}
+
+    void Paint() {
+        painter_.fillRect(view_.rect(), ToQColor(grid_.Color()));
+        painter_.setFont(ToQFont(*grid_.Font()));
+        const std::vector<int> cols = Columns(grid_).Shown();
+        for (int row : Rows(grid_).Shown())
+            for (int col : cols) PaintCell(col, row);
     }
-}
+
+private:
+    void PaintCell(int col, int row) {
+        const QRect cell = ToQRect(grid_.CellRect(col, row));
+        const bool fixed = col < grid_.FixedCols() || row < grid_.FixedRows();
+        const bool current = col == grid_.Col() && row == grid_.Row();
+        // The current cell shows as selected only when the options ask for it.
+        const bool selected =
+            !fixed && InSelection(selection_, col, row) &&
+            (!current || options_.Contains(goDrawFocusSelected) || options_.Contains(goRowSelect));
+        painter_.fillRect(cell, ToQColor(fixed      ? grid_.FixedColor()
+                                         : selected ? clHighlight
+                                                    : grid_.Color()));
+        if (fixed) qDrawShadePanel(&painter_, cell, view_.palette(), false, 1);
+        if (strings_) {
+            painter_.setPen(ToQColor(selected ? clHighlightText : grid_.Font()->Color()));
+            painter_.drawText(cell.adjusted(2, 0, -2, 0),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                              ToQString(strings_->Cells(col, row)));
+        }
+        if (current && !fixed && grid_.Focused() && !options_.Contains(goRowSelect)) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(&view_);
+            focus.rect = cell;
+            view_.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter_, &view_);
+        }
+        PaintLines(cell, fixed);
+    }
+
+    // The grid lines to the right of the cell and below it.
+    void PaintLines(const QRect& cell, bool fixed) {
+        const int width = grid_.GridLineWidth();
+        if (width <= 0) return;
+        const QColor color = view_.palette().color(fixed ? QPalette::Shadow : QPalette::Mid);
+        if (options_.Contains(fixed ? goFixedVertLine : goVertLine))
+            painter_.fillRect(cell.right() + 1, cell.top(), width, cell.height() + width, color);
+        if (options_.Contains(fixed ? goFixedHorzLine : goHorzLine))
+            painter_.fillRect(cell.left(), cell.bottom() + 1, cell.width() + width, width, color);
+    }
+
+    const TCustomGrid& grid_;
+    QWidget& view_;
+    QPainter& painter_;
+    const TStringGrid* strings_;
+    const TGridOptions options_;
+    const TGridRect selection_;
+};
 
 class TQtGridView : public QAbstractScrollArea {
 public:
@@ -134,7 +159,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (grid_ == nullptr) return;
         QPainter painter(viewport());
-        PaintGrid(*grid_, *viewport(), painter);
+        TGridPainter(*grid_, *viewport(), painter).Paint();
     }
     // The model scrolls; the view is painted again from it.
     void scrollContentsBy(int, int) override {}

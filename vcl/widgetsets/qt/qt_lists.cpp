@@ -43,16 +43,16 @@ public:
     TQtComboBoxPeer(TQtWidgetSet& widgetSet, TCustomComboBox& combo)
         : TQtPeer(widgetSet, combo), combo_(new TQtComboWidget) {
         combo_->setInsertPolicy(QComboBox::NoInsert);
-        combo_->OnShowPopup = [this] { return ShowingPopup(); };
-        combo_->OnHidePopup = [this] { HidPopup(); };
+        // The widget may outlive the peer by a little (see TQtWidgetSet::DropWidget).
+        combo_->OnShowPopup = [this, alive = Alive()] {
+            return !alive.expired() && PopupShowing();
+        };
+        combo_->OnHidePopup = [this, alive = Alive()] {
+            if (!alive.expired()) PopupHidden();
+        };
         QObject::connect(combo_, &QComboBox::activated, Context(),
                          [this](int index) { Input([&] { Combo().InputSelect(index); }); });
         Attach(combo_);
-    }
-    ~TQtComboBoxPeer() override {
-        if (!combo_) return;
-        combo_->OnShowPopup = nullptr;
-        combo_->OnHidePopup = nullptr;
     }
 
 protected:
@@ -79,7 +79,8 @@ protected:
     }
     void MirrorText() override {
         const QSignalBlocker blocker(combo_);
-        if (combo_->currentIndex() != Combo().ItemIndex()) combo_->setCurrentIndex(Combo().ItemIndex());
+        if (combo_->currentIndex() != Combo().ItemIndex())
+            combo_->setCurrentIndex(Combo().ItemIndex());
         if (QLineEdit* field = combo_->lineEdit()) {
             const QString text = ToQString(Combo().GetText());
             if (field->text() != text) field->setText(text);
@@ -88,6 +89,7 @@ protected:
     }
     void MirrorSelection() override {
         QLineEdit* field = combo_->lineEdit();
+        // Without an edit field the selection is the chosen item.
         if (field == nullptr) {
             MirrorText();
             return;
@@ -101,6 +103,7 @@ protected:
             field->setCursorPosition(start);
     }
     void MirrorState() override {
+        if (opening_) return;  // Qt opens the list once the model has said yes
         const bool shown = combo_->view()->isVisible();
         if (Combo().DroppedDown() && !shown)
             combo_->showPopup();
@@ -109,6 +112,7 @@ protected:
     }
     QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
     QPalette::ColorRole TextRole() const override { return QPalette::Text; }
+    bool ScrollsByWheel() const override { return false; }
 
     // The edit field's clicks are the model's; the rest of the box opens the list the
     // way Qt does, once the model has given the box the focus.
@@ -122,16 +126,21 @@ protected:
 private:
     TCustomComboBox& Combo() const { return ControlAs<TCustomComboBox>(); }
 
-    bool ShowingPopup() {
+    // Qt is about to open the list: the user's drop-down, which the model may refuse.
+    bool PopupShowing() {
         if (WidgetSet().Mirroring()) return true;
-        return Input([this] { Combo().InputDropDown(); }) && Combo().DroppedDown();
+        opening_ = true;
+        if (!Input([this] { Combo().InputDropDown(); }, false)) return false;
+        opening_ = false;
+        return Combo().DroppedDown();
     }
-    void HidPopup() {
+    void PopupHidden() {
         if (WidgetSet().Mirroring() || !Combo().DroppedDown()) return;
         Input([this] { Combo().SetDroppedDown(false); });
     }
 
-    QPointer<TQtComboWidget> combo_;
+    TQtComboWidget* combo_;
+    bool opening_ = false;
 };
 
 // Rows are ItemHeight pixels high and the view starts at the model's client origin,

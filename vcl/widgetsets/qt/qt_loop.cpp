@@ -1,10 +1,40 @@
-// The message loop: posted calls, the main loop and modal loops.
+// The message loop: handlers run as the loop runs them, posted calls, the main loop and
+// modal loops.
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QWidget>
+#include <utility>
 
 #include "qt_widgetset.h"
 
 namespace vcl {
+
+void TQtWidgetSet::Deliver(const std::function<void()>& input) {
+    if (!Mirroring()) RunEvent(input);
+}
+
+void TQtWidgetSet::RunEvent(const std::function<void()>& event) {
+    if (Application == nullptr || released_) return;
+    ++delivering_;
+    Application->Dispatch(event);
+    if (--delivering_ > 0) return;
+    // Qt deletes them once the native event being handled is over.
+    for (const QPointer<QWidget>& widget : std::exchange(dropped_, {}))
+        if (widget) widget->deleteLater();
+}
+
+// A native event being handled may belong to the widget, or to a widget whose
+// handler is further down the stack (a modal loop runs inside a click): then the widget
+// only hides, and goes once every handler is over.
+void TQtWidgetSet::DropWidget(QWidget* widget) {
+    if (widget == nullptr) return;
+    TMirrorScope mirroring(*this);
+    widget->hide();
+    if (Delivering())
+        dropped_.emplace_back(widget);
+    else
+        delete widget;
+}
 
 void TQtWidgetSet::Post(std::function<void()> call) {
     if (released_) return;
@@ -12,20 +42,19 @@ void TQtWidgetSet::Post(std::function<void()> call) {
         context_.get(), [this, call = std::move(call)] { RunEvent(call); }, Qt::QueuedConnection);
 }
 
-// Each loop leaves Qt having made some objects of its own; see ReleaseQtBeforeExit.
 void TQtWidgetSet::ProcessMessages() {
     if (released_) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     FlushDeferredDeletes();
-    ReleaseQtBeforeExit();
 }
 
 void TQtWidgetSet::Run(const std::function<bool()>& done) {
+    const bool mainLoop = Application && Application->MainForm() != nullptr;
     while (!released_ && !done()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         FlushDeferredDeletes();
     }
-    ReleaseQtBeforeExit();
+    if (mainLoop && (Application->Terminated() || Application->MainForm() == nullptr)) ReleaseQt();
 }
 
 void TQtWidgetSet::RunModal(TCustomForm* form) {

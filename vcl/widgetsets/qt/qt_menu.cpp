@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "qt_convert.h"
+#include "qt_widgetset.h"
 
 namespace vcl {
 
@@ -13,7 +14,10 @@ TQtMenuBar::TQtMenuBar(QWidget* window, std::function<void(TMenuItem*)> choose)
     bar_->hide();
 }
 
-TQtMenuBar::~TQtMenuBar() { Show(nullptr); }
+// At exit the menus stay with Qt.
+TQtMenuBar::~TQtMenuBar() {
+    if (!TQtWidgetSet::Exiting()) Show(nullptr);
+}
 
 void TQtMenuBar::Show(const TMenu* menu) {
     for (const auto& [item, action] : actions_)
@@ -26,7 +30,8 @@ void TQtMenuBar::Show(const TMenu* menu) {
     if (menu == nullptr) return;
     build_ = new QWidget(bar_);
     build_->hide();
-    for (int i = 0; i < menu->Items()->Count(); ++i) bar_->addAction(AddItem(*menu->Items()->Items(i)));
+    for (int i = 0; i < menu->Items()->Count(); ++i)
+        bar_->addAction(AddItem(*menu->Items()->Items(i)));
 }
 
 QAction* TQtMenuBar::AddItem(TMenuItem& item) {

@@ -9,7 +9,6 @@
 
 #include "vcl/menus.h"
 
-
 namespace vcl {
 
 class TQtMenuBar {

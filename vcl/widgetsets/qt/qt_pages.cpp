@@ -78,6 +78,8 @@ protected:
         if (tabs_->currentIndex() != Pages().TabIndex()) tabs_->setCurrentIndex(Pages().TabIndex());
     }
 
+    bool ScrollsByWheel() const override { return false; }
+
     // A press on a tab chooses it, once the press went through.
     bool MouseEvent(QWidget* receiver, QMouseEvent* event) override {
         const int tab = receiver == tabs_ && event->type() == QEvent::MouseButtonPress &&

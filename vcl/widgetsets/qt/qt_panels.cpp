@@ -1,8 +1,8 @@
 // Panels and bevels, drawn from the model, and the plain peers: a container for any
 // other windowed control, a drawn area for any other control.
+#include <qdrawutil.h>
 #include <QPainter>
 #include <QWidget>
-#include <qdrawutil.h>
 
 #include "qt_controls.h"
 #include "qt_convert.h"
@@ -51,9 +51,12 @@ private:
 
 Qt::Alignment CaptionAlignment(TAlignment alignment) {
     switch (alignment) {
-        case taLeftJustify: return Qt::AlignLeft | Qt::AlignVCenter;
-        case taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
-        case taCenter: break;
+        case taLeftJustify:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case taRightJustify:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case taCenter:
+            break;
     }
     return Qt::AlignCenter;
 }
@@ -107,8 +110,12 @@ protected:
         const QRect area = PaintedWidget()->rect();
         const bool sunken = bevel.Style() == bsLowered;
         switch (bevel.Shape()) {
-            case bsBox: qDrawShadePanel(&painter, area, palette, sunken, 1); break;
-            case bsFrame: qDrawShadeRect(&painter, area, palette, sunken, 1, 0); break;
+            case bsBox:
+                qDrawShadePanel(&painter, area, palette, sunken, 1);
+                break;
+            case bsFrame:
+                qDrawShadeRect(&painter, area, palette, sunken, 1, 0);
+                break;
             case bsTopLine:
                 qDrawShadeLine(&painter, area.topLeft(), area.topRight(), palette, sunken);
                 break;
@@ -123,7 +130,8 @@ protected:
                 qDrawShadeLine(&painter, area.topRight() - QPoint(1, 0), area.bottomRight(),
                                palette, sunken);
                 break;
-            case bsSpacer: break;
+            case bsSpacer:
+                break;
         }
     }
 };

@@ -1,6 +1,7 @@
 #include "qt_peer.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -50,9 +51,11 @@ TQtPeer::TQtPeer(TQtWidgetSet& widgetSet, TControl& control)
 }
 
 TQtPeer::~TQtPeer() {
-    *alive_ = false;
+    // What the widget does while it goes (a closing pop-up, say) finds the peer gone.
+    alive_.reset();
     if (widgetSet_ == nullptr) return;
     widgetSet_->Unregister(this);
+    if (TQtWidgetSet::Exiting()) return;
     if (TQtEventFilter* filter = FilterOf(widget_)) filter->Forget();
     widgetSet_->DropWidget(widget_);
 }
@@ -70,26 +73,28 @@ TQtPeer* TQtPeer::Of(const TControl* control) {
 void TQtPeer::Attach(QWidget* widget) {
     widget_ = widget;
     if (TQtPeer* parent = Of(control_.Parent())) widget->setParent(parent->ClientWidget());
-    widget->setFocusPolicy(Qt::NoFocus);
-    widget->setMouseTracking(true);
     new TQtEventFilter(*this, widget);
     ListenToParts();
     MirrorAll();
 }
 
-void TQtPeer::ListenToParts() { ListenTo(widget_, FilterOf(widget_)); }
+void TQtPeer::ListenToParts() {
+    ListenTo(widget_, FilterOf(widget_));
+}
 
 // The model moves the focus, so no part takes Qt's focus by a click or by Tab. Scroll
 // bars, menu bars and pop-ups stay Qt's own; the widgets of other peers listen for
 // themselves.
 void TQtPeer::ListenTo(QWidget* part, QObject* filter) {
     part->setFocusPolicy(Qt::NoFocus);
+    part->setAcceptDrops(false);
     part->setMouseTracking(true);
     part->installEventFilter(filter);
     for (QObject* child : part->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget == nullptr || widget->isWindow() || FilterOf(widget) != nullptr ||
-            qobject_cast<QScrollBar*>(widget) != nullptr || qobject_cast<QMenuBar*>(widget) != nullptr)
+            qobject_cast<QScrollBar*>(widget) != nullptr ||
+            qobject_cast<QMenuBar*>(widget) != nullptr)
             continue;
         ListenTo(widget, filter);
     }
@@ -99,7 +104,9 @@ void TQtPeer::Changed(TChange change) {
     if (!widget_) return;
     TQtWidgetSet::TMirrorScope mirroring(*widgetSet_);
     switch (change) {
-        case TChange::Bounds: MirrorBounds(); break;
+        case TChange::Bounds:
+            MirrorBounds();
+            break;
         case TChange::Visible:
         case TChange::Enabled: {
             // Qt moves its focus off a widget that goes; the model says where.
@@ -113,25 +120,44 @@ void TQtPeer::Changed(TChange change) {
             if (hadFocus) widgetSet_->PlaceNativeFocusLater();
             break;
         }
-        case TChange::Text: MirrorText(); break;
-        case TChange::Color: MirrorColor(); break;
-        case TChange::Font: MirrorFont(); break;
-        case TChange::Items: MirrorItems(); break;
-        case TChange::Selection: MirrorSelection(); break;
+        case TChange::Text:
+            MirrorText();
+            break;
+        case TChange::Color:
+            MirrorColor();
+            break;
+        case TChange::Font:
+            MirrorFont();
+            break;
+        case TChange::Items:
+            MirrorItems();
+            break;
+        case TChange::Selection:
+            MirrorSelection();
+            break;
         case TChange::Style:
             MirrorStyle();
             PlaceChildren();
             break;
-        case TChange::Focus: widgetSet_->PlaceNativeFocus(); break;
-        case TChange::Order: RestackSiblings(); break;
-        case TChange::State: MirrorState(); break;
+        case TChange::Focus:
+            widgetSet_->PlaceNativeFocus();
+            MirrorContents();  // a focus the control draws itself
+            break;
+        case TChange::Order:
+            RestackSiblings();
+            break;
+        case TChange::State:
+            MirrorState();
+            break;
         case TChange::Cursor:
             if (control_.Cursor() == crDefault)
                 widget_->unsetCursor();
             else
                 widget_->setCursor(ToCursorShape(control_.Cursor()));
             break;
-        case TChange::Contents: MirrorContents(); break;
+        case TChange::Contents:
+            MirrorContents();
+            break;
     }
 }
 
@@ -162,8 +188,8 @@ void TQtPeer::MirrorBounds() {
     const TQtPeer* parent = Of(control_.Parent());
     if (parent == nullptr) return;
     const QPoint origin = parent->ClientOrigin();
-    const QRect bounds(origin.x() + control_.Left(), origin.y() + control_.Top(),
-                       control_.Width(), control_.Height());
+    const QRect bounds(origin.x() + control_.Left(), origin.y() + control_.Top(), control_.Width(),
+                       control_.Height());
     if (widget_->geometry() != bounds) widget_->setGeometry(bounds);
 }
 
@@ -171,10 +197,8 @@ void TQtPeer::PlaceChildren() const {
     auto* container = dynamic_cast<TWinControl*>(&control_);
     if (container == nullptr) return;
     for (int i = 0; i < container->ControlCount(); ++i)
-        if (TQtPeer* child = Of(container->Controls(i))) {
-            TQtWidgetSet::TMirrorScope mirroring(*widgetSet_);
+        if (TQtPeer* child = Of(container->Controls(i)); child && child->widget_)
             child->MirrorBounds();
-        }
 }
 
 void TQtPeer::RestackSiblings() const {
@@ -194,22 +218,27 @@ void TQtPeer::MirrorEnabled() {
     if (widget_->isEnabled() != control_.Enabled()) widget_->setEnabled(control_.Enabled());
 }
 
+// Colour and font belong to the client area (a form's, say, below its menu bar).
 void TQtPeer::MirrorColor() {
-    QPalette palette = widget_->palette();
+    QWidget* client = ClientWidget();
+    QPalette palette = client->palette();
     palette.setColor(BackgroundRole(), ToQColor(control_.Color()));
     palette.setColor(TextRole(), ToQColor(control_.Font()->Color()));
-    if (palette != widget_->palette() || !widget_->testAttribute(Qt::WA_SetPalette))
-        widget_->setPalette(palette);
+    if (palette != client->palette() || !client->testAttribute(Qt::WA_SetPalette))
+        client->setPalette(palette);
 }
 
 void TQtPeer::MirrorFont() {
+    QWidget* client = ClientWidget();
     const QFont font = ToQFont(*control_.Font());
-    if (widget_->font() != font) widget_->setFont(font);
+    if (client->font() != font) client->setFont(font);
     // The font's colour is the text's.
     MirrorColor();
 }
 
-void TQtPeer::MirrorContents() { widget_->update(); }
+void TQtPeer::MirrorContents() {
+    widget_->update();
+}
 
 bool TQtPeer::NativeEvent(QWidget* receiver, QEvent* event) {
     switch (event->type()) {
@@ -217,14 +246,26 @@ bool TQtPeer::NativeEvent(QWidget* receiver, QEvent* event) {
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
-            return widgetSet_->Mirroring() || MouseEvent(receiver, static_cast<QMouseEvent*>(event));
+            return widgetSet_->Mirroring() ||
+                   MouseEvent(receiver, static_cast<QMouseEvent*>(event));
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             return widgetSet_->Mirroring() || KeyEvent(static_cast<QKeyEvent*>(event));
+        case QEvent::InputMethod:
+            if (!widgetSet_->Mirroring())
+                if (TCustomForm* form = GetParentForm(&control_))
+                    widgetSet_->TextInput(*form,
+                                          static_cast<QInputMethodEvent*>(event)->commitString());
+            return true;
         case QEvent::FocusIn:
             // The widget draws its focus all the same.
             if (!widgetSet_->Mirroring()) FocusIn();
             return false;
+        case QEvent::Wheel:
+            return !ScrollsByWheel();
+        case QEvent::ContextMenu:
+            // Qt's own menus (cut and paste) would edit behind the model's back.
+            return true;
         default:
             return false;
     }
@@ -254,7 +295,7 @@ bool TQtPeer::ForwardMouse(const QWidget* receiver, const QMouseEvent* event) {
         case QEvent::MouseButtonRelease:
             return !button || Input([&] { control_.InputMouseUp(*button, shift, at.X, at.Y); });
         default:
-            return Input([&] { control_.InputMouseMove(shift, at.X, at.Y); });
+            return Input([&] { control_.InputMouseMove(shift, at.X, at.Y); }, false);
     }
 }
 
@@ -266,7 +307,7 @@ bool TQtPeer::KeyEvent(QKeyEvent* event) {
 void TQtPeer::FocusIn() {
     auto* windowed = dynamic_cast<TWinControl*>(&control_);
     if (windowed && windowed->Focused()) return;
-    const std::weak_ptr<bool> alive = alive_;
+    const std::weak_ptr<bool> alive = Alive();
     widgetSet_->Deliver([&] {
         TCustomForm* form = GetParentForm(&control_);
         if (form == nullptr || !form->IsShowing()) return;
@@ -277,11 +318,11 @@ void TQtPeer::FocusIn() {
     if (!alive.expired()) widgetSet_->PlaceNativeFocus();
 }
 
-bool TQtPeer::Input(const std::function<void()>& input) {
-    const std::weak_ptr<bool> alive = alive_;
+bool TQtPeer::Input(const std::function<void()>& input, bool mirrorAfter) {
+    const std::weak_ptr<bool> alive = Alive();
     widgetSet_->Deliver(input);
     if (alive.expired()) return false;
-    MirrorAll();
+    if (mirrorAfter) MirrorAll();
     return true;
 }
 

@@ -49,6 +49,8 @@ public:
     bool NativeEvent(QWidget* receiver, QEvent* event);
     // The widget set goes before the control: the widget goes now, while Qt is there.
     void Orphan();
+    // The widget set goes at exit: the widget stays, for Qt to keep.
+    void Abandon() { widgetSet_ = nullptr; }
 
     // The peer of a control, nil when it has none or another back end's.
     static TQtPeer* Of(const TControl* control);
@@ -68,6 +70,8 @@ protected:
     TQtWidgetSet& WidgetSet() const { return *widgetSet_; }
     // The receiver for the signals the peer connects to: they end with the peer.
     QObject* Context() const { return context_.get(); }
+    // Expires when the peer goes.
+    std::weak_ptr<bool> Alive() const { return alive_; }
 
     virtual void MirrorBounds();
     virtual void MirrorVisible();
@@ -93,12 +97,15 @@ protected:
     // Qt moved its focus here: the model is asked to follow, and Qt's focus goes where
     // the model's is then.
     virtual void FocusIn();
+    // The mouse wheel scrolls the widget the way Qt does (the peer follows the scroll
+    // into the model); false for a widget whose wheel would change a choice.
+    virtual bool ScrollsByWheel() const { return true; }
 
     // The model's client coordinates of a point of `receiver`.
     TPoint ToClient(const QWidget* receiver, QPointF position) const;
-    // Runs native input into the model, then mirrors the control again; false when the
-    // control went meanwhile.
-    bool Input(const std::function<void()>& input);
+    // Runs native input into the model, then (unless the input cannot have changed the
+    // widget on its own) mirrors the control again; false when the control went meanwhile.
+    bool Input(const std::function<void()>& input, bool mirrorAfter = true);
     // The peers of the children get their places again (the client origin moved).
     void PlaceChildren() const;
 

@@ -46,19 +46,26 @@ TWidgetSetChoice ChooseWidgetSet(int& argc, char** argv, bool preferGui) {
     if (asked == TAsked::None) asked = preferGui ? TAsked::Gui : TAsked::Headless;
     const bool display = QtDisplayAvailable();
     switch (asked) {
-        case TAsked::Qt: return display ? TWidgetSetChoice::Qt : TWidgetSetChoice::QtOffscreen;
-        case TAsked::Gui: return display ? TWidgetSetChoice::Qt : TWidgetSetChoice::Headless;
+        case TAsked::Qt:
+            return display ? TWidgetSetChoice::Qt : TWidgetSetChoice::QtOffscreen;
+        case TAsked::Gui:
+            return display ? TWidgetSetChoice::Qt : TWidgetSetChoice::Headless;
         case TAsked::None:
-        case TAsked::Headless: break;
+        case TAsked::Headless:
+            break;
     }
     return TWidgetSetChoice::Headless;
 }
 
 TWidgetSet& UseWidgetSetFromCommandLine(int& argc, char** argv, bool preferGui) {
     switch (ChooseWidgetSet(argc, argv, preferGui)) {
-        case TWidgetSetChoice::Headless: return UseHeadlessWidgetSet();
-        case TWidgetSetChoice::QtOffscreen: setenv("QT_QPA_PLATFORM", "offscreen", 1); break;
-        case TWidgetSetChoice::Qt: break;
+        case TWidgetSetChoice::Headless:
+            return UseHeadlessWidgetSet();
+        case TWidgetSetChoice::QtOffscreen:
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            break;
+        case TWidgetSetChoice::Qt:
+            break;
     }
     return UseQtWidgetSet(argc, argv);
 }

@@ -9,7 +9,9 @@
 namespace vcl {
 
 // The QTimer may be the one whose timeout runs now (a handler that frees its timer).
+// At exit it stays with Qt.
 void TQtWidgetSet::TTimerDeleter::operator()(QTimer* timer) const {
+    if (Exiting()) return;
     timer->stop();
     timer->disconnect();
     timer->deleteLater();
@@ -30,6 +32,8 @@ void TQtWidgetSet::TimerChanged(TTimer* timer) {
     native->start(static_cast<int>(std::min<Cardinal>(timer->Interval(), INT_MAX)));
 }
 
-void TQtWidgetSet::TimerRemoved(TTimer* timer) { timers_.erase(timer); }
+void TQtWidgetSet::TimerRemoved(TTimer* timer) {
+    timers_.erase(timer);
+}
 
 }  // namespace vcl

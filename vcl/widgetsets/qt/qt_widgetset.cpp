@@ -1,9 +1,9 @@
-// The Qt widget set: the application object, peers, focus, keys and the screen.
-// Loops live in qt_loop.cpp, timers in qt_timers.cpp, dialogs in qt_dialogs.cpp.
+// The Qt widget set: the application object, peers, the screen and its metrics. Loops
+// and the delivery of events live in qt_loop.cpp, focus and keys in qt_input.cpp,
+// timers in qt_timers.cpp, dialogs in qt_dialogs.cpp.
 #include "qt_widgetset.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -24,28 +24,9 @@ namespace {
 // A program name for Qt when the program gave none.
 char defaultProgramName[] = "vcl";
 
-// How long a window activation that the model asked for is waited for; a window
-// manager may refuse it.
-constexpr uint64_t ActivationWait = 1000;
-
 // The screen's size when Qt has no screen.
 constexpr int DefaultScreenWidth = 1024;
 constexpr int DefaultScreenHeight = 768;
-
-// Platforms without a window system (Qt's offscreen and minimal ones) activate no
-// window; the widget set does it for them.
-bool WindowSystemActivates() {
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1StringView("offscreen") && platform != QLatin1StringView("minimal");
-}
-
-// The control that keys go to: the active form's focused control, or the form.
-TWinControl* KeyTarget() {
-    TCustomForm* form = Screen ? Screen->ActiveForm() : nullptr;
-    if (form == nullptr) return nullptr;
-    TWinControl* focused = form->ActiveControl();
-    return focused && focused->Focused() ? focused : form;
-}
 
 }  // namespace
 
@@ -70,9 +51,16 @@ TQtWidgetSet::TQtWidgetSet(int& argc, char** argv) {
     context_ = std::make_unique<QObject>();
     clock_.start();
     MeasureMetrics();
+    MarkExitBeforeTheFinaliser();
 }
 
-TQtWidgetSet::~TQtWidgetSet() { ReleaseQt(); }
+// At exit Qt's own objects are partly gone: the widget set leaves Qt's alone then.
+TQtWidgetSet::~TQtWidgetSet() {
+    if (Exiting())
+        AbandonQt();
+    else
+        ReleaseQt();
+}
 
 void TQtWidgetSet::ReleaseQt() {
     if (std::exchange(released_, true)) return;
@@ -88,11 +76,39 @@ void TQtWidgetSet::ReleaseQt() {
     ownApplication_.reset();
 }
 
+// What is left of Qt stays for the system to take back; Qt's own lists still hold the
+// application object, its widgets and its timers.
+void TQtWidgetSet::AbandonQt() {
+    released_ = true;
+    for (auto& [timer, native] : timers_) (void)native.release();
+    timers_.clear();
+    for (TQtPeer* peer : peers_) peer->Abandon();
+    peers_.clear();
+    (void)ownApplication_.release();
+}
+
 namespace {
 
-void ReleaseQtAtExit() {
-    if (TQtWidgetSet* widgetSet = QtWidgetSet()) widgetSet->ReleaseQt();
+bool exiting = false;
+
+void MarkExiting() {
+    exiting = true;
 }
+
+}  // namespace
+
+bool TQtWidgetSet::Exiting() {
+    return exiting;
+}
+
+// The platform frees the program's forms at exit, in a finaliser it registers when the
+// first form is made (or, without one, when its library goes). Registered later than
+// that, the mark comes before it.
+void TQtWidgetSet::MarkExitBeforeTheFinaliser() {
+    std::atexit(MarkExiting);
+}
+
+namespace {
 
 // The peer of a control made after the widget set let go of Qt.
 class TReleasedPeer : public TWidgetPeer {
@@ -102,11 +118,6 @@ public:
 
 }  // namespace
 
-// Qt's own statics go at exit in the reverse order of their making, and many are made
-// after the platform registered its finaliser (which frees the forms at exit). Each
-// registration puts the release of Qt before the statics made so far.
-void TQtWidgetSet::ReleaseQtBeforeExit() { std::atexit(ReleaseQtAtExit); }
-
 TWidgetSet& UseQtWidgetSet(int& argc, char** argv) {
     if (TQtWidgetSet* installed = QtWidgetSet()) return *installed;
     auto widgetSet = std::make_unique<TQtWidgetSet>(argc, argv);
@@ -115,12 +126,18 @@ TWidgetSet& UseQtWidgetSet(int& argc, char** argv) {
     return installed;
 }
 
+void ReleaseQtWidgetSet() {
+    if (TQtWidgetSet* installed = QtWidgetSet()) installed->ReleaseQt();
+}
+
 TQtWidgetSet* QtWidgetSet() {
     return HasWidgetSet() ? dynamic_cast<TQtWidgetSet*>(&WidgetSet()) : nullptr;
 }
 
 std::unique_ptr<TWidgetPeer> TQtWidgetSet::CreatePeer(TControl* control) {
     if (released_) return std::make_unique<TReleasedPeer>();
+    // The first peer comes after the first form, and so after the platform's finaliser.
+    if (!std::exchange(madePeers_, true)) MarkExitBeforeTheFinaliser();
     return MakeQtPeer(*this, *control);
 }
 
@@ -129,99 +146,9 @@ QWidget* TQtWidgetSet::WidgetOf(const TControl& control) {
     return peer ? peer->Widget() : nullptr;
 }
 
-void TQtWidgetSet::Deliver(const std::function<void()>& input) {
-    if (!Mirroring()) RunEvent(input);
+uint64_t TQtWidgetSet::TickCount() {
+    return static_cast<uint64_t>(clock_.elapsed());
 }
-
-void TQtWidgetSet::RunEvent(const std::function<void()>& event) {
-    if (Application == nullptr || released_) return;
-    ++delivering_;
-    Application->Dispatch(event);
-    if (--delivering_ > 0) return;
-    // Qt deletes them once the native event being handled is over.
-    for (const QPointer<QWidget>& widget : std::exchange(dropped_, {}))
-        if (widget) widget->deleteLater();
-}
-
-// A native event being handled may belong to the widget, or to a widget whose
-// handler is further down the stack (a modal loop runs inside a click): then the widget
-// only hides, and goes once every handler is over.
-void TQtWidgetSet::DropWidget(QWidget* widget) {
-    if (widget == nullptr) return;
-    TMirrorScope mirroring(*this);
-    widget->hide();
-    if (Delivering())
-        dropped_.emplace_back(widget);
-    else
-        delete widget;
-}
-
-void TQtWidgetSet::PlaceNativeFocus() {
-    TCustomForm* form = Screen ? Screen->ActiveForm() : nullptr;
-    TQtPeer* formPeer = TQtPeer::Of(form);
-    if (formPeer == nullptr || formPeer->Widget() == nullptr) return;
-    TWinControl* control = form->ActiveControl();
-    TQtPeer* focused = control && control->Focused() ? TQtPeer::Of(control) : nullptr;
-    QWidget* target = focused ? focused->FocusWidget() : nullptr;
-    if (target == nullptr || !target->isEnabled() || !target->isVisible())
-        target = formPeer->FocusWidget();
-    TMirrorScope mirroring(*this);
-    QWidget* window = target->window();
-    if (window->isVisible() && !window->isActiveWindow()) ActivateWindow(window);
-    if (QApplication::focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
-}
-
-void TQtWidgetSet::PlaceNativeFocusLater() {
-    if (std::exchange(focusPlacing_, true)) return;
-    Post([this] {
-        focusPlacing_ = false;
-        PlaceNativeFocus();
-    });
-}
-
-void TQtWidgetSet::ActivateWindow(QWidget* window) {
-    if (WindowSystemActivates()) {
-        activationRequested_ = window;
-        activationRequestedAt_ = TickCount();
-        window->activateWindow();
-    } else {
-        QApplication::setActiveWindow(window);
-    }
-}
-
-bool TQtWidgetSet::TakeActivation(const QWidget* window) {
-    const bool owed = activationRequested_ && activationRequested_ != window &&
-                      activationRequested_->isVisible() &&
-                      TickCount() - activationRequestedAt_ < ActivationWait;
-    if (owed) return false;
-    activationRequested_ = nullptr;
-    return true;
-}
-
-// The key goes down and, for a press, its characters are typed, each to the control
-// that has the focus by then; a key that moved the focus (Tab, say) types nothing.
-void TQtWidgetSet::KeyInput(TCustomForm& form, const QKeyEvent& event) {
-    const Word key = VirtualKey(event.key());
-    const TShiftState shift = ToShiftState(event.modifiers());
-    const bool press = event.type() == QEvent::KeyPress;
-    const String text = press ? FromQString(event.text()) : String();
-    Deliver([&] {
-        if (form.IsShowing() && !form.Active()) form.Activate();
-        TWinControl* target = KeyTarget();
-        if (target == nullptr) return;
-        if (!press) {
-            if (key != 0) target->InputKeyUp(key, shift);
-            return;
-        }
-        if (key != 0) target->InputKeyDown(key, shift);
-        for (Char c : text) {
-            if (KeyTarget() != target) return;
-            target->InputKeyPress(c);
-        }
-    });
-}
-
-uint64_t TQtWidgetSet::TickCount() { return static_cast<uint64_t>(clock_.elapsed()); }
 
 int TQtWidgetSet::ScreenWidth() {
     const QScreen* screen = released_ ? nullptr : QGuiApplication::primaryScreen();

@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <vector>
 
@@ -45,6 +44,9 @@ public:
 
     void Post(std::function<void()> call) override;
     void ProcessMessages() override;
+    // The application's main loop (the main form was shown) ends by letting go of Qt:
+    // the program is ending, and the forms that the platform frees at exit must find
+    // no widgets to free then, when Qt's own objects are gone.
     void Run(const std::function<bool()>& done) override;
     // A nested event loop, with the form's window application-modal, until the form
     // has a ModalResult or is hidden (then mrCancel), or the application terminates.
@@ -64,10 +66,12 @@ public:
 
     // Lets go of Qt: the widgets of every peer, the timers and the application object
     // the widget set made. From then on it works without Qt: no windows, dialogs that
-    // answer Cancel, loops that return at once.
+    // answer Cancel, loops that return at once. The application's main loop does it
+    // when it ends (see Run).
     void ReleaseQt();
-    // Makes sure that Qt is let go of at exit before the Qt objects made so far go.
-    static void ReleaseQtBeforeExit();
+    // The process is ending, past main: Qt's own objects are partly gone, so the widget
+    // set and its peers touch none of them any more.
+    static bool Exiting();
 
     // --- For the peers ---------------------------------------------------------------
     // Runs native input as the message loop runs a handler; input that arrives while
@@ -100,8 +104,10 @@ public:
     // another window that the model asked for (the report is stale then).
     bool TakeActivation(const QWidget* window);
     // A key pressed or released on a window of `form`: through the model to the
-    // control that has the focus there (see KeyInput in the .cpp).
+    // control that has the focus there (see Keys in the .cpp).
     void KeyInput(TCustomForm& form, const QKeyEvent& event);
+    // Text that an input method composed on a window of `form`, typed as characters.
+    void TextInput(TCustomForm& form, const QString& text);
 
     void Register(TQtPeer* peer) { peers_.insert(peer); }
     void Unregister(TQtPeer* peer) { peers_.erase(peer); }
@@ -116,10 +122,13 @@ private:
         void operator()(QTimer* timer) const;
     };
 
+    void Keys(TCustomForm& form, Word key, TShiftState shift, bool press, const String& text);
     // Runs a handler of the message loop (a posted call, a timer).
     void RunEvent(const std::function<void()>& event);
     void FlushDeferredDeletes();
     void MeasureMetrics();
+    void AbandonQt();
+    static void MarkExitBeforeTheFinaliser();
 
     std::vector<char*> arguments_;
     int argumentCount_ = 0;
@@ -134,6 +143,7 @@ private:
     QPointer<QWidget> activationRequested_;
     uint64_t activationRequestedAt_ = 0;
     bool released_ = false;
+    bool madePeers_ = false;
     bool cursorOverridden_ = false;
     bool focusPlacing_ = false;  // a PlaceNativeFocusLater is posted
     int delivering_ = 0;

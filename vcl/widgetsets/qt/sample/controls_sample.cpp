@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 
 #include "qt/qt_widgetset.h"
 #include "vcl/buttons.h"
@@ -72,15 +73,17 @@ void BuildFields(TForm* form) {
     sizes->SetStyle(csDropDownList);
     for (const char* size : {"Small", "Medium", "Large"}) sizes->Items()->Add(size);
     sizes->SetItemIndex(1);
-    auto* wrap = Place<TCheckBox>(form, 64, 162, 164, 17);
+    auto* options = Place<TGroupBox>(form, 64, 160, 164, 66);
+    options->SetCaption("Options");
+    auto* wrap = Place<TCheckBox>(options, 10, 20, 140, 17);
     wrap->SetCaption("&Word wrap");
     wrap->SetChecked(true);
-    auto* left = Place<TRadioButton>(form, 64, 184, 60, 17);
+    auto* left = Place<TRadioButton>(options, 10, 42, 60, 17);
     left->SetCaption("&Left");
     left->SetChecked(true);
-    Place<TRadioButton>(form, 132, 184, 60, 17)->SetCaption("&Right");
-    AddLabel(form, 8, 210, "&Fruit:");
-    auto* fruit = Place<TListBox>(form, 64, 208, 164, 84);
+    Place<TRadioButton>(options, 78, 42, 60, 17)->SetCaption("&Right");
+    AddLabel(form, 8, 238, "&Fruit:");
+    auto* fruit = Place<TListBox>(form, 64, 236, 164, 84);
     fruit->SetMultiSelect(true);
     fruit->SetExtendedSelect(false);
     for (const char* name : {"Apples", "Pears", "Plums", "Cherries", "Quinces"})
@@ -90,7 +93,7 @@ void BuildFields(TForm* form) {
 }
 
 void BuildPages(TForm* form) {
-    auto* pages = Place<TPageControl>(form, 240, 8, 352, 284);
+    auto* pages = Place<TPageControl>(form, 240, 8, 352, 312);
     auto* gridPage = new TTabSheet(form);
     gridPage->SetCaption("Grid");
     gridPage->SetPageControl(pages);
@@ -98,7 +101,7 @@ void BuildPages(TForm* form) {
     grid->SetParent(gridPage);
     grid->SetAlign(alClient);
     grid->SetColCount(3);
-    grid->SetRowCount(14);
+    grid->SetRowCount(20);
     grid->SetFixedCols(0);
     grid->SetDefaultRowHeight(18);
     grid->SetOptions(grid->Options() + TGridOptions{goColSizing});
@@ -119,16 +122,12 @@ void BuildPages(TForm* form) {
     auto* panel = Place<TPanel>(panelPage, 8, 8, 200, 60);
     panel->SetCaption("A raised panel");
     panel->SetBevelInner(bvLowered);
-    auto* box = Place<TGroupBox>(panelPage, 8, 80, 200, 90);
-    box->SetCaption("Group");
-    Place<TCheckBox>(box, 12, 24, 150, 17)->SetCaption("Inside a group");
-    Place<TBevel>(panelPage, 8, 184, 320, 2)->SetShape(bsTopLine);
+    Place<TBevel>(panelPage, 8, 80, 320, 2)->SetShape(bsTopLine);
 }
 
 void BuildButtons(TForm* form) {
     auto* bar = Place<TPanel>(form, 0, 0, 0, 41);
     bar->SetAlign(alBottom);
-    bar->SetBevelOuter(bvNone);
     AddLabel(bar, 8, 14, "Ready.");
     Place<TButton>(bar, 296, 8, 90, 25)->SetCaption("&Apply");
     Place<TBitBtn>(bar, 400, 8, 90, 25)->SetKind(bkOK);
@@ -136,12 +135,12 @@ void BuildButtons(TForm* form) {
 }
 
 TForm* BuildForm() {
-    auto* form = new TForm(Application, TCustomForm::CreateNewTag{});
+    auto* form = new TForm(nullptr, TCustomForm::CreateNewTag{});
     form->SetCaption("Controls");
     form->SetBounds(80, 60, 640, 480);
     BuildMenu(form);
     form->SetClientWidth(600);
-    form->SetClientHeight(340);
+    form->SetClientHeight(372);
     BuildFields(form);
     BuildPages(form);
     BuildButtons(form);
@@ -188,17 +187,16 @@ int main(int argc, char** argv) {
         argc = 1;
     }
     UseQtWidgetSet(argc, argv);
-    TForm* form = BuildForm();
+    std::unique_ptr<TForm> form(BuildForm());
     form->Show();
+    bool saved = true;
     if (screenshot == nullptr) {
-        WidgetSet().Run([form] { return !form->Visible(); });
-        return 0;
+        WidgetSet().Run([&form] { return !form->Visible(); });
+    } else {
+        Application->ProcessMessages();
+        saved = Framed(*TQtWidgetSet::WidgetOf(*form)).save(QString::fromUtf8(screenshot));
+        if (!saved) std::cerr << "cannot write " << screenshot << '\n';
     }
-    Application->ProcessMessages();
-    QWidget* window = TQtWidgetSet::WidgetOf(*form);
-    if (!Framed(*window).save(QString::fromUtf8(screenshot))) {
-        std::cerr << "cannot write " << screenshot << '\n';
-        return 1;
-    }
-    return 0;
+    ReleaseQtWidgetSet();
+    return saved ? 0 : 1;
 }
