@@ -8,4 +8,10 @@ namespace demo {
 // "--headless", or Qt when a display is present); a build without it runs headless.
 void UseBackEndFromCommandLine(int& argc, char** argv);
 
+// When the command line had `--screenshot FILE` (UseBackEndFromCommandLine takes it out
+// and picks Qt off screen), arms a timer that saves a picture of the windows 2.5 seconds
+// after the start, when the debugger window has come up, and ends the program. False
+// without the switch, and in a build without the Qt back end.
+bool ArmScreenshot();
+
 }  // namespace demo

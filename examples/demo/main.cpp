@@ -3,6 +3,7 @@
 //   orvex-demo                   in Qt windows where there is a display, else headless
 //   orvex-demo --qt | --headless the back end named
 //   orvex-demo --script FILE     headless: runs the script's commands, prints, exits
+//   orvex-demo --screenshot FILE off screen: saves a picture of the windows after 2.5 s
 #include <iostream>
 
 #include "back_end.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     // form first, as Run does.
     mainForm->Show();
     if (std::optional<int> code = RunScriptFromCommandLine(argc, argv, std::cout)) return *code;
+    ArmScreenshot();
     Application->Run();
     return 0;
 }

@@ -33,6 +33,12 @@ void ReleaseQtWidgetSet();
 // Qt can open windows: a QT_QPA_PLATFORM is set, or a WAYLAND_DISPLAY or DISPLAY.
 bool QtDisplayAvailable();
 
+// Saves a picture of the program's visible windows in `fileName` (the format by its
+// extension): each window framed with a title bar as the style draws it, at its place,
+// on a canvas trimmed to the windows. Works off screen too. False when there is no
+// visible window or the file cannot be written.
+bool SaveQtScreenshot(const String& fileName);
+
 enum class TWidgetSetChoice : uint8_t { Headless, Qt, QtOffscreen };
 
 // The back end the command line asks for, with the switches it names taken out of it:

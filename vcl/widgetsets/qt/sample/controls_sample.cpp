@@ -2,18 +2,14 @@
 //
 //   qt-controls-sample                     shows the form until its close box
 //   qt-controls-sample --screenshot FILE   saves it, framed as a desktop window, off screen
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
-#include <QWidget>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
 
-#include "qt/qt_widgetset.h"
+#include "qt/qt.h"
+#include "vcl/forms.h"
+#include "vcl/stdctrls.h"
 #include "vcl/buttons.h"
 #include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
@@ -147,36 +143,6 @@ TForm* BuildForm() {
     return form;
 }
 
-// The window's picture inside a frame and a title bar as the style draws them: an
-// off-screen window has no decoration of its own.
-QImage Framed(QWidget& window) {
-    QStyle* style = window.style();
-    const int titleHeight = style->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int frame = 4;
-    const QImage content = window.grab().toImage();
-    QImage image(content.width() + 2 * frame, content.height() + titleHeight + 2 * frame,
-                 QImage::Format_ARGB32);
-    image.fill(window.palette().color(QPalette::Window));
-    QPainter painter(&image);
-    QStyleOptionTitleBar title;
-    title.initFrom(&window);
-    title.rect = QRect(frame, frame, content.width(), titleHeight);
-    title.text = window.windowTitle();
-    title.titleBarState = Qt::WindowActive;
-    title.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-    title.subControls = QStyle::SC_All;
-    title.state |= QStyle::State_Active;
-    style->drawComplexControl(QStyle::CC_TitleBar, &title, &painter, &window);
-    QStyleOptionFrame border;
-    border.initFrom(&window);
-    border.rect = image.rect();
-    border.lineWidth = frame;
-    style->drawPrimitive(QStyle::PE_FrameWindow, &border, &painter, &window);
-    painter.drawImage(frame, frame + titleHeight, content);
-    return image;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -194,7 +160,7 @@ int main(int argc, char** argv) {
         WidgetSet().Run([&form] { return !form->Visible(); });
     } else {
         Application->ProcessMessages();
-        saved = Framed(*TQtWidgetSet::WidgetOf(*form)).save(QString::fromUtf8(screenshot));
+        saved = SaveQtScreenshot(screenshot);
         if (!saved) std::cerr << "cannot write " << screenshot << '\n';
     }
     ReleaseQtWidgetSet();
