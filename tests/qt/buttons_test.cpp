@@ -73,5 +73,28 @@ TEST_F(QtButtons, StockBitmapButtonsShowTheStylesIcons) {
     EXPECT_TRUE(WidgetAs<QPushButton>(*plain)->icon().isNull());
 }
 
+// The glyph alone (no caption), 4 pixels off the side that Layout names: the other side
+// shows the bare face, and the glyph looks the same on either side.
+TEST_F(QtButtons, ABitmapButtonsLayoutAndMarginPlaceItsGlyph) {
+    auto* button = Add<TBitBtn>(form, 8, 8, 120, 30);
+    button->SetKind(bkOK);
+    button->SetCaption("");
+    button->SetMargin(4);
+    QWidget* widget = Widget(*button);
+    const QRect left(4, 7, 16, 16), right(100, 7, 16, 16);
+    const auto shown = [&](TButtonLayout layout) {
+        button->SetLayout(layout);
+        Settle();
+        return widget->grab().toImage();
+    };
+    const QImage glyphLeft = shown(blGlyphLeft);
+    const QImage glyphRight = shown(blGlyphRight);
+    EXPECT_EQ(glyphLeft.copy(left), glyphRight.copy(right));
+    EXPECT_NE(glyphLeft.copy(left), glyphRight.copy(left));
+    EXPECT_NE(glyphLeft.copy(right), glyphRight.copy(right));
+    button->SetMargin(20);
+    EXPECT_EQ(shown(blGlyphLeft).copy(left.translated(16, 0)), glyphLeft.copy(left));
+}
+
 }  // namespace
 }  // namespace vcl::testing

@@ -101,5 +101,26 @@ TEST_F(QtEdit, AMemoTypesLineBreaksIntoItsLines) {
     EXPECT_EQ(text->textCursor().position(), 7);
 }
 
+TEST_F(QtEdit, AMemosLinesSitWhereItsAlignmentSays) {
+    memo->Lines()->Add("ab");
+    auto* text = WidgetAs<QPlainTextEdit>(*memo);
+    ASSERT_NE(text, nullptr);
+    const int width = text->viewport()->width();
+    const struct {
+        TAlignment alignment;
+        int lowest, highest;  // where the line may start
+    } cases[] = {{taRightJustify, width / 2, width},
+                 {taCenter, width / 4, width / 2},
+                 {taLeftJustify, 0, width / 4}};
+    for (const auto& c : cases) {
+        memo->SetAlignment(c.alignment);
+        Settle();
+        QTextCursor start(text->document());
+        const int left = text->cursorRect(start).left();
+        EXPECT_GE(left, c.lowest) << GetEnumName(TypeInfoOf<TAlignment>(), c.alignment);
+        EXPECT_LE(left, c.highest) << GetEnumName(TypeInfoOf<TAlignment>(), c.alignment);
+    }
+}
+
 }  // namespace
 }  // namespace vcl::testing

@@ -153,5 +153,32 @@ TEST_F(BitBtnTest, AKindWrittenThroughTypeInformationPastTheLastOneIsHarmless) {
     EXPECT_EQ(BitBtnCaption(TBitBtnKind(200)), "");
 }
 
+// In a client area of 100 by 60, a 16 by 16 glyph and a 40 by 13 caption.
+TEST(GlyphPlaces, LayoutMarginAndSpacingPlaceTheGlyphAndTheCaption) {
+    const struct {
+        TButtonLayout layout;
+        int margin, spacing;
+        TPoint caption;
+        TPoint glyphAt, captionAt;
+    } cases[] = {
+        {blGlyphLeft, -1, 4, {40, 13}, {20, 22}, {40, 24}},
+        {blGlyphRight, 2, 4, {40, 13}, {82, 22}, {38, 24}},
+        {blGlyphTop, 2, 1, {40, 13}, {42, 2}, {30, 19}},
+        {blGlyphBottom, -1, 4, {40, 13}, {42, 30}, {30, 13}},
+        {blGlyphLeft, -1, -1, {40, 13}, {14, 22}, {44, 24}},
+        {blGlyphLeft, 4, -1, {40, 13}, {4, 22}, {40, 24}},
+        {blGlyphLeft, -1, 4, {0, 0}, {42, 22}, {58, 30}},  // no caption: no spacing
+    };
+    for (const auto& c : cases) {
+        const TButtonGlyphPlaces places =
+            PlaceGlyphAndCaption(100, 60, {16, 16}, c.caption, c.layout, c.margin, c.spacing);
+        const String name = GetEnumName(TypeInfoOf<TButtonLayout>(), c.layout) + " " +
+                            IntToStr(c.margin) + " " + IntToStr(c.spacing);
+        EXPECT_EQ(places.Glyph, Bounds(c.glyphAt.X, c.glyphAt.Y, 16, 16)) << name;
+        EXPECT_EQ(places.Caption, Bounds(c.captionAt.X, c.captionAt.Y, c.caption.X, c.caption.Y))
+            << name;
+    }
+}
+
 }  // namespace
 }  // namespace vcl::stdctrls_test

@@ -181,6 +181,38 @@ TEST_F(Tree, ParentColorFollowsTheParentUntilAColourIsSet) {
     EXPECT_EQ(label->Color(), clBlue);
 }
 
+TEST_F(Tree, ShowHintFollowsTheParentUntilItIsSet) {
+    TWinControl* panel = Child("Panel1", form.get());
+    TControl* label = Child<TControl>("Label1", panel);
+    form->SetShowHint(true);
+    EXPECT_TRUE(label->ShowHint()) << "through the panel";
+    label->SetShowHint(false);
+    EXPECT_FALSE(label->ParentShowHint());
+    form->SetShowHint(false);
+    form->SetShowHint(true);
+    EXPECT_FALSE(label->ShowHint());
+    label->SetParentShowHint(true);
+    EXPECT_TRUE(label->ShowHint());
+    auto* moved = Child<TControl>("Label2", form.get());
+    EXPECT_TRUE(moved->ShowHint()) << "on insertion";
+}
+
+TEST(Hints, TheBarSplitsTheShortHintFromTheLongOne) {
+    const struct {
+        const char* hint;
+        const char* shortHint;
+        const char* longHint;
+    } cases[] = {{"Save|Saves the file", "Save", "Saves the file"},
+                 {"Save", "Save", "Save"},
+                 {"|Only long", "", "Only long"},
+                 {"a|b|c", "a", "b|c"},
+                 {"", "", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetShortHint(c.hint), c.shortHint) << c.hint;
+        EXPECT_EQ(GetLongHint(c.hint), c.longHint) << c.hint;
+    }
+}
+
 TEST_F(Tree, ShowingNeedsEveryParentVisibleUpToAShownForm) {
     TWinControl* panel = Child("Panel1", form.get());
     TControl* label = Child<TControl>("Label1", panel);

@@ -64,8 +64,7 @@ TEST_F(ControlsInFormText, AFormTextBuildsTheControlsWithTheirSettings) {
     EXPECT_EQ(panel->Align(), alTop);
     auto* combo = As<TComboBox>(root->FindComponent("cbComps"));
     EXPECT_EQ(combo->Parent(), panel);
-    EXPECT_EQ(combo->Items()->CommaText(),
-              "\": TButton\",\"Button1: TButton\",\"form1: TForm1\"");
+    EXPECT_EQ(combo->Items()->CommaText(), "\": TButton\",\"Button1: TButton\",\"form1: TForm1\"");
     EXPECT_EQ(combo->ItemIndex(), -1);
     auto* list = As<TListBox>(root->FindComponent("ListSet"));
     EXPECT_TRUE(list->MultiSelect());
@@ -90,6 +89,47 @@ TEST_F(ControlsInFormText, WrittenControlsReadBackTheSame) {
     EXPECT_EQ(WriteComponentToText(second), text);
     EXPECT_EQ(As<TBitBtn>(second->FindComponent("Ok"))->Caption(), "&Go");
     EXPECT_EQ(As<TBitBtn>(second->FindComponent("Ok"))->Kind(), bkOK);
+}
+
+// A control that follows its parent's colour, font and ShowHint keeps following them
+// after a round trip: what it took from the parent is not written as its own.
+TEST_F(ControlsInFormText, WhatFollowsTheParentIsNotWrittenAsTheControlsOwn) {
+    TComponent* first = ReadComponentFromText(R"(object Probe: TForm
+  ShowHint = True
+  Font.Height = -20
+  object Panel1: TPanel
+    Color = clRed
+    object Label1: TLabel
+      Caption = 'follows'
+    end
+    object Label2: TLabel
+      Caption = 'own'
+      Color = clBlue
+      ParentShowHint = False
+    end
+  end
+end
+)",
+                                              &form);
+    const String text = WriteComponentToText(first);
+    delete first;
+    TComponent* second = ReadComponentFromText(text, &form);
+    auto* panel = As<TPanel>(second->FindComponent("Panel1"));
+    auto* follows = As<TLabel>(second->FindComponent("Label1"));
+    auto* own = As<TLabel>(second->FindComponent("Label2"));
+    EXPECT_TRUE(follows->ParentColor());
+    EXPECT_TRUE(follows->ParentFont());
+    EXPECT_TRUE(follows->ParentShowHint());
+    As<TForm>(second)->SetShowHint(false);
+    As<TForm>(second)->Font()->SetHeight(-30);
+    panel->SetColor(clGreen);
+    EXPECT_EQ(follows->Color(), clGreen);
+    EXPECT_EQ(follows->Font()->Height(), -30);
+    EXPECT_FALSE(follows->ShowHint());
+    EXPECT_EQ(own->Color(), clBlue);
+    EXPECT_FALSE(own->ParentShowHint());
+    EXPECT_TRUE(own->ShowHint()) << "taken from the form while it was read";
+    delete second;
 }
 
 }  // namespace

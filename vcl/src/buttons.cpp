@@ -43,6 +43,34 @@ TModalResult BitBtnModalResult(TBitBtnKind kind) {
     return Stock(kind).Result;
 }
 
+TButtonGlyphPlaces PlaceGlyphAndCaption(int width, int height, TPoint glyphSize, TPoint captionSize,
+                                        TButtonLayout layout, int margin, int spacing) {
+    const bool across = layout == blGlyphLeft || layout == blGlyphRight;
+    const int extent = across ? width : height;
+    const int glyph = across ? glyphSize.X : glyphSize.Y;
+    const int caption = across ? captionSize.X : captionSize.Y;
+    if (glyph == 0 || caption == 0) spacing = 0;
+    if (margin < 0 && spacing < 0) {
+        margin = spacing = (extent - glyph - caption) / 3;
+    } else if (margin < 0) {
+        margin = (extent - glyph - spacing - caption + 1) / 2;
+    } else if (spacing < 0) {
+        spacing = (extent - margin - glyph - caption) / 2;
+    }
+    // Along the layout: from the glyph's edge, the glyph and then the caption.
+    int glyphStart = margin;
+    int captionStart = margin + glyph + spacing;
+    if (layout == blGlyphRight || layout == blGlyphBottom) {
+        glyphStart = extent - margin - glyph;
+        captionStart = glyphStart - spacing - caption;
+    }
+    const auto place = [&](int start, TPoint size) {
+        if (across) return Bounds(start, (height - size.Y + 1) / 2, size.X, size.Y);
+        return Bounds((width - size.X + 1) / 2, start, size.X, size.Y);
+    };
+    return {place(glyphStart, glyphSize), place(captionStart, captionSize)};
+}
+
 TBitBtn::TBitBtn(TComponent* owner) : TButton(owner) {}
 
 TBitBtnKind TBitBtn::Kind() const {
@@ -83,6 +111,7 @@ void TBitBtn::SetMargin(int value) {
 }
 
 void TBitBtn::SetSpacing(int value) {
+    if (value < -1) value = -1;
     if (spacing_ == value) return;
     spacing_ = value;
     Changed(TChange::Style);

@@ -144,13 +144,17 @@ void TPageControl::SetActivePage(TTabSheet* page) {
     Changed(TChange::Selection);
 }
 
-int TPageControl::ActivePageIndex() const { return activePage_ ? activePage_->PageIndex() : -1; }
+int TPageControl::ActivePageIndex() const {
+    return activePage_ ? activePage_->PageIndex() : -1;
+}
 
 void TPageControl::SetActivePageIndex(int index) {
     SetActivePage(index >= 0 && index < PageCount() ? pages_[static_cast<size_t>(index)] : nullptr);
 }
 
-int TPageControl::TabIndex() const { return activePage_ ? activePage_->TabIndex() : -1; }
+int TPageControl::TabIndex() const {
+    return activePage_ ? activePage_->TabIndex() : -1;
+}
 
 TTabSheet* TPageControl::VisibleTab(int tabIndex) const {
     for (TTabSheet* page : pages_)
@@ -158,7 +162,8 @@ TTabSheet* TPageControl::VisibleTab(int tabIndex) const {
     return nullptr;
 }
 
-TTabSheet* TPageControl::FindNextPage(TTabSheet* current, bool forward, bool checkTabVisible) const {
+TTabSheet* TPageControl::FindNextPage(TTabSheet* current, bool forward,
+                                      bool checkTabVisible) const {
     if (pages_.empty()) return nullptr;
     int count = PageCount();
     int start = current ? current->PageIndex() : (forward ? count - 1 : 0);
@@ -182,7 +187,8 @@ TRect TPageControl::TabRect(int tabIndex) const {
     int height = GetSystemMetrics(SM_CYTABS);
     for (TTabSheet* page : pages_) {
         if (!page->TabVisible()) continue;
-        int width = static_cast<int>(StripHotkey(page->Caption()).size()) * TabCharWidth + TabPadding;
+        int width =
+            static_cast<int>(StripHotkey(page->Caption()).size()) * TabCharWidth + TabPadding;
         if (page->TabIndex() == tabIndex) return Rect(left, 0, left + width, height);
         left += width;
     }
@@ -206,7 +212,8 @@ TRect TPageControl::AlignRect() const {
     TRect client = ClientRect();
     int inset = GetSystemMetrics(SM_CXSHEETINSET);
     int tabs = pages_.empty() ? 0 : GetSystemMetrics(SM_CYTABS);
-    return Rect(client.Left + inset, client.Top + tabs + inset, std::max(client.Left + inset, client.Right - inset),
+    return Rect(client.Left + inset, client.Top + tabs + inset,
+                std::max(client.Left + inset, client.Right - inset),
                 std::max(client.Top + tabs + inset, client.Bottom - inset));
 }
 
@@ -229,7 +236,7 @@ void TPageControl::Loaded() {
 VCL_PUBLISHED(TTabSheet, "ComCtrls") {
     property("Caption", &TTabSheet::Caption, &TTabSheet::SetCaption);
     property("Enabled", &TTabSheet::Enabled, &TTabSheet::SetEnabled).Default(true);
-    property("Font", &TTabSheet::Font, &TTabSheet::SetFont);
+    property("Font", &TTabSheet::Font, &TTabSheet::SetFont).Stored(&TTabSheet::IsFontStored);
     property("PageIndex", &TTabSheet::PageIndex, &TTabSheet::SetPageIndex).Stored(false);
     property("ParentFont", &TTabSheet::ParentFont, &TTabSheet::SetParentFont).Default(true);
     property("TabVisible", &TTabSheet::TabVisible, &TTabSheet::SetTabVisible).Default(true);

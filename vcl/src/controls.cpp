@@ -29,6 +29,16 @@ HWND AllocateWindowHandle() {
     return handle;
 }
 
+String GetShortHint(const String& hint) {
+    const size_t bar = hint.find('|');
+    return bar == String::npos ? hint : hint.substr(0, bar);
+}
+
+String GetLongHint(const String& hint) {
+    const size_t bar = hint.find('|');
+    return bar == String::npos ? hint : hint.substr(bar + 1);
+}
+
 TControl::TControl(TComponent* owner)
     : TComponent(owner),
       font_(std::make_unique<TFont>()),
@@ -160,6 +170,35 @@ void TControl::ParentColorChanged() {
 
 void TControl::ColorChanged() {
     Changed(TChange::Color);
+}
+
+void TControl::SetHint(const String& hint) {
+    if (hint == hint_) return;
+    hint_ = hint;
+    Changed(TChange::Hint);
+}
+
+void TControl::SetShowHint(bool value) {
+    parentShowHint_ = false;
+    if (value == showHint_) return;
+    showHint_ = value;
+    ShowHintChanged();
+}
+
+void TControl::SetParentShowHint(bool value) {
+    if (value == parentShowHint_) return;
+    parentShowHint_ = value;
+    ParentShowHintChanged();
+}
+
+void TControl::ParentShowHintChanged() {
+    if (!parentShowHint_ || !parent_ || parent_->showHint_ == showHint_) return;
+    showHint_ = parent_->showHint_;
+    ShowHintChanged();
+}
+
+void TControl::ShowHintChanged() {
+    Changed(TChange::Hint);
 }
 
 void TControl::SetParentFont(bool value) {

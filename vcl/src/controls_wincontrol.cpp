@@ -50,6 +50,7 @@ void TWinControl::AttachControl(TControl* control) {
     if (auto* windowed = dynamic_cast<TWinControl*>(control)) tabOrder_.push_back(windowed);
     control->ParentFontChanged();
     control->ParentColorChanged();
+    control->ParentShowHintChanged();
     if (HandleAllocated()) control->CreateWindowTree();
     if (control->align_ != alNone && control->visible_) Realign();
 }
@@ -170,6 +171,11 @@ void TWinControl::FontChanged() {
 void TWinControl::ColorChanged() {
     TControl::ColorChanged();
     for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->ParentColorChanged();
+}
+
+void TWinControl::ShowHintChanged() {
+    TControl::ShowHintChanged();
+    for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->ParentShowHintChanged();
 }
 
 void TWinControl::Loaded() {

@@ -126,7 +126,10 @@ void TBevel::SetStyle(TBevelStyle value) {
 VCL_PUBLISHED(TBevel, "ExtCtrls") {
     property("Align", &TBevel::Align, &TBevel::SetAlign).Default(alNone);
     property("Constraints", &TBevel::Constraints, &TBevel::SetConstraints);
-    property("ShowHint", &TBevel::ShowHint, &TBevel::SetShowHint).Default(false);
+    property("ParentShowHint", &TBevel::ParentShowHint, &TBevel::SetParentShowHint).Default(true);
+    property("ShowHint", &TBevel::ShowHint, &TBevel::SetShowHint)
+        .Default(false)
+        .Stored(&TBevel::IsShowHintStored);
     property("Visible", &TBevel::Visible, &TBevel::SetVisible).Default(true);
     property("Shape", &TBevel::Shape, &TBevel::SetShape).Default(bsBox);
     property("Style", &TBevel::Style, &TBevel::SetStyle).Default(bsLowered);

@@ -261,7 +261,9 @@ VCL_PUBLISHED(TCustomGrid, "Grids") {}
 VCL_PUBLISHED(TDrawGrid, "Grids") {
     property("Align", &TDrawGrid::Align, &TDrawGrid::SetAlign).Default(alNone);
     property("BorderStyle", &TDrawGrid::BorderStyle, &TDrawGrid::SetBorderStyle).Default(bsSingle);
-    property("Color", &TDrawGrid::Color, &TDrawGrid::SetColor).Default(clWindow);
+    property("Color", &TDrawGrid::Color, &TDrawGrid::SetColor)
+        .Default(clWindow)
+        .Stored(&TDrawGrid::IsColorStored);
     property("ColCount", &TDrawGrid::ColCount, &TDrawGrid::SetColCount).Default(InitialLines);
     property("Constraints", &TDrawGrid::Constraints, &TDrawGrid::SetConstraints);
     property("DefaultColWidth", &TDrawGrid::DefaultColWidth, &TDrawGrid::SetDefaultColWidth)
@@ -275,7 +277,7 @@ VCL_PUBLISHED(TDrawGrid, "Grids") {
     property("FixedCols", &TDrawGrid::FixedCols, &TDrawGrid::SetFixedCols).Default(1);
     property("RowCount", &TDrawGrid::RowCount, &TDrawGrid::SetRowCount).Default(InitialLines);
     property("FixedRows", &TDrawGrid::FixedRows, &TDrawGrid::SetFixedRows).Default(1);
-    property("Font", &TDrawGrid::Font, &TDrawGrid::SetFont);
+    property("Font", &TDrawGrid::Font, &TDrawGrid::SetFont).Stored(&TDrawGrid::IsFontStored);
     property("GridLineWidth", &TDrawGrid::GridLineWidth, &TDrawGrid::SetGridLineWidth).Default(1);
     property("Options", &TDrawGrid::Options, &TDrawGrid::SetOptions)
         .Default(
@@ -283,8 +285,12 @@ VCL_PUBLISHED(TDrawGrid, "Grids") {
                 .Mask());
     property("ParentColor", &TDrawGrid::ParentColor, &TDrawGrid::SetParentColor).Default(false);
     property("ParentFont", &TDrawGrid::ParentFont, &TDrawGrid::SetParentFont).Default(true);
+    property("ParentShowHint", &TDrawGrid::ParentShowHint, &TDrawGrid::SetParentShowHint)
+        .Default(true);
     property("ScrollBars", &TDrawGrid::ScrollBars, &TDrawGrid::SetScrollBars).Default(ssBoth);
-    property("ShowHint", &TDrawGrid::ShowHint, &TDrawGrid::SetShowHint).Default(false);
+    property("ShowHint", &TDrawGrid::ShowHint, &TDrawGrid::SetShowHint)
+        .Default(false)
+        .Stored(&TDrawGrid::IsShowHintStored);
     property("TabOrder", &TDrawGrid::TabOrder, &TDrawGrid::SetTabOrder).Default(-1);
     property("TabStop", &TDrawGrid::TabStop, &TDrawGrid::SetTabStop).Default(true);
     property("Visible", &TDrawGrid::Visible, &TDrawGrid::SetVisible).Default(true);

@@ -7,17 +7,24 @@
 namespace vcl::detail {
 
 // Placement, colour, font, visibility and the hint, with the class's colour defaults.
+// What a control takes from its parent is stored only where it does not.
 template <class P>
 void PublishAppearance(P& p, TColor color, bool parentColor) {
     p.property("Align", &TControl::Align, &TControl::SetAlign).Default(alNone);
-    p.property("Color", &TControl::Color, &TControl::SetColor).Default(color);
+    p.property("Color", &TControl::Color, &TControl::SetColor)
+        .Default(color)
+        .Stored(&TControl::IsColorStored);
     p.property("Constraints", &TControl::Constraints, &TControl::SetConstraints);
     p.property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
-    p.property("Font", &TControl::Font, &TControl::SetFont);
+    p.property("Font", &TControl::Font, &TControl::SetFont).Stored(&TControl::IsFontStored);
     p.property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor)
         .Default(parentColor);
     p.property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true);
-    p.property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).Default(false);
+    p.property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint)
+        .Default(true);
+    p.property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
+        .Default(false)
+        .Stored(&TControl::IsShowHintStored);
     p.property("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
 }
 

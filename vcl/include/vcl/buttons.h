@@ -32,7 +32,7 @@ public:
     // Pixels from the edge to the glyph; -1 centres glyph and caption together.
     int Margin() const { return margin_; }
     void SetMargin(int value);
-    // Pixels between the glyph and the caption.
+    // Pixels between the glyph and the caption; -1 spaces them evenly.
     int Spacing() const { return spacing_; }
     void SetSpacing(int value);
     TNumGlyphs NumGlyphs() const { return numGlyphs_; }
@@ -48,6 +48,18 @@ private:
     int spacing_ = 4;
     TNumGlyphs numGlyphs_ = TNumGlyphs(1);
 };
+
+// Where a glyph button draws its glyph and its caption, in a client area of `width` by
+// `height` pixels, for a glyph and a caption of the given sizes (0 by 0 for none).
+// Layout says which side the glyph takes; the pair sits Margin pixels off that edge,
+// Spacing apart. Margin -1 centres the pair, Spacing -1 spaces it evenly (with Margin
+// -1 too, margin and spacing are equal). Across the layout, each part is centred.
+struct TButtonGlyphPlaces {
+    TRect Glyph;
+    TRect Caption;
+};
+TButtonGlyphPlaces PlaceGlyphAndCaption(int width, int height, TPoint glyphSize, TPoint captionSize,
+                                        TButtonLayout layout, int margin, int spacing);
 
 // The caption of a stock button kind: "OK", "Cancel", "&Help", "&Yes", "&No", "&Close",
 // "Abort", "&Retry", "&Ignore", "&All"; empty for bkCustom.

@@ -148,10 +148,18 @@ public:
     void SetText(const String& text);
     const String& Caption() const { return text_; }
     void SetCaption(const String& text) { SetText(text); }
+    // The text the control shows as its tool tip while ShowHint is on.
     const String& Hint() const { return hint_; }
-    void SetHint(const String& hint) { hint_ = hint; }
+    void SetHint(const String& hint);
+    // An explicit ShowHint ends ParentShowHint.
     bool ShowHint() const { return showHint_; }
-    void SetShowHint(bool value) { showHint_ = value; }
+    void SetShowHint(bool value);
+    bool ParentShowHint() const { return parentShowHint_; }
+    void SetParentShowHint(bool value);
+    // What follows the parent is not stored in form files.
+    bool IsColorStored() const { return !parentColor_; }
+    bool IsFontStored() const { return !parentFont_; }
+    bool IsShowHintStored() const { return !parentShowHint_; }
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor cursor);
     TSizeConstraints* Constraints() const { return constraints_.get(); }
@@ -221,6 +229,7 @@ protected:
     virtual void TextChanged() {}
     virtual void FontChanged();
     virtual void ColorChanged();
+    virtual void ShowHintChanged();
     // The size changed: fires OnResize (not while the control is being read).
     virtual void Resize();
     virtual void VisibleChanging() {}
@@ -228,9 +237,10 @@ protected:
     virtual TPoint ClientOffset() const { return {}; }
     // The form, if any, that this control sits on; nil for a form itself.
     TCustomForm* ParentForm() const;
-    // Parent colour and font follow the parent's when the Parent* flags are set.
+    // Parent colour, font and ShowHint follow the parent's when the Parent* flags are set.
     void ParentColorChanged();
     void ParentFontChanged();
+    void ParentShowHintChanged();
 
 private:
     friend class TWinControl;
@@ -258,6 +268,7 @@ private:
     bool parentFont_ = true;
     bool followingParentFont_ = false;
     bool showHint_ = false;
+    bool parentShowHint_ = true;
     bool pressed_ = false;      // a press went through and waits for its release
     bool doublePress_ = false;  // that press was the second one of a double click
     TMouseButton pressedButton_ = mbLeft;
@@ -352,6 +363,7 @@ protected:
     void Resize() override;
     void FontChanged() override;
     void ColorChanged() override;
+    void ShowHintChanged() override;
     void Loaded() override;
 
 private:
@@ -390,5 +402,10 @@ public:
 
 // A window handle's number, for a control that has one.
 HWND AllocateWindowHandle();
+
+// A hint "short|long" holds the tool tip before the bar and the longer text after it;
+// a hint without a bar is both.
+String GetShortHint(const String& hint);
+String GetLongHint(const String& hint);
 
 }  // namespace vcl

@@ -34,6 +34,7 @@ enum class TChange : uint8_t {
     Order,
     State,
     Cursor,
+    Hint,
     Contents,
 };
 
@@ -80,7 +81,7 @@ enum TSystemMetric : uint8_t {
     SM_CXFRAME = 32,
     SM_CYMENU = 15,
     SM_CXEDGE = 45,
-    SM_CYTABS = 100,     // the tab row of a page control
+    SM_CYTABS = 100,        // the tab row of a page control
     SM_CXSHEETINSET = 101,  // a page control's sheets inset from its edge
 };
 

@@ -11,23 +11,12 @@
 
 #include "qt_controls.h"
 #include "qt_convert.h"
+#include "qt_glyph_button.h"
 #include "vcl/buttons.h"
 
 namespace vcl {
 
 namespace {
-
-Qt::Alignment HorizontalAlignment(TAlignment alignment) {
-    switch (alignment) {
-        case taRightJustify:
-            return Qt::AlignRight;
-        case taCenter:
-            return Qt::AlignHCenter;
-        case taLeftJustify:
-            break;
-    }
-    return Qt::AlignLeft;
-}
 
 Qt::Alignment VerticalAlignment(TTextLayout layout) {
     switch (layout) {
@@ -68,7 +57,7 @@ protected:
         MirrorBounds();
     }
     void MirrorStyle() override {
-        label_->setAlignment(HorizontalAlignment(Label().Alignment()) |
+        label_->setAlignment(ToQtAlignment(Label().Alignment()) |
                              VerticalAlignment(Label().Layout()));
         label_->setWordWrap(Label().WordWrap());
         label_->setAutoFillBackground(!Label().Transparent());
@@ -133,11 +122,13 @@ QStyle::StandardPixmap StockIcon(TBitBtnKind kind) {
     return QStyle::SP_CustomBase;
 }
 
-// A push button looks pressed while the model holds a press of it.
+// A push button looks pressed while the model holds a press of it. A bitmap button
+// places its glyph as its layout says.
 class TQtButtonPeer : public TQtPeer {
 public:
     TQtButtonPeer(TQtWidgetSet& widgetSet, TButton& button)
-        : TQtPeer(widgetSet, button), button_(new QPushButton) {
+        : TQtPeer(widgetSet, button),
+          button_(dynamic_cast<TBitBtn*>(&button) ? new TQtGlyphButton : new QPushButton) {
         Attach(button_);
     }
 
@@ -152,6 +143,8 @@ protected:
             button_->setIcon({});
         else
             button_->setIcon(button_->style()->standardIcon(icon, nullptr, button_));
+        if (auto* glyphButton = dynamic_cast<TQtGlyphButton*>(button_))
+            glyphButton->SetGlyphLayout(bitBtn->Layout(), bitBtn->Margin(), bitBtn->Spacing());
     }
     // The button face is the style's; the font's colour is the caption's.
     QPalette::ColorRole BackgroundRole() const override { return QPalette::Button; }

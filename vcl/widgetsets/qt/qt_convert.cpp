@@ -168,6 +168,18 @@ void AssignQFont(TFont& font, const QFont& qfont) {
     font.SetStyle(style);
 }
 
+Qt::Alignment ToQtAlignment(TAlignment alignment) {
+    switch (alignment) {
+        case taRightJustify:
+            return Qt::AlignRight;
+        case taCenter:
+            return Qt::AlignHCenter;
+        case taLeftJustify:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
 Qt::CursorShape ToCursorShape(TCursor cursor) {
     for (auto [platform, shape] : CursorShapes)
         if (platform == cursor) return shape;

@@ -1,5 +1,5 @@
 // Conversions between the platform's values and Qt's: strings and text positions,
-// colours, fonts, cursors, keys and mouse buttons.
+// colours, fonts, cursors, alignments, keys and mouse buttons.
 #pragma once
 
 #include <QColor>
@@ -10,6 +10,7 @@
 
 #include "vcl/controls.h"
 #include "vcl/menus.h"
+#include "vcl/stdctrls.h"
 
 namespace vcl {
 
@@ -36,6 +37,8 @@ QFont ToQFont(const TFont& font);
 void AssignQFont(TFont& font, const QFont& qfont);
 
 Qt::CursorShape ToCursorShape(TCursor cursor);
+// The horizontal part of a text's alignment.
+Qt::Alignment ToQtAlignment(TAlignment alignment);
 
 // The platform's virtual key of a Qt key; 0 for a key it has none for.
 Word VirtualKey(int qtKey);

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "qt_controls.h"
 #include "qt_convert.h"
@@ -105,6 +107,11 @@ protected:
             bars == ssVertical || bars == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         memo_->setFrameShape(memo.BorderStyle() == TBorderStyle(bsSingle) ? QFrame::StyledPanel
                                                                           : QFrame::NoFrame);
+        QTextOption option = memo_->document()->defaultTextOption();
+        if (option.alignment() != ToQtAlignment(memo.Alignment())) {
+            option.setAlignment(ToQtAlignment(memo.Alignment()));
+            memo_->document()->setDefaultTextOption(option);
+        }
     }
     int NativeCaretAt(QPoint global) const override {
         return memo_->cursorForPosition(memo_->viewport()->mapFromGlobal(global)).position();

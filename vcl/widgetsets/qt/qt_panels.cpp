@@ -49,18 +49,6 @@ private:
     QPointer<TQtPaintedWidget> painted_;
 };
 
-Qt::Alignment CaptionAlignment(TAlignment alignment) {
-    switch (alignment) {
-        case taLeftJustify:
-            return Qt::AlignLeft | Qt::AlignVCenter;
-        case taRightJustify:
-            return Qt::AlignRight | Qt::AlignVCenter;
-        case taCenter:
-            break;
-    }
-    return Qt::AlignCenter;
-}
-
 // Draws a bevel of `width` pixels around `area` and takes it off.
 void DrawBevel(QPainter& painter, QRect& area, TPanelBevel bevel, int width,
                const QPalette& palette) {
@@ -92,7 +80,8 @@ protected:
                     -panel.BorderWidth());
         DrawBevel(painter, area, panel.BevelInner(), panel.BevelWidth(), palette);
         painter.setPen(palette.color(QPalette::WindowText));
-        painter.drawText(area, CaptionAlignment(panel.Alignment()) | Qt::TextSingleLine,
+        painter.drawText(area,
+                         ToQtAlignment(panel.Alignment()) | Qt::AlignVCenter | Qt::TextSingleLine,
                          ToQString(StripHotkey(panel.Caption())));
     }
 };

@@ -155,6 +155,9 @@ void TQtPeer::Changed(TChange change) {
             else
                 widget_->setCursor(ToCursorShape(control_.Cursor()));
             break;
+        case TChange::Hint:
+            MirrorHint();
+            break;
         case TChange::Contents:
             MirrorContents();
             break;
@@ -174,7 +177,12 @@ void TQtPeer::MirrorAll() {
     MirrorBounds();
     MirrorEnabled();
     MirrorVisible();
+    MirrorHint();
     Changed(TChange::Cursor);
+}
+
+void TQtPeer::MirrorHint() {
+    widget_->setToolTip(control_.ShowHint() ? ToQString(GetShortHint(control_.Hint())) : QString());
 }
 
 QPoint TQtPeer::ClientOrigin() const {

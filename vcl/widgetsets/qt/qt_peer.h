@@ -84,6 +84,8 @@ protected:
     virtual void MirrorStyle() {}
     virtual void MirrorState() {}
     virtual void MirrorContents();
+    // The short part of the hint as the tool tip, while the control shows hints.
+    void MirrorHint();
     // The palette role the control's Color paints, and the one its font colour does.
     virtual QPalette::ColorRole BackgroundRole() const { return QPalette::Window; }
     virtual QPalette::ColorRole TextRole() const { return QPalette::WindowText; }
