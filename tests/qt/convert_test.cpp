@@ -73,12 +73,17 @@ TEST_F(QtColours, SystemColoursComeFromThePaletteAndOthersAreRgb) {
     EXPECT_EQ(ToQColor(clNone), QColor(Qt::white));
 }
 
-TEST_F(QtColours, FontsCarryNameHeightAndStyle) {
+TEST_F(QtColours, FontsCarryNameHeightStyleAndPitch) {
     TFont font;
     font.SetName("Courier");
     font.SetHeight(-15);
     font.SetStyle({fsUnderline, fsStrikeOut});
+    EXPECT_FALSE(ToQFont(font).fixedPitch());
+    font.SetPitch(fpFixed);
+    EXPECT_TRUE(ToQFont(font).fixedPitch());
+    font.SetPitch(fpVariable);
     const QFont shown = ToQFont(font);
+    EXPECT_FALSE(shown.fixedPitch());
     EXPECT_EQ(shown.family(), "Courier");
     EXPECT_EQ(shown.pixelSize(), 15);
     EXPECT_TRUE(shown.underline());

@@ -1,5 +1,5 @@
 // List boxes: Qt's rows are where the model's ItemRect puts them, a click toggles a mark
-// in a list of toggling marks, and scrolling moves TopIndex.
+// in a list of toggling marks, and scrolling moves TopIndex; the same in columns.
 #include <QListWidget>
 #include <QScrollBar>
 
@@ -92,6 +92,70 @@ TEST_F(QtListBox, ScrollingMovesTopIndexAndTopIndexScrolls) {
     EXPECT_EQ(list->ItemIndex(), 3) << "the click landed on the row the model names";
     list->SetTopIndex(0);
     EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+}
+
+// Twelve items in columns of 58 pixels, three rows high above the horizontal scroll bar:
+// 0-2, 3-5, 6-8 and 9-11, of which two are shown.
+class QtColumnsListBox : public QtListBox {
+protected:
+    void SetUp() override {
+        QtListBox::SetUp();
+        for (const char* item : {"eight", "nine", "ten", "eleven", "twelve"})
+            list->Items()->Add(item);
+        list->SetColumns(2);
+        Settle();
+    }
+    void ExpectShownWhereTheModelSays(std::initializer_list<int> items) const {
+        for (int i : items) {
+            const TRect item = list->ItemRect(i);
+            EXPECT_EQ(view->visualItemRect(view->item(i)),
+                      QRect(item.Left, item.Top, item.Width(), item.Height()))
+                << "item " << i;
+        }
+    }
+    QScrollBar* ColumnBar() const { return view->horizontalScrollBar(); }
+};
+
+TEST_F(QtColumnsListBox, ColumnsSitWhereTheModelsItemRectSays) {
+    ASSERT_EQ(list->VisibleItemRows(), 3);
+    ExpectShownWhereTheModelSays({0, 2, 3, 5});
+    EXPECT_TRUE(ColumnBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    EXPECT_EQ(view->viewport()->height(), list->ClientHeight()) << "the bar is the model's";
+}
+
+TEST_F(QtColumnsListBox, AClickInTheSecondColumnSelectsItsItem) {
+    ClickItem(4);
+    EXPECT_EQ(list->ItemIndex(), 4);
+    EXPECT_EQ(ShownMarked(), std::vector<int>{4});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(QtColumnsListBox, TheScrollBarMovesTopIndexByColumnsAndTopIndexMovesTheBar) {
+    ColumnBar()->setValue(1);
+    EXPECT_EQ(list->TopIndex(), 3);
+    ExpectShownWhereTheModelSays({3, 7});
+    ClickItem(7);
+    EXPECT_EQ(list->ItemIndex(), 7) << "the click landed on the item the model names";
+    list->SetTopIndex(7);
+    EXPECT_EQ(list->TopIndex(), 6);
+    EXPECT_EQ(ColumnBar()->value(), 2);
+    ExpectShownWhereTheModelSays({6, 9});
+    list->SetItemIndex(1);
+    EXPECT_EQ(ColumnBar()->value(), 0);
+}
+
+TEST_F(QtColumnsListBox, WithoutColumnsTheListIsOneColumnAgain) {
+    ColumnBar()->setValue(1);
+    list->SetColumns(0);
+    EXPECT_FALSE(view->isWrapping());
+    EXPECT_FALSE(ColumnBar()->isVisible());
+    EXPECT_EQ(view->verticalScrollBar()->value(), list->TopIndex());
+    view->verticalScrollBar()->setValue(5);
+    EXPECT_EQ(list->TopIndex(), 5);
+    const TRect item = list->ItemRect(6);
+    EXPECT_EQ(view->visualItemRect(view->item(6)).top(), item.Top);
+    EXPECT_EQ(view->visualItemRect(view->item(6)).left(), item.Left);
 }
 
 }  // namespace

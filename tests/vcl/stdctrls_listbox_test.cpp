@@ -2,9 +2,12 @@
 // OnClick, item geometry and the marks following their items.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "stdctrls_fixture.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
+#include "vcl/widgetset.h"
 
 namespace vcl::stdctrls_test {
 namespace {
@@ -198,6 +201,65 @@ TEST_F(ListBoxTest, ChoosingScrollsTheItemIntoView) {
     EXPECT_EQ(list->TopIndex(), 3);
     list->SetItemIndex(0);
     EXPECT_EQ(list->TopIndex(), 0);
+}
+
+// Ten items in two columns of 58 pixels, three rows high under the scroll bar that the
+// overflowing items need.
+class ColumnsListBoxTest : public ListBoxTest {
+protected:
+    ColumnsListBoxTest() {
+        for (const char* item : {"six", "seven", "eight", "nine"}) list->Items()->Add(item);
+        list->SetColumns(2);
+        list->SetBounds(0, 0, 121, 4 + GetSystemMetrics(SM_CYHSCROLL) + 3 * 13 + 6);
+    }
+};
+
+TEST_F(ColumnsListBoxTest, TheScrollBarOfOverflowingColumnsTakesItsHeight) {
+    const int inner = list->Height() - 4;
+    EXPECT_TRUE(list->HasColumnScrollBar());
+    EXPECT_EQ(list->ClientHeight(), inner - GetSystemMetrics(SM_CYHSCROLL));
+    EXPECT_EQ(list->VisibleItemRows(), 3);
+    list->Items()->Delete(9);
+    list->Items()->Delete(8);
+    EXPECT_FALSE(list->HasColumnScrollBar()) << "eight items fit four rows";
+    EXPECT_EQ(list->ClientHeight(), inner);
+    list->Items()->Add("again");
+    list->SetColumns(0);
+    EXPECT_FALSE(list->HasColumnScrollBar());
+    EXPECT_EQ(list->ClientHeight(), inner);
+}
+
+TEST_F(ColumnsListBoxTest, TopIndexIsTheFirstItemOfAColumn) {
+    struct {
+        const char* name;
+        int from;
+        std::function<void(TListBox&)> act;
+        int top;
+    } cases[] = {
+        {"SetTopIndex rounds down", 0, [](TListBox& l) { l.SetTopIndex(4); }, 3},
+        {"SetTopIndex to the last column", 0, [](TListBox& l) { l.SetTopIndex(9); }, 9},
+        {"SetTopIndex past the items", 0, [](TListBox& l) { l.SetTopIndex(20); }, 9},
+        {"an item past the view comes in on the right", 0, [](TListBox& l) { l.SetItemIndex(7); },
+         3},
+        {"the last item", 0, [](TListBox& l) { l.SetItemIndex(9); }, 6},
+        {"an item before the view comes in on the left", 6, [](TListBox& l) { l.SetItemIndex(4); },
+         3},
+        {"an item in view scrolls nothing", 3, [](TListBox& l) { l.SetItemIndex(8); }, 3},
+        {"shorter columns", 3, [](TListBox& l) { l.SetHeight(l.Height() - 13); }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->SetBounds(0, 0, 121, 4 + GetSystemMetrics(SM_CYHSCROLL) + 3 * 13 + 6);
+        list->SetTopIndex(c.from);
+        ASSERT_EQ(list->TopIndex(), c.from);
+        c.act(*list);
+        EXPECT_EQ(list->TopIndex(), c.top);
+        const int rows = list->VisibleItemRows();
+        const int second = c.top + rows + 1;  // the second item of the second column shown
+        EXPECT_EQ(list->ItemRect(c.top), Rect(0, 0, 58, 13));
+        EXPECT_EQ(list->ItemRect(second), Rect(58, 13, 116, 26));
+        EXPECT_EQ(list->ItemAtPos(Point(60, 14), false), std::min(second, 10));
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "publish_controls.h"
 #include "stdctrls_input.h"
+#include "vcl/widgetset.h"
 
 namespace vcl {
 
@@ -89,6 +90,7 @@ void TCustomListBox::SetItemHeight(int value) {
     itemHeight_ = value;
     Changed(TChange::Style);
     if (integralHeight_) SetBounds(Left(), Top(), Width(), Height());
+    SetTopIndex(topIndex_);  // the rows of a column may have changed
 }
 
 void TCustomListBox::SetColumns(int value) {
@@ -96,6 +98,7 @@ void TCustomListBox::SetColumns(int value) {
     if (columns_ == value) return;
     columns_ = value;
     Changed(TChange::Style);
+    SetTopIndex(topIndex_);  // to the top of its column
 }
 
 void TCustomListBox::SetIntegralHeight(bool value) {
@@ -109,10 +112,11 @@ void TCustomListBox::SetBorderStyle(TBorderStyle value) {
     if (borderStyle_ == value) return;
     borderStyle_ = value;
     Changed(TChange::Style);
+    SetTopIndex(topIndex_);  // the rows of a column may have changed
 }
 
 void TCustomListBox::SetTopIndex(int index) {
-    index = std::clamp(index, 0, std::max(items_->Count() - 1, 0));
+    index = ValidTopIndex(index);
     if (topIndex_ == index) return;
     topIndex_ = index;
     ShowChange(TChange::Contents);
@@ -138,7 +142,8 @@ TRect TCustomListBox::ItemRect(int index) const {
 
 TRect TCustomListBox::ClientRect() const {
     const int frame = FrameWidth();
-    return Rect(0, 0, std::max(Width() - 2 * frame, 0), std::max(Height() - 2 * frame, 0));
+    const int bar = HasColumnScrollBar() ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+    return Rect(0, 0, std::max(Width() - 2 * frame, 0), std::max(Height() - 2 * frame - bar, 0));
 }
 
 void TCustomListBox::SetBounds(int left, int top, int width, int height) {
@@ -148,6 +153,7 @@ void TCustomListBox::SetBounds(int left, int top, int width, int height) {
         height = rows * itemHeight_ + frame;
     }
     TWinControl::SetBounds(left, top, width, height);
+    SetTopIndex(topIndex_);  // the rows of a column may have changed
 }
 
 void TCustomListBox::InputClickItem(int index, TShiftState shift) {
@@ -244,7 +250,7 @@ void TCustomListBox::StringsChanged(TStringsChange change, int index, int other)
             Changed(TChange::Items);
             return;
     }
-    topIndex_ = std::clamp(topIndex_, 0, std::max(items_->Count() - 1, 0));
+    topIndex_ = ValidTopIndex(topIndex_);
     ShowChange(TChange::Items);
 }
 
@@ -275,11 +281,11 @@ void TCustomListBox::MarkRange(int from, int to) {
 }
 
 void TCustomListBox::MakeVisible(int index) {
-    const int rows = VisibleItemRows() * std::max(columns_, 1);
+    const int shown = VisibleItemRows() * std::max(columns_, 1);
     if (index < topIndex_)
-        topIndex_ = index;
-    else if (index >= topIndex_ + rows)
-        topIndex_ = index - rows + 1;
+        topIndex_ = StepStart(index);
+    else if (index >= topIndex_ + shown)
+        topIndex_ = StepStart(index) + ScrollStep() - shown;
     else
         return;
     ShowChange(TChange::Contents);
@@ -294,7 +300,25 @@ int TCustomListBox::FrameWidth() const {
 }
 
 int TCustomListBox::VisibleItemRows() const {
-    return std::max(ClientHeight() / itemHeight_, 1);
+    return RowsIn(ClientHeight());
+}
+
+bool TCustomListBox::HasColumnScrollBar() const {
+    if (columns_ == 0) return false;
+    const int rowsWithoutBar = RowsIn(Height() - 2 * FrameWidth());
+    return items_->Count() > rowsWithoutBar * columns_;
+}
+
+int TCustomListBox::RowsIn(int height) const {
+    return std::max(height / itemHeight_, 1);
+}
+
+int TCustomListBox::ScrollStep() const {
+    return columns_ == 0 ? 1 : VisibleItemRows();
+}
+
+int TCustomListBox::ValidTopIndex(int index) const {
+    return StepStart(std::clamp(index, 0, std::max(items_->Count() - 1, 0)));
 }
 
 VCL_PUBLISHED(TCustomListBox, "StdCtrls") {}

@@ -533,6 +533,10 @@ public:
     void SetStyle(TListBoxStyle value);
     int ItemHeight() const { return itemHeight_; }
     void SetItemHeight(int value);
+    // Above 0, the items flow top to bottom through columns ClientWidth / Columns wide
+    // and VisibleItemRows high, and the list scrolls by whole columns: TopIndex is the
+    // first item of a column. When the items overflow the columns, a horizontal scroll
+    // bar takes GetSystemMetrics(SM_CYHSCROLL) off ClientHeight.
     int Columns() const { return columns_; }
     void SetColumns(int value);
     // Keeps the height to whole items (plus the frame).
@@ -543,6 +547,12 @@ public:
     // The first item shown at the top of the client area.
     int TopIndex() const { return topIndex_; }
     void SetTopIndex(int index);
+    // The rows of items that the client area shows, one at least.
+    int VisibleItemRows() const;
+    // The items one step of scrolling moves by: one, or a whole column in columns mode.
+    int ScrollStep() const;
+    // Whether the items overflow the columns, so that the horizontal scroll bar shows.
+    bool HasColumnScrollBar() const;
 
     // The item at a point of the client area, by ItemHeight from TopIndex; for a point
     // past the last item, -1 when `existing`, else the item count.
@@ -579,7 +589,12 @@ private:
     // Tells the peer, unless the items are inside an update bracket.
     void ShowChange(TChange change) const;
     int FrameWidth() const;
-    int VisibleItemRows() const;
+    // The whole rows of items in `height`, one at least.
+    int RowsIn(int height) const;
+    // The first item of the scroll step that holds `index`.
+    int StepStart(int index) const { return index - index % ScrollStep(); }
+    // `index` within the items and at the start of its scroll step.
+    int ValidTopIndex(int index) const;
 
     std::unique_ptr<TControlStrings> items_;
     std::vector<bool> marks_;

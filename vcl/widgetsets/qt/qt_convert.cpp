@@ -151,6 +151,9 @@ QFont ToQFont(const TFont& font) {
     qfont.setItalic(style.Contains(fsItalic));
     qfont.setUnderline(style.Contains(fsUnderline));
     qfont.setStrikeOut(style.Contains(fsStrikeOut));
+    // A fixed pitch asks for a fixed-pitch face when the named one is missing.
+    if (font.Pitch() != fpDefault) qfont.setFixedPitch(font.Pitch() == fpFixed);
+    if (font.Pitch() == fpFixed) qfont.setStyleHint(QFont::TypeWriter);
     return qfont;
 }
 

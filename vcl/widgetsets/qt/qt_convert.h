@@ -31,7 +31,7 @@ int ModelTextPosition(const String& text, int qtPosition);
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
 
-// Name, pixel height (the character height for a negative Height) and style.
+// Name, pixel height (the character height for a negative Height), style and pitch.
 QFont ToQFont(const TFont& font);
 // Takes name, height and style from a Qt font; the colour stays.
 void AssignQFont(TFont& font, const QFont& qfont);

@@ -144,16 +144,20 @@ private:
 };
 
 // Rows are ItemHeight pixels high and the view starts at the model's client origin,
-// so that the model's ItemAtPos names the row under the mouse.
+// so that the model's ItemAtPos names the row under the mouse. With Columns the items
+// wrap into columns of the model's width and rows, and the horizontal scroll bar steps
+// through the columns.
 class TQtListBoxPeer : public TQtPeer {
 public:
     TQtListBoxPeer(TQtWidgetSet& widgetSet, TCustomListBox& list)
         : TQtPeer(widgetSet, list), list_(new QListWidget) {
         list_->setUniformItemSizes(true);
         list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
         QObject::connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, Context(),
-                         [this](int top) { Input([&] { List().SetTopIndex(top); }); });
+                         [this](int top) { Scrolled(top, false); });
+        QObject::connect(list_->horizontalScrollBar(), &QScrollBar::valueChanged, Context(),
+                         [this](int column) { Scrolled(column, true); });
         Attach(list_);
     }
 
@@ -167,7 +171,7 @@ protected:
         const int frame = ClientOrigin().x();
         list_->setFrameStyle(frame > 0 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
         list_->setLineWidth(frame);
-        for (int i = 0; i < list_->count(); ++i) list_->item(i)->setSizeHint(RowSize());
+        MirrorLayout();
     }
     void MirrorItems() override {
         const QStringList texts = ItemTexts(*List().Items());
@@ -175,10 +179,11 @@ protected:
         for (int i = 0; i < list_->count(); ++i) shown.append(list_->item(i)->text());
         if (shown != texts) {
             const QSignalBlocker blocker(list_->verticalScrollBar());
+            const QSignalBlocker columnBlocker(list_->horizontalScrollBar());
             list_->clear();
             list_->addItems(texts);
-            for (int i = 0; i < list_->count(); ++i) list_->item(i)->setSizeHint(RowSize());
         }
+        MirrorLayout();
         MirrorSelection();
     }
     void MirrorSelection() override {
@@ -193,16 +198,49 @@ protected:
     }
     void MirrorContents() override {
         const QSignalBlocker blocker(list_->verticalScrollBar());
-        if (list_->verticalScrollBar()->value() != List().TopIndex())
-            list_->verticalScrollBar()->setValue(List().TopIndex());
+        const QSignalBlocker columnBlocker(list_->horizontalScrollBar());
+        const int step = List().TopIndex() / List().ScrollStep();
+        QScrollBar* bar = Columned() ? list_->horizontalScrollBar() : list_->verticalScrollBar();
+        if (bar->value() != step) bar->setValue(step);
         list_->viewport()->update();
+    }
+    // The width of the columns follows the model's client width.
+    void MirrorBounds() override {
+        TQtPeer::MirrorBounds();
+        MirrorLayout();
     }
     QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
     QPalette::ColorRole TextRole() const override { return QPalette::Text; }
 
 private:
     TCustomListBox& List() const { return ControlAs<TCustomListBox>(); }
-    QSize RowSize() const { return {0, List().ItemHeight()}; }
+    bool Columned() const { return List().Columns() > 0; }
+    // One column's width in columns mode; without, Qt stretches the rows to its width.
+    QSize ItemSize() const {
+        const TCustomListBox& list = List();
+        return {Columned() ? list.ClientWidth() / list.Columns() : 0, list.ItemHeight()};
+    }
+
+    // Flow, scroll bars and item sizes as the model lays out its items, laid out now so
+    // that the scroll bars can take TopIndex.
+    void MirrorLayout() {
+        const QSignalBlocker blocker(list_->verticalScrollBar());
+        const QSignalBlocker columnBlocker(list_->horizontalScrollBar());
+        list_->setWrapping(Columned());
+        list_->setVerticalScrollBarPolicy(Columned() ? Qt::ScrollBarAlwaysOff
+                                                     : Qt::ScrollBarAsNeeded);
+        list_->setHorizontalScrollBarPolicy(List().HasColumnScrollBar() ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
+        const QSize size = ItemSize();
+        for (int i = 0; i < list_->count(); ++i) list_->item(i)->setSizeHint(size);
+        list_->doItemsLayout();
+        MirrorContents();
+    }
+    // The user moved a scroll bar to `step`: a row, or with `columns` a column.
+    void Scrolled(int step, bool columns) {
+        if (columns != Columned()) return;
+        Input([&] { List().SetTopIndex(step * List().ScrollStep()); });
+    }
 
     QListWidget* list_;
 };
