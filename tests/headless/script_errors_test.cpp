@@ -169,6 +169,8 @@ TEST_F(ScriptTest, MalformedLinesFailWithoutHarm) {
         "answer ok lines 'open",
         "key +",
         "key shift+",
+        "key ab",
+        "key %",
         "menu ScriptForm ////",
         "toggle ScriptForm.List1 -1",
         "wait 99999999999",

@@ -44,6 +44,18 @@ TEST_F(ScriptTest, TabMovesTheFocusInTabOrderWithoutTypingIntoTheNextControl) {
     EXPECT_EQ(form->Clicks, 0);
 }
 
+TEST_F(ScriptTest, LetterKeysTypeAndWithAltPressTheMarkedButton) {
+    EXPECT_EQ(Output("focus ScriptForm.Edit1\n"
+                     "key shift+h\n"
+                     "key i\n"
+                     "key 2\n"
+                     "key alt+c\n"
+                     "print ScriptForm.Edit1.Text\n"
+                     "print ScriptForm.Label1.Caption"),
+              "ScriptForm.Edit1.Text = \"Hi2\"\n"
+              "ScriptForm.Label1.Caption = \"Clicks: 1\"\n");
+}
+
 TEST_F(ScriptTest, EnterTypesALineBreakIntoAMemo) {
     EXPECT_EQ(Output("focus ScriptForm.Memo1\n"
                      "key end\n"

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "qt/qt_convert.h"
 #include "qt_fixture.h"
 #include "vcl/stdctrls.h"
 
@@ -119,6 +120,52 @@ TEST_F(QtEdit, AMemosLinesSitWhereItsAlignmentSays) {
         const int left = text->cursorRect(start).left();
         EXPECT_GE(left, c.lowest) << GetEnumName(TypeInfoOf<TAlignment>(), c.alignment);
         EXPECT_LE(left, c.highest) << GetEnumName(TypeInfoOf<TAlignment>(), c.alignment);
+    }
+}
+
+// The text that Qt's widget of a field shows selected.
+QString ShownSelection(const TCustomEdit& field) {
+    if (auto* line = qobject_cast<QLineEdit*>(TQtWidgetSet::WidgetOf(field)))
+        return line->selectedText();
+    auto* text = qobject_cast<QPlainTextEdit*>(TQtWidgetSet::WidgetOf(field));
+    return text ? text->textCursor().selectedText() : QString();
+}
+
+// Whether a pixel of the field's text area has the highlight colour of a selection.
+bool PaintsHighlight(const TCustomEdit& field) {
+    QWidget* widget = TQtWidgetSet::WidgetOf(field);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) widget = text->viewport();
+    const QColor highlight = widget->palette().color(QPalette::Highlight);
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == highlight) return true;
+    return false;
+}
+
+TEST_F(QtEdit, WithoutTheFocusTheSelectionShowsOnlyWhenItIsNotHidden) {
+    const struct {
+        TCustomEdit* field;
+        TCustomEdit* other;
+        bool hide;
+    } cases[] = {{edit, memo, true}, {edit, memo, false}, {memo, edit, true}, {memo, edit, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.field->ClassName() << " hiding " << c.hide);
+        c.field->SetHideSelection(c.hide);
+        c.field->SetText("hello world");
+        c.field->SetFocus();
+        c.field->SetSelLength(5);
+        EXPECT_EQ(ShownSelection(*c.field), "hello");
+        c.other->SetFocus();
+        Settle();
+        EXPECT_EQ(ShownSelection(*c.field), c.hide ? "" : "hello");
+        EXPECT_EQ(PaintsHighlight(*c.field), !c.hide);
+        EXPECT_EQ(c.field->SelStart(), 0);
+        EXPECT_EQ(c.field->SelLength(), 5);
+        c.field->SetHideSelection(!c.hide);
+        EXPECT_EQ(ShownSelection(*c.field), c.hide ? "hello" : "");
+        c.field->SetFocus();
+        EXPECT_EQ(ShownSelection(*c.field), ToQString(c.field->SelText()));
     }
 }
 

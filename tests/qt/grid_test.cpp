@@ -96,6 +96,31 @@ TEST_F(QtGrid, CellsArePaintedWhereCellRectPutsThem) {
     EXPECT_EQ(PixelAt({plain.Left + 3, plain.Bottom - 3}), ToQColor(grid->Color()));
 }
 
+TEST_F(QtGrid, CellTextsArePaintedOnlyWithDefaultDrawing) {
+    grid->SetFixedColor(clYellow);
+    grid->SetCells(0, 3, "Wide");
+    grid->SetCells(3, 3, "Wide");
+    const struct {
+        TRect cell;
+        QColor background;
+    } cells[] = {{grid->CellRect(0, 3), QColor(Qt::yellow)},
+                 {grid->CellRect(3, 3), ToQColor(grid->Color())}};
+    for (bool drawing : {false, true}) {
+        grid->SetDefaultDrawing(drawing);
+        Settle();
+        const QImage image = view->viewport()->grab().toImage();
+        for (const auto& [cell, background] : cells) {
+            // Inside the edge of a fixed cell: the text's pixels or none.
+            int inked = 0;
+            for (int y = cell.Top + 2; y < cell.Bottom - 2; ++y)
+                for (int x = cell.Left + 2; x < cell.Right - 2; ++x)
+                    inked += image.pixelColor(x, y) != background;
+            EXPECT_EQ(inked > 0, drawing) << "at " << cell.Left << ", " << cell.Top;
+            EXPECT_EQ(image.pixelColor(cell.Right - 3, cell.Bottom - 3), background);
+        }
+    }
+}
+
 TEST_F(QtGrid, DraggingAColumnEdgeInTheHeaderSizesTheColumnOnlyWithColSizing) {
     for (bool sizing : {false, true}) {
         grid->SetColWidths(1, 64);

@@ -16,7 +16,7 @@ protected:
         menu = new TMainMenu(form);
         options = Item(menu->Items(), "&Options");
         refresh = Item(options, "&Refresh");
-        refresh->SetShortCut(TShortCut(0x4000 | 'R'));  // Ctrl+R
+        refresh->SetShortCut(ShortCut('R', {ssCtrl}));
         Item(options, "-");
         onTop = Item(options, "Stay on &Top");
         onTop->OnClick = [this](TObject*) { onTop->SetChecked(!onTop->Checked()); };

@@ -145,6 +145,43 @@ TEST_F(QtWidgetSet, TheColourDialogAnswersWithTheChosenColour) {
     EXPECT_EQ(dialog.Color(), MakeColor(0x563412));
 }
 
+TEST_F(QtWidgetSet, TheColourDialogShowsTheCustomColoursAndKeepsThemWhenConfirmed) {
+    TColorDialog dialog(nullptr);
+    dialog.CustomColors()->SetText("ColorA=0000FF\nColorB=none\nColorC=563412\n");
+    std::vector<QColor> shown;
+    WhenModal<QColorDialog>([&](QColorDialog& box) {
+        for (int i = 0; i < 3; ++i) shown.push_back(QColorDialog::customColor(i));
+        QColorDialog::setCustomColor(1, QColor(0x12, 0x34, 0x56));
+        box.accept();
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(shown, (std::vector<QColor>{Qt::red, Qt::white, QColor(0x12, 0x34, 0x56)}));
+    EXPECT_EQ(dialog.CustomColors()->Count(), 16);
+    EXPECT_EQ(dialog.CustomColors()->Values("ColorA"), "0000FF");
+    EXPECT_EQ(dialog.CustomColors()->Values("ColorB"), "563412");
+    const String kept = dialog.CustomColors()->Text();
+    WhenModal<QColorDialog>([](QColorDialog& box) {
+        QColorDialog::setCustomColor(0, Qt::green);
+        box.reject();
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.CustomColors()->Text(), kept);
+}
+
+TEST_F(QtWidgetSet, TheFontDialogKeepsTheChosenSizeWithinTheLimits) {
+    TFontDialog dialog(nullptr);
+    dialog.SetOptions({fdLimitSize});
+    dialog.SetMaxFontSize(20);
+    WhenModal<QFontDialog>([](QFontDialog& shown) {
+        QFont font = shown.currentFont();
+        font.setPointSize(30);
+        shown.setCurrentFont(font);
+        shown.accept();
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.Font()->Size(), 20);
+}
+
 TEST_F(QtWidgetSet, TheFontDialogAnswersWithTheChosenFont) {
     // The dialog lists the styles of real families only, not of aliases.
     QString family;

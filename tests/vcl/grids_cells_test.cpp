@@ -224,8 +224,10 @@ TEST_F(GridPeer, IsToldOfEachKindOfChange) {
         {"column width", [&] { grid->SetColWidths(0, 30); }, TChange::Bounds},
         {"options", [&] { grid->SetOptions(TGridOptions{goColSizing}); }, TChange::Style},
         {"fixed colour", [&] { grid->SetFixedColor(clRed); }, TChange::Color},
+        {"default drawing", [&] { grid->SetDefaultDrawing(false); }, TChange::Style},
+        {"same default drawing", [&] { grid->SetDefaultDrawing(false); }, TChange::Style},
     };
-    int expected[] = {1, 0, 1, 1, 1, 1, 1, 1};
+    int expected[] = {1, 0, 1, 1, 1, 1, 1, 1, 1, 0};
     for (size_t i = 0; i < steps.size(); ++i) {
         int before = peer->Count(steps[i].told);
         steps[i].change();

@@ -208,6 +208,16 @@ void TPageControl::InputSelectTab(int tabIndex) {
     OnChange(this);
 }
 
+bool TPageControl::DialogChar(Char key) {
+    for (int tab = 0; TTabSheet* page = VisibleTab(tab); ++tab) {
+        if (!IsAccel(key, page->Caption()) || !CanFocus()) continue;
+        SetFocus();
+        if (Focused()) InputSelectTab(tab);
+        return true;
+    }
+    return false;
+}
+
 TRect TPageControl::AlignRect() const {
     TRect client = ClientRect();
     int inset = GetSystemMetrics(SM_CXSHEETINSET);

@@ -91,6 +91,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     // A parent placing its aligned children does not need to be asked again.
     if (parent_ && !parent_->aligning_) RequestAlign();
     if (resized) Resize();
+    if (parent_) parent_->ChildPlacementChanged();
 }
 
 void TControl::RequestAlign() const {
@@ -129,6 +130,7 @@ void TControl::SetAlign(TAlign align) {
     align_ = align;
     // The old alignment may have taken room as well as the new one.
     if (parent_ && visible_) parent_->Realign();
+    if (parent_) parent_->ChildPlacementChanged();
 }
 
 void TControl::SetVisible(bool visible) {
@@ -139,6 +141,7 @@ void TControl::SetVisible(bool visible) {
     if (!visible)
         if (TCustomForm* form = ParentForm()) form->DefocusControl(this, false);
     if (parent_ && align_ != alNone) parent_->Realign();
+    if (parent_) parent_->ChildPlacementChanged();
 }
 
 void TControl::SetEnabled(bool enabled) {

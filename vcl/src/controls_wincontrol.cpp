@@ -53,6 +53,7 @@ void TWinControl::AttachControl(TControl* control) {
     control->ParentShowHintChanged();
     if (HandleAllocated()) control->CreateWindowTree();
     if (control->align_ != alNone && control->visible_) Realign();
+    ChildPlacementChanged();
 }
 
 // Called from a child's destructor too, so `control` is only compared, never asked.
@@ -62,6 +63,7 @@ void TWinControl::DetachControl(TControl* control) {
     control->parent_ = nullptr;
     if (TCustomForm* form = GetParentForm(this)) form->DefocusControl(control, true);
     if (control->align_ != alNone && control->visible_) Realign();
+    ChildPlacementChanged();
 }
 
 HWND TWinControl::Handle() {

@@ -1,8 +1,30 @@
 #include "vcl/dialogs.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
 #include "vcl/forms.h"
 
 namespace vcl {
+
+namespace {
+
+// "ColorA" for the first slot, up to "ColorP".
+String CustomColorName(size_t slot) {
+    return "Color" + String(1, static_cast<char>('A' + slot));
+}
+
+// A colour of 1 to 6 hex digits; none for any other text.
+std::optional<TColor> ParseCustomColor(const String& text) {
+    const char* end = text.data() + text.size();
+    uint32_t value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, value, 16);
+    if (text.empty() || text.size() > 6 || error != std::errc{} || stop != end) return std::nullopt;
+    return MakeColor(value);
+}
+
+}  // namespace
 
 bool TCommonDialog::Run(const std::function<bool()>& dialog) {
     OnShow(this);
@@ -16,13 +38,32 @@ TColorDialog::TColorDialog(TComponent* owner)
 
 TColorDialog::~TColorDialog() = default;
 
-void TColorDialog::SetCustomColors(TStrings* value) { customColors_->Assign(value); }
+void TColorDialog::SetCustomColors(TStrings* value) {
+    customColors_->Assign(value);
+}
+
+TCustomColorSlots TColorDialog::CustomColorSlots() const {
+    TCustomColorSlots colors;
+    for (size_t i = 0; i < colors.size(); ++i)
+        colors[i] = ParseCustomColor(customColors_->Values(CustomColorName(i))).value_or(clWhite);
+    return colors;
+}
+
+void TColorDialog::SetCustomColorSlots(const TCustomColorSlots& colors) {
+    customColors_->BeginUpdate();
+    customColors_->Clear();
+    for (size_t i = 0; i < colors.size(); ++i)
+        customColors_->Add(CustomColorName(i) + "=" + IntToHex(colors[i] & 0xFFFFFF, 6));
+    customColors_->EndUpdate();
+}
 
 bool TColorDialog::Execute() {
     return Run([this] {
         TColor chosen = color_;
-        if (!WidgetSet().ExecuteColorDialog(chosen)) return false;
+        TCustomColorSlots customColors = CustomColorSlots();
+        if (!WidgetSet().ExecuteColorDialog(chosen, customColors)) return false;
         color_ = chosen;
+        SetCustomColorSlots(customColors);
         return true;
     });
 }
@@ -37,20 +78,34 @@ bool TFontDialog::Execute() {
         TFont chosen;
         chosen.Assign(font_.get());
         if (!WidgetSet().ExecuteFontDialog(chosen)) return false;
+        if (const int size = AllowedSize(chosen.Size()); size != chosen.Size())
+            chosen.SetSize(size);
         font_->Assign(&chosen);
         return true;
     });
+}
+
+int TFontDialog::AllowedSize(int size) const {
+    if (!options_.Contains(fdLimitSize)) return size;
+    if (maxFontSize_ > 0) size = std::min(size, maxFontSize_);
+    if (minFontSize_ > 0) size = std::max(size, minFontSize_);
+    return size;
 }
 
 namespace {
 
 String CaptionOf(TMsgDlgType type) {
     switch (type) {
-        case mtWarning: return "Warning";
-        case mtError: return "Error";
-        case mtInformation: return "Information";
-        case mtConfirmation: return "Confirm";
-        case mtCustom: break;
+        case mtWarning:
+            return "Warning";
+        case mtError:
+            return "Error";
+        case mtInformation:
+            return "Information";
+        case mtConfirmation:
+            return "Confirm";
+        case mtCustom:
+            break;
     }
     return Application ? Application->Title() : String();
 }
@@ -84,8 +139,7 @@ VCL_PUBLISHED(TFontDialog, "Dialogs") {
     property("Font", &TFontDialog::Font, &TFontDialog::SetFont);
     property("MaxFontSize", &TFontDialog::MaxFontSize, &TFontDialog::SetMaxFontSize).Default(0);
     property("MinFontSize", &TFontDialog::MinFontSize, &TFontDialog::SetMinFontSize).Default(0);
-    property("Options", &TFontDialog::Options, &TFontDialog::SetOptions)
-        .Default(1 << fdEffects);
+    property("Options", &TFontDialog::Options, &TFontDialog::SetOptions).Default(1 << fdEffects);
 }
 
 }  // namespace vcl

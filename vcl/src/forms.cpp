@@ -155,9 +155,9 @@ TCustomForm::~TCustomForm() {
 
 void TCustomForm::Loaded() {
     TWinControl::Loaded();
-    if (clientWidthRead_ >= 0) TControl::SetClientWidth(std::exchange(clientWidthRead_, -1));
-    if (clientHeightRead_ >= 0) TControl::SetClientHeight(std::exchange(clientHeightRead_, -1));
     if (activeControl_ && GetParentForm(activeControl_) != this) activeControl_ = nullptr;
+    ApplyClientSize(std::exchange(clientWidthRead_, -1), std::exchange(clientHeightRead_, -1));
+    ScrollBarsChanged();
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
@@ -194,10 +194,17 @@ int TCustomForm::MenuHeight() const {
     return menu_ ? GetSystemMetrics(SM_CYMENU) : 0;
 }
 
-TRect TCustomForm::ClientRect() const {
+TPoint TCustomForm::InnerSize() const {
     const int frame = FrameWidth();
     const int above = CaptionHeight() + MenuHeight();
-    return Rect(0, 0, std::max(0, Width() - 2 * frame), std::max(0, Height() - 2 * frame - above));
+    return {std::max(0, Width() - 2 * frame), std::max(0, Height() - 2 * frame - above)};
+}
+
+TRect TCustomForm::ClientRect() const {
+    const TPoint inner = InnerSize();
+    const int vertBar = vertScrollBar_.Visible ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const int horzBar = horzScrollBar_.Visible ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+    return Rect(0, 0, std::max(0, inner.X - vertBar), std::max(0, inner.Y - horzBar));
 }
 
 TPoint TCustomForm::ClientOffset() const {
@@ -249,7 +256,7 @@ void TCustomForm::SetWindowState(TWindowState state) {
 void TCustomForm::SetAutoScroll(bool value) {
     if (value == autoScroll_) return;
     autoScroll_ = value;
-    Changed(TChange::Style);
+    ScrollBarsChanged();
 }
 
 void TCustomForm::SetMenu(TMainMenu* menu) {

@@ -1,8 +1,10 @@
 // The focus within a form: activation, focus moves with their OnExit and OnEnter, the
-// tab order and the dialog keys.
+// tab order, and the keys a form answers: dialog keys, menu shortcuts, accelerators.
 #include <algorithm>
+#include <functional>
 
 #include "vcl/forms.h"
+#include "vcl/menus.h"
 #include "vcl/sysutils.h"
 
 namespace vcl {
@@ -110,6 +112,7 @@ bool TCustomForm::FocusControl(TWinControl* control) {
     }
     if (previous && previous != control) previous->Changed(TChange::Focus);
     if (control) control->Changed(TChange::Focus);
+    ScrollInView(control);
     return true;
 }
 
@@ -149,29 +152,48 @@ void TCustomForm::SelectNext(TWinControl* current, bool forward, bool checkTabSt
 
 namespace {
 
-// Offers the key to the visible, enabled controls below `parent`, in their order.
-bool OfferDialogKey(const TWinControl& parent, Word key) {
+// Offers a key to the visible, enabled controls below `parent`, each before its own
+// children, until one takes it.
+bool OfferToControls(const TWinControl& parent, const std::function<bool(TControl&)>& take) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
         TControl* control = parent.Controls(i);
         if (!control->Visible() || !control->Enabled()) continue;
-        if (control->DialogKey(key)) return true;
-        if (auto* container = dynamic_cast<TWinControl*>(control); container && OfferDialogKey(*container, key))
+        if (take(*control)) return true;
+        if (auto* container = dynamic_cast<TWinControl*>(control);
+            container && OfferToControls(*container, take))
             return true;
     }
     return false;
 }
 
+// The character of an accelerator key: Alt (without Ctrl) with a letter or a digit.
+Char AcceleratorChar(Word key, TShiftState shift) {
+    const bool letter = key >= 'A' && key <= 'Z';
+    const bool digit = key >= '0' && key <= '9';
+    if (!shift.Contains(ssAlt) || shift.Contains(ssCtrl) || !(letter || digit)) return 0;
+    return static_cast<Char>(key);
+}
+
 }  // namespace
 
 void TCustomForm::KeyDown(Word& key, TShiftState shift) {
-    if (key == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
+    const bool plain = !shift.Contains(ssCtrl) && !shift.Contains(ssAlt);
+    if (key == VK_TAB && plain) {
         key = 0;
         SelectNext(activeControl_, !shift.Contains(ssShift), true);
     } else if (key == VK_F4 && shift.Contains(ssAlt)) {
         key = 0;
         Close();
-    } else if ((key == VK_RETURN || key == VK_ESCAPE) && !shift.Contains(ssCtrl) &&
-               !shift.Contains(ssAlt) && OfferDialogKey(*this, key)) {
+    } else if ((key == VK_RETURN || key == VK_ESCAPE) && plain &&
+               OfferToControls(*this, [key](TControl& c) { return c.DialogKey(key); })) {
+        key = 0;
+    } else if (TMenuItem* command =
+                   menu_ ? menu_->FindItemByShortCut(ShortCut(key, shift)) : nullptr) {
+        key = 0;
+        command->InputClick();
+    } else if (const Char accelerator = AcceleratorChar(key, shift);
+               accelerator != 0 &&
+               OfferToControls(*this, [=](TControl& c) { return c.DialogChar(accelerator); })) {
         key = 0;
     }
 }

@@ -1,6 +1,7 @@
 #include "vcl/menus.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "vcl/sysutils.h"
 #include "vcl/widgetset.h"
@@ -8,6 +9,29 @@
 namespace vcl {
 
 void TWidgetSet::MenuChanged(const TMenu&, const TMenuItem*) {}
+
+TShortCut ShortCut(Word key, TShiftState shift) {
+    int value = key & 0xFF;
+    if (shift.Contains(ssShift)) value |= scShift;
+    if (shift.Contains(ssCtrl)) value |= scCtrl;
+    if (shift.Contains(ssAlt)) value |= scAlt;
+    return TShortCut(value);
+}
+
+Char GetHotkey(const String& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] != '&') return caption[i + 1];
+        ++i;  // "&&" is a plain "&"
+    }
+    return 0;
+}
+
+bool IsAccel(Char key, const String& caption) {
+    const Char hotkey = GetHotkey(caption);
+    return hotkey != 0 && std::toupper(static_cast<unsigned char>(hotkey)) ==
+                              std::toupper(static_cast<unsigned char>(key));
+}
 
 String StripHotkey(const String& caption) {
     String plain;
@@ -70,7 +94,9 @@ void TMenuItem::SetRadioItem(bool value) {
     Changed();
 }
 
-void TMenuItem::SetGroupIndex(uint8_t value) { groupIndex_ = value; }
+void TMenuItem::SetGroupIndex(uint8_t value) {
+    groupIndex_ = value;
+}
 
 void TMenuItem::SetShortCut(TShortCut value) {
     if (shortCut_ == value) return;
@@ -79,23 +105,29 @@ void TMenuItem::SetShortCut(TShortCut value) {
 }
 
 TMenuItem* TMenuItem::Items(int index) const {
-    if (index < 0 || index >= Count()) throw EListError(Format("List index out of bounds (%d)", {index}));
+    if (index < 0 || index >= Count())
+        throw EListError(Format("List index out of bounds (%d)", {index}));
     return items_[static_cast<size_t>(index)];
 }
 
-int TMenuItem::MenuIndex() const { return parent_ ? parent_->IndexOf(this) : -1; }
+int TMenuItem::MenuIndex() const {
+    return parent_ ? parent_->IndexOf(this) : -1;
+}
 
 int TMenuItem::IndexOf(const TMenuItem* item) const {
     auto it = std::find(items_.begin(), items_.end(), item);
     return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
 }
 
-void TMenuItem::Add(TMenuItem* item) { Insert(Count(), item); }
+void TMenuItem::Add(TMenuItem* item) {
+    Insert(Count(), item);
+}
 
 void TMenuItem::Insert(int index, TMenuItem* item) {
     if (!item) return;
     if (item->parent_) throw EInvalidOperation("Menu inserted twice");
-    if (index < 0 || index > Count()) throw EListError(Format("List index out of bounds (%d)", {index}));
+    if (index < 0 || index > Count())
+        throw EListError(Format("List index out of bounds (%d)", {index}));
     items_.insert(items_.begin() + index, item);
     item->parent_ = this;
     if (TMenu* menu = GetParentMenu()) menu->Changed(nullptr);
@@ -109,7 +141,9 @@ void TMenuItem::Remove(TMenuItem* item) {
     if (TMenu* menu = GetParentMenu(); menu && !menu->DestroyingNow()) menu->Changed(nullptr);
 }
 
-void TMenuItem::Delete(int index) { Remove(Items(index)); }
+void TMenuItem::Delete(int index) {
+    Remove(Items(index));
+}
 
 void TMenuItem::Clear() {
     while (!items_.empty()) delete items_.back();
@@ -172,6 +206,24 @@ TMenuItem* TMenu::FindItemByPath(const String& path) const {
         start = bar + 1;
     }
     return const_cast<TMenuItem*>(item == items_ ? nullptr : item);
+}
+
+namespace {
+
+TMenuItem* FindReachableShortCut(const TMenuItem& parent, TShortCut shortCut) {
+    for (int i = 0; i < parent.Count(); ++i) {
+        TMenuItem* item = parent.Items(i);
+        if (!item->Visible() || !item->Enabled()) continue;
+        if (item->Count() == 0 && item->ShortCut() == shortCut) return item;
+        if (TMenuItem* found = FindReachableShortCut(*item, shortCut)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TMenuItem* TMenu::FindItemByShortCut(TShortCut shortCut) const {
+    return shortCut == 0 ? nullptr : FindReachableShortCut(*items_, shortCut);
 }
 
 void TMenu::Changed(TMenuItem* item) const {

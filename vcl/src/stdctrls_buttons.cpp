@@ -4,6 +4,7 @@
 #include "publish_controls.h"
 #include "text_metrics.h"
 #include "vcl/forms.h"
+#include "vcl/menus.h"
 
 namespace vcl {
 
@@ -14,6 +15,13 @@ TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) {
     SetControlStyle({csSetCaption, csDoubleClicks});
     SetColor(clBtnFace);
     SetTabStop(true);
+}
+
+bool TButtonControl::DialogChar(Char key) {
+    if (!IsAccel(key, Caption()) || !CanFocus()) return false;
+    SetFocus();
+    if (Focused()) UserClick();
+    return true;
 }
 
 void TButtonControl::KeyPress(Char& key) {
@@ -184,6 +192,14 @@ TRect TCustomGroupBox::AlignRect() const {
     r.Top += detail::TextLineHeight(*Font()) + GroupFrameWidth;
     r.Bottom -= GroupFrameWidth;
     return r;
+}
+
+bool TCustomGroupBox::DialogChar(Char key) {
+    if (!IsAccel(key, Caption()) || !CanFocus()) return false;
+    TCustomForm* form = GetParentForm(this);
+    TWinControl* first = form ? form->FindNextControl(this, true, true) : nullptr;
+    if (first && ContainsControl(first)) first->SetFocus();
+    return true;
 }
 
 void TCustomGroupBox::FontChanged() {

@@ -60,7 +60,7 @@ void TCustomEdit::SetAutoSize(bool value) {
 void TCustomEdit::SetHideSelection(bool value) {
     if (hideSelection_ == value) return;
     hideSelection_ = value;
-    Changed(TChange::Style);
+    Changed(TChange::Selection);
 }
 
 void TCustomEdit::SetBorderStyle(TBorderStyle value) {

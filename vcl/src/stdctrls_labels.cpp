@@ -98,6 +98,13 @@ void TCustomLabel::SetFocusControl(TWinControl* control) {
     if (control) FreeNotification(control);
 }
 
+bool TCustomLabel::DialogChar(Char key) {
+    if (!showAccelChar_ || !focusControl_ || !IsAccel(key, Caption()) || !focusControl_->CanFocus())
+        return false;
+    focusControl_->SetFocus();
+    return true;
+}
+
 String TCustomLabel::DisplayText() const {
     return showAccelChar_ ? StripHotkey(Caption()) : Caption();
 }

@@ -66,6 +66,9 @@ public:
     TRect TabRect(int tabIndex) const;
     // The user's choice of a tab: OnChanging may refuse it; then OnChange.
     void InputSelectTab(int tabIndex);
+    // The accelerator of a tab's caption chooses that tab as the user would and takes
+    // the focus.
+    bool DialogChar(Char key) override;
 
     TNotifyEvent OnChange;
     TTabChangingEvent OnChanging;

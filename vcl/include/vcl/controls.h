@@ -187,6 +187,10 @@ public:
     // Return or Escape that the focused control left to its form: a button that answers
     // to the key presses itself and says true.
     virtual bool DialogKey(Word /*key*/) { return false; }
+    // An accelerator key (Alt with a letter or digit, as the upper-case character) that
+    // the focused control left to its form: a control whose caption marks `key` with
+    // "&" does what its accelerator does and says true.
+    virtual bool DialogChar(Char /*key*/) { return false; }
 
     // Native and simulated input, in client coordinates of this control; `shift` holds
     // the keys held down (and ssDouble), the pressed button joins it. A press on a
@@ -365,6 +369,8 @@ protected:
     void ColorChanged() override;
     void ShowHintChanged() override;
     void Loaded() override;
+    // A child came or went, or its place, size, visibility or alignment changed.
+    virtual void ChildPlacementChanged() {}
 
 private:
     friend class TControl;

@@ -1,6 +1,7 @@
 // Dialogs: the common colour and font dialogs and message boxes.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "vcl/graphics.h"
@@ -31,8 +32,7 @@ private:
     Integer helpContext_ = 0;
 };
 
-VCL_ENUM(TColorDialogOption, cdFullOpen, cdPreventFullOpen, cdShowHelp, cdSolidColor,
-         cdAnyColor)
+VCL_ENUM(TColorDialogOption, cdFullOpen, cdPreventFullOpen, cdShowHelp, cdSolidColor, cdAnyColor)
 VCL_SET(TColorDialogOptions, TColorDialogOption)
 
 class TColorDialog : public TCommonDialog {
@@ -46,8 +46,14 @@ public:
     void SetColor(TColor color) { color_ = color; }
     TColorDialogOptions Options() const { return options_; }
     void SetOptions(TColorDialogOptions options) { options_ = options; }
+    // The custom colour slots, an entry "ColorA=BBGGRR" to "ColorP=BBGGRR" each: the
+    // slot's TColor in 6 hex digits. The dialog shows them and, confirmed, writes all 16.
     TStrings* CustomColors() const { return customColors_.get(); }
     void SetCustomColors(TStrings* value);
+    // The slots as CustomColors gives them; a slot without a valid entry is white.
+    TCustomColorSlots CustomColorSlots() const;
+    // Makes CustomColors the entries of the slots (plain RGB colours).
+    void SetCustomColorSlots(const TCustomColorSlots& colors);
 
 private:
     TColor color_ = clBlack;
@@ -56,9 +62,8 @@ private:
 };
 
 VCL_ENUM(TFontDialogOption, fdAnsiOnly, fdTrueTypeOnly, fdEffects, fdFixedPitchOnly,
-         fdForceFontExist, fdNoFaceSel, fdNoOEMFonts, fdNoSimulations, fdNoSizeSel,
-         fdNoStyleSel, fdNoVectorFonts, fdShowHelp, fdWysiwyg, fdLimitSize, fdScalableOnly,
-         fdApplyButton)
+         fdForceFontExist, fdNoFaceSel, fdNoOEMFonts, fdNoSimulations, fdNoSizeSel, fdNoStyleSel,
+         fdNoVectorFonts, fdShowHelp, fdWysiwyg, fdLimitSize, fdScalableOnly, fdApplyButton)
 VCL_SET(TFontDialogOptions, TFontDialogOption)
 VCL_ENUM(TFontDialogDevice, fdScreen, fdPrinter, fdBoth)
 
@@ -71,16 +76,21 @@ public:
     bool Execute() override;
     TFont* Font() const { return font_.get(); }
     void SetFont(TFont* font) { font_->Assign(font); }
+    // With fdLimitSize the chosen size is kept within these, 0 being no limit.
     Integer MinFontSize() const { return minFontSize_; }
     void SetMinFontSize(Integer value) { minFontSize_ = value; }
     Integer MaxFontSize() const { return maxFontSize_; }
     void SetMaxFontSize(Integer value) { maxFontSize_ = value; }
     TFontDialogOptions Options() const { return options_; }
     void SetOptions(TFontDialogOptions options) { options_ = options; }
+    // There is no printer: every device offers the screen's fonts.
     TFontDialogDevice Device() const { return device_; }
     void SetDevice(TFontDialogDevice device) { device_ = device; }
 
 private:
+    // `size` within the limits that the options ask for.
+    int AllowedSize(int size) const;
+
     std::unique_ptr<TFont> font_;
     Integer minFontSize_ = 0;
     Integer maxFontSize_ = 0;

@@ -56,6 +56,19 @@ private:
     mutable Completion complete_ = nullptr;
 };
 
+// One scroll bar of a form with AutoScroll, along its axis: how far the form's visible
+// unaligned controls reach when not scrolled (Range), how much of that the client area
+// shows (Page) and how far the controls are scrolled (Position, from 0 to MaxPosition).
+struct TFormScrollBar {
+    bool Visible = false;
+    int Range = 0;
+    int Page = 0;
+    int Position = 0;
+    // Range - Page while the bar shows; 0 while it does not.
+    int MaxPosition() const { return Visible ? Range - Page : 0; }
+    friend bool operator==(const TFormScrollBar&, const TFormScrollBar&) = default;
+};
+
 // A top-level window. A form class with a form resource reads it when it is created,
 // then runs OnCreate (see TFormOwner). A form starts hidden, 320 by 240 pixels at
 // (0, 0), sizeable, in clBtnFace; it joins Screen's forms at once and leaves them when
@@ -90,10 +103,27 @@ public:
     void SetMenu(TMainMenu* menu);
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool value) { keyPreview_ = value; }
-    // Kept for the peer: whether the form shows scroll bars for controls outside its
-    // client area.
+    // With AutoScroll, a form whose visible unaligned controls reach past its client
+    // area shows a scroll bar for that axis, which takes GetSystemMetrics(SM_CXVSCROLL)
+    // off ClientWidth (SM_CYHSCROLL off ClientHeight); the room it takes may call for the
+    // other bar. Scrolling moves every unaligned control by the distance scrolled;
+    // aligned controls stay. A bar that goes scrolls its axis back to 0, and so does
+    // turning AutoScroll off. The bars are worked out again when the form's size or
+    // AutoScroll changes, when the form has been read or is shown, and before each of
+    // the scrolling operations below.
     bool AutoScroll() const { return autoScroll_; }
     void SetAutoScroll(bool value);
+    const TFormScrollBar& HorzScrollBar() const { return horzScrollBar_; }
+    const TFormScrollBar& VertScrollBar() const { return vertScrollBar_; }
+    // Scrolls to the given positions, each clamped to 0..MaxPosition of its bar.
+    void ScrollTo(int horzPosition, int vertPosition);
+    void ScrollBy(int dx, int dy) {
+        ScrollTo(horzScrollBar_.Position + dx, vertScrollBar_.Position + dy);
+    }
+    // Scrolls as little as brings `control`, at any depth on the form, into the client
+    // area (its top left corner when it is larger); nothing for nil, the form itself or
+    // a control elsewhere. Each focus move on the form does it for the new control.
+    void ScrollInView(const TControl* control);
 
     // The control that has, or gets when the form is active, the keyboard focus.
     TWinControl* ActiveControl() const { return activeControl_; }
@@ -168,6 +198,10 @@ protected:
     void KeyDown(Word& key, TShiftState shift) override;
     void Loaded() override;
     void CreateHandle() override;
+    // The scroll bars follow the new size before the client area is laid out.
+    void Resize() override;
+    // The bars follow the controls as they come, go, move, show or hide.
+    void ChildPlacementChanged() override;
     TPoint ClientOffset() const override;
     // Frame and title bar around the client area, in pixels per side.
     int FrameWidth() const;
@@ -187,8 +221,23 @@ private:
     void ReleaseNow();
     void Deactivate();
     void ClientAreaChanged();
+    // Sizes the form so that its client area, beside the scroll bars it then needs, has
+    // the size given (as it had when it was written); -1 keeps that side.
+    void ApplyClientSize(int clientWidth, int clientHeight);
     void ApplyPosition();
     int MenuHeight() const;
+    // The area inside the frame, caption and menu: the client area and the scroll bars.
+    TPoint InnerSize() const;
+    // How far the visible unaligned controls reach when not scrolled.
+    TPoint ControlsExtent() const;
+    // Works the bars out again and scrolls back what they no longer allow, telling the
+    // peer of a change; true when a bar came or went.
+    bool UpdateScrollBars();
+    // UpdateScrollBars, then the client area is laid out again when a bar came or went.
+    void ScrollBarsChanged();
+    // Clamps the positions and moves the unaligned controls by the distance; true when
+    // they moved.
+    bool MoveScrollPositions(int horzPosition, int vertPosition);
     // `control` was hidden or disabled, or (`removing`) leaves the form's tree: the
     // focus may no longer rest on it, and a focus move under way is cancelled.
     void DefocusControl(const TControl* control, bool removing);
@@ -212,6 +261,9 @@ private:
     int clientHeightRead_ = -1;
     bool keyPreview_ = false;
     bool autoScroll_ = true;
+    TFormScrollBar horzScrollBar_;
+    TFormScrollBar vertScrollBar_;
+    bool scrollingControls_ = false;  // the controls are being moved by a scroll
     bool modal_ = false;
     bool releaseAfterModal_ = false;
 };

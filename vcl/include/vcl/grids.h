@@ -150,7 +150,9 @@ public:
     void SetBorderStyle(TBorderStyle style);
     TColor FixedColor() const { return fixedColor_; }
     void SetFixedColor(TColor color);
-    // The back end paints cells itself; off, the program paints them.
+    // On, the back end paints the cells with their texts. Off, it paints the background,
+    // the fixed cells and the lines but no texts: a program has no event to paint the
+    // cells in yet.
     bool DefaultDrawing() const { return defaultDrawing_; }
     void SetDefaultDrawing(bool value);
 

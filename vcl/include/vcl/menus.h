@@ -4,12 +4,19 @@
 #include <vector>
 
 #include "vcl/classes.h"
+#include "vcl/controls.h"
 
 namespace vcl {
 
-// A key with modifiers, as menu items show it: 0 for none.
+// A key with modifiers, as menu items show it: 0 for none. The virtual key is the low
+// byte; the modifiers are the bits scShift, scCtrl and scAlt.
 enum TShortCut : uint16_t {};
 VCL_ORDINAL_TYPE(TShortCut, tkInteger, otUWord, 0, 65535)
+constexpr int scShift = 0x2000;
+constexpr int scCtrl = 0x4000;
+constexpr int scAlt = 0x8000;
+// The shortcut of a key with the modifiers held (Shift, Ctrl, Alt; others count not).
+TShortCut ShortCut(Word key, TShiftState shift);
 
 class TMenu;
 
@@ -94,6 +101,9 @@ public:
     // The command at the end of a path of captions ("Options|Refresh Forms"), without
     // "&" markers and ignoring letter case; nil if none.
     TMenuItem* FindItemByPath(const String& path) const;
+    // The command whose ShortCut is `shortCut`, among the items that the user could
+    // reach (visible and enabled, and so are their parents); nil if none.
+    TMenuItem* FindItemByShortCut(TShortCut shortCut) const;
     // Tells the widget set that `item` (or the whole menu, for nil) changed.
     void Changed(TMenuItem* item) const;
 
@@ -115,5 +125,9 @@ public:
 
 // A caption without its "&" markers ("&&" stands for one "&").
 String StripHotkey(const String& caption);
+// The character that a caption marks with "&" ("&File": 'F'); 0 for none.
+Char GetHotkey(const String& caption);
+// Whether `key` is the caption's marked character, ignoring letter case.
+bool IsAccel(Char key, const String& caption);
 
 }  // namespace vcl

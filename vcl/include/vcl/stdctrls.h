@@ -110,8 +110,10 @@ public:
     bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool value);
     // The control that the caption's accelerator key focuses; cleared when it goes.
+    // The control that the accelerator of the caption gives the focus to.
     TWinControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TWinControl* control);
+    bool DialogChar(Char key) override;
 
     // The caption as drawn: without its "&" markers when ShowAccelChar is set.
     String DisplayText() const;
@@ -171,6 +173,9 @@ public:
     // Sets the height to the font's line height plus the frame whenever the font changes.
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool value);
+    // Shows the selection only while the control has the focus; off, it stays in view
+    // without it. What is shown alone changes, not SelStart and SelLength, so peers
+    // hear of it as a change of the selection.
     bool HideSelection() const { return hideSelection_; }
     void SetHideSelection(bool value);
     TBorderStyle BorderStyle() const { return borderStyle_; }
@@ -290,6 +295,10 @@ class TButtonControl : public TWinControl {
 public:
     explicit TButtonControl(TComponent* owner);
 
+    // The accelerator of the caption works as a click: the focus moves here and, once
+    // it has arrived, the button does what a click does.
+    bool DialogChar(Char key) override;
+
 protected:
     // A click of the user: the mouse released over the button, or the space bar.
     virtual void UserClick() { Click(); }
@@ -384,6 +393,9 @@ class TCustomGroupBox : public TCustomControl {
     VCL_CLASS(TCustomGroupBox, TCustomControl)
 public:
     explicit TCustomGroupBox(TComponent* owner);
+
+    // The accelerator of the caption moves the focus to the first control inside.
+    bool DialogChar(Char key) override;
 
 protected:
     TRect AlignRect() const override;

@@ -6,6 +6,7 @@
 // the headless simulation calls too. A program picks its widget set once, at start-up.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,9 @@ class TCustomForm;
 class TTimer;
 class TMenu;
 class TMenuItem;
+
+// The colours of the colour dialog's custom colour slots, A to P.
+using TCustomColorSlots = std::array<TColor, 16>;
 
 // What changed in a control, for its peer to mirror.
 enum class TChange : uint8_t {
@@ -109,7 +113,8 @@ public:
     virtual void RunModal(TCustomForm* form) = 0;
 
     virtual TModalResult MessageBox(const TMessageBoxRequest& request) = 0;
-    virtual bool ExecuteColorDialog(TColor& color) = 0;
+    // On confirmation `color` and the custom colour slots hold what the user chose.
+    virtual bool ExecuteColorDialog(TColor& color, TCustomColorSlots& customColors) = 0;
     virtual bool ExecuteFontDialog(TFont& font) = 0;
 
     virtual int ScreenWidth() = 0;

@@ -126,7 +126,7 @@ public:
     void AnswerMessageBox(TModalResult result);
     const std::vector<THeadlessMessageBox>& MessageBoxes() const { return messageBoxes_; }
     // A queued colour (none cancels); without an answer the dialog is cancelled.
-    bool ExecuteColorDialog(TColor& color) override;
+    bool ExecuteColorDialog(TColor& color, TCustomColorSlots& customColors) override;
     void AnswerColorDialog(std::optional<TColor> answer);
     const std::vector<THeadlessColorDialog>& ColorDialogs() const { return colorDialogs_; }
     // A queued answer edits the dialog's font and confirms (true) or cancels; without

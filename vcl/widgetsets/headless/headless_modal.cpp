@@ -71,7 +71,8 @@ void THeadlessWidgetSet::AnswerMessageBox(TModalResult result) {
     messageBoxAnswers_.push_back(result);
 }
 
-bool THeadlessWidgetSet::ExecuteColorDialog(TColor& color) {
+// The custom colours stay as they were.
+bool THeadlessWidgetSet::ExecuteColorDialog(TColor& color, TCustomColorSlots& /*customColors*/) {
     const std::optional<TColor> chosen = TakeFirst(colorAnswers_).value_or(std::nullopt);
     colorDialogs_.push_back({color, chosen});
     if (chosen) color = *chosen;

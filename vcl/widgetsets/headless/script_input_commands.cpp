@@ -2,6 +2,7 @@
 // its component up by path when it runs; a handler that frees components cannot leave
 // a later command holding one.
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "script_commands.h"
@@ -107,9 +108,14 @@ constexpr TKeyName KeyNames[] = {
     {"f4", VK_F4, 0},
 };
 
-const TKeyName& KeyNamed(const String& name) {
+// A named key, or a letter or digit by itself (its virtual key is the upper-case
+// character; it types the lower-case one).
+TKeyName KeyNamed(const String& name) {
     for (const TKeyName& key : KeyNames)
         if (SameText(name, key.Name)) return key;
+    const auto c = name.size() == 1 ? static_cast<unsigned char>(name[0]) : 0;
+    if (std::isalnum(c))
+        return {"", static_cast<Word>(std::toupper(c)), static_cast<Char>(std::tolower(c))};
     throw EScriptError("unknown key '" + name + "'");
 }
 
@@ -128,8 +134,11 @@ void PressKey(THeadlessWidgetSet& headless, const TKeyName& key, TShiftState shi
     if (target == nullptr) NoKeyTarget();
     target->InputKeyDown(key.Key, shift);
     const bool types = key.Typed != 0 && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt);
+    const Char typed = shift.Contains(ssShift)
+                           ? static_cast<Char>(std::toupper(static_cast<unsigned char>(key.Typed)))
+                           : key.Typed;
     TWinControl* now = headless.KeyTarget();
-    if (types && now != nullptr && now == target) now->InputKeyPress(key.Typed);
+    if (types && now != nullptr && now == target) now->InputKeyPress(typed);
     if (TWinControl* after = headless.KeyTarget()) after->InputKeyUp(key.Key, shift);
 }
 

@@ -89,11 +89,6 @@ constexpr std::pair<int, Word> KeyCodes[] = {
 constexpr Word VK_F1 = 112;
 constexpr int FunctionKeys = 12;
 
-// The modifier bits of a TShortCut.
-constexpr int scShift = 0x2000;
-constexpr int scCtrl = 0x4000;
-constexpr int scAlt = 0x8000;
-
 }  // namespace
 
 QString ToQString(const String& text) {

@@ -9,6 +9,7 @@
 #include "qt_convert.h"
 #include "qt_peer.h"
 #include "qt_widgetset.h"
+#include "vcl/dialogs.h"
 
 namespace vcl {
 
@@ -60,6 +61,19 @@ QWidget* DialogParent() {
                                                                  : nullptr;
 }
 
+// Qt's custom colours are the application's: each colour dialog puts its own there.
+void ShowCustomColors(const TCustomColorSlots& colors) {
+    for (size_t i = 0; i < colors.size(); ++i)
+        QColorDialog::setCustomColor(static_cast<int>(i), ToQColor(colors[i]));
+}
+
+TCustomColorSlots ShownCustomColors() {
+    TCustomColorSlots colors;
+    for (size_t i = 0; i < colors.size(); ++i)
+        colors[i] = FromQColor(QColorDialog::customColor(static_cast<int>(i)));
+    return colors;
+}
+
 }  // namespace
 
 // The box answers with the result of the button pressed; closed otherwise, it answers
@@ -84,11 +98,13 @@ TModalResult TQtWidgetSet::MessageBox(const TMessageBoxRequest& request) {
     return mrCancel;
 }
 
-bool TQtWidgetSet::ExecuteColorDialog(TColor& color) {
+bool TQtWidgetSet::ExecuteColorDialog(TColor& color, TCustomColorSlots& customColors) {
     if (released_) return false;
+    ShowCustomColors(customColors);
     const QColor chosen = QColorDialog::getColor(ToQColor(color), DialogParent());
     if (!chosen.isValid()) return false;
     color = FromQColor(chosen);
+    customColors = ShownCustomColors();
     return true;
 }
 

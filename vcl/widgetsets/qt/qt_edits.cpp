@@ -26,10 +26,19 @@ protected:
     // Qt's selection from `start` to `end`, in Qt's positions.
     virtual void Select(int start, int end) = 0;
 
+    // Without the focus, a field that hides its selection shows the caret alone.
     void MirrorSelection() override {
         const String& text = Edit().GetText();
         const int start = Edit().SelStart();
-        Select(QtTextPosition(text, start), QtTextPosition(text, start + Edit().SelLength()));
+        const bool shown = Edit().Focused() || !Edit().HideSelection();
+        const int end = shown ? start + Edit().SelLength() : start;
+        Select(QtTextPosition(text, start), QtTextPosition(text, end));
+    }
+    // The focus came or went: what Qt did to the selection then (a line edit drops it
+    // on losing the focus) gives way to the model's.
+    void MirrorContents() override {
+        MirrorSelection();
+        TQtPeer::MirrorContents();
     }
     QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
     QPalette::ColorRole TextRole() const override { return QPalette::Text; }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "qt_convert.h"
@@ -98,11 +99,34 @@ bool FixedSize(TFormBorderStyle style) {
     return style == bsSingle || style == bsDialog || style == bsToolWindow;
 }
 
+// What a click on an arrow of a scroll bar scrolls, in pixels.
+constexpr int ScrollLine = 8;
+
+// Gives a native bar the model's state of its axis and its place.
+void MirrorScrollBar(QScrollBar& bar, const TFormScrollBar& model, const QRect& place) {
+    const QSignalBlocker blocker(&bar);
+    bar.setGeometry(place);
+    bar.setRange(0, model.MaxPosition());
+    bar.setPageStep(model.Page);
+    bar.setValue(model.Position);
+    bar.setVisible(model.Visible);
+}
+
 }  // namespace
 
 TQtFormPeer::TQtFormPeer(TQtWidgetSet& widgetSet, TCustomForm& form)
-    : TQtPeer(widgetSet, form), window_(new TQtFormWindow(*this)), client_(new QWidget(window_)) {
+    : TQtPeer(widgetSet, form),
+      window_(new TQtFormWindow(*this)),
+      client_(new QWidget(window_)),
+      horzBar_(new QScrollBar(Qt::Horizontal, window_)),
+      vertBar_(new QScrollBar(Qt::Vertical, window_)) {
     client_->setAutoFillBackground(true);
+    for (QScrollBar* bar : {horzBar_, vertBar_}) {
+        bar->hide();
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setSingleStep(ScrollLine);
+        QObject::connect(bar, &QScrollBar::valueChanged, Context(), [this] { UserScrolled(); });
+    }
     menuBar_ =
         std::make_unique<TQtMenuBar>(window_, [this](TMenuItem* item) { ChooseCommand(item); });
     Attach(window_);
@@ -123,11 +147,28 @@ QRect TQtFormPeer::ClientPlace() const {
     return {origin, QSize(form.ClientWidth(), form.ClientHeight())};
 }
 
+QSize TQtFormPeer::ScrollBarsSize() const {
+    const TCustomForm& form = Form();
+    return {form.VertScrollBar().Visible ? GetSystemMetrics(SM_CXVSCROLL) : 0,
+            form.HorzScrollBar().Visible ? GetSystemMetrics(SM_CYHSCROLL) : 0};
+}
+
+void TQtFormPeer::MirrorScrollBars(const QRect& client) {
+    const TCustomForm& form = Form();
+    const QSize bars = ScrollBarsSize();
+    const int right = client.x() + client.width();
+    const int bottom = client.y() + client.height();
+    MirrorScrollBar(*horzBar_, form.HorzScrollBar(),
+                    {client.x(), bottom, client.width(), bars.height()});
+    MirrorScrollBar(*vertBar_, form.VertScrollBar(),
+                    {right, client.y(), bars.width(), client.height()});
+}
+
 void TQtFormPeer::MirrorBounds() {
     const TCustomForm& form = Form();
     const QRect client = ClientPlace();
     if (TopLevel()) {
-        const QSize size(client.width(), client.y() + client.height());
+        const QSize size = QSize(client.width(), client.y() + client.height()) + ScrollBarsSize();
         if (window_->pos() != QPoint(form.Left(), form.Top()))
             window_->move(form.Left(), form.Top());
         if (FixedSize(form.BorderStyle())) {
@@ -143,6 +184,7 @@ void TQtFormPeer::MirrorBounds() {
     if (client_->geometry() != client) client_->setGeometry(client);
     menuBar_->Bar()->setGeometry(client.left(), client.top() - MenuHeight(), client.width(),
                                  MenuHeight());
+    MirrorScrollBars(client);
 }
 
 void TQtFormPeer::MirrorVisible() {
@@ -178,8 +220,9 @@ void TQtFormPeer::MirrorStyle() {
     if (menuBar_->Menu() != Form().Menu()) {
         menuBar_->Show(Form().Menu());
         menuBar_->Bar()->setVisible(menuBar_->Menu() != nullptr);
-        MirrorBounds();
     }
+    // The menu bar and the scroll bars take their room from the window.
+    MirrorBounds();
 }
 
 void TQtFormPeer::MirrorState() {
@@ -216,13 +259,19 @@ void TQtFormPeer::UserMoved() {
 
 void TQtFormPeer::UserResized() {
     if (WidgetSet().Mirroring() || !TopLevel() || !window_->isVisible()) return;
-    const QSize client = window_->size() - QSize(0, MenuHeight());
+    const QSize client = window_->size() - QSize(0, MenuHeight()) - ScrollBarsSize();
     TCustomForm& form = Form();
     if (client == QSize(form.ClientWidth(), form.ClientHeight())) return;
     Input([&] {
         form.SetBounds(form.Left(), form.Top(), form.Width() - form.ClientWidth() + client.width(),
                        form.Height() - form.ClientHeight() + client.height());
     });
+}
+
+void TQtFormPeer::UserScrolled() {
+    const int horz = horzBar_->value();
+    const int vert = vertBar_->value();
+    Input([this, horz, vert] { Form().ScrollTo(horz, vert); });
 }
 
 void TQtFormPeer::UserClosed() {

@@ -1,10 +1,11 @@
 // The peer of a form: a top-level window whose client area is the model's, with the
 // form's main menu as a menu bar above it.
 //
-// The window's inner size is ClientWidth by ClientHeight plus the menu bar; its place
-// is Left and Top. What the user does to the window (move, size, minimize, the close
-// box, activation) goes to the model, which decides: the close box runs InputCloseBox
-// and the window stays unless the model hides, minimizes or frees the form.
+// The window's inner size is ClientWidth by ClientHeight plus the menu bar and the
+// scroll bars that the model shows (right of and below the client area); its place is
+// Left and Top. Moving a scroll bar scrolls the form. What the user does to the window (move, size,
+// minimize, the close box, activation) goes to the model, which decides: the close box runs
+// InputCloseBox and the window stays unless the model hides, minimizes or frees the form.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,8 @@
 #include "qt_menu.h"
 #include "qt_peer.h"
 #include "vcl/forms.h"
+
+class QScrollBar;
 
 namespace vcl {
 
@@ -48,10 +51,17 @@ private:
     int MenuHeight() const;
     // The client area's place in the window.
     QRect ClientPlace() const;
+    // The room the scroll bars that show take beside the client area.
+    QSize ScrollBarsSize() const;
+    // Places the scroll bars beside the client area and gives them the model's state.
+    void MirrorScrollBars(const QRect& client);
     void ChooseCommand(TMenuItem* item);
+    void UserScrolled();
 
     QPointer<TQtFormWindow> window_;
     QWidget* client_;
+    QScrollBar* horzBar_;
+    QScrollBar* vertBar_;
     std::unique_ptr<TQtMenuBar> menuBar_;
 };
 

@@ -116,7 +116,9 @@ private:
                                          : selected ? clHighlight
                                                     : grid_.Color()));
         if (fixed) qDrawShadePanel(&painter_, cell, view_.palette(), false, 1);
-        if (strings_) {
+        // The grid has no event yet for a program to draw its cells, so without default
+        // drawing they stay blank but for their background, frame and lines.
+        if (strings_ && grid_.DefaultDrawing()) {
             painter_.setPen(ToQColor(selected ? clHighlightText : grid_.Font()->Color()));
             painter_.drawText(cell.adjusted(2, 0, -2, 0),
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

@@ -75,10 +75,13 @@ bool TQtWidgetSet::TakeActivation(const QWidget* window) {
     return true;
 }
 
+// A key with Alt (and without Ctrl, which with Alt may type a character) types nothing:
+// it is an accelerator or a shortcut.
 void TQtWidgetSet::KeyInput(TCustomForm& form, const QKeyEvent& event) {
     const bool press = event.type() == QEvent::KeyPress;
-    Keys(form, VirtualKey(event.key()), ToShiftState(event.modifiers()), press,
-         press ? FromQString(event.text()) : String());
+    const TShiftState shift = ToShiftState(event.modifiers());
+    const bool types = press && !(shift.Contains(ssAlt) && !shift.Contains(ssCtrl));
+    Keys(form, VirtualKey(event.key()), shift, press, types ? FromQString(event.text()) : String());
 }
 
 void TQtWidgetSet::TextInput(TCustomForm& form, const QString& text) {

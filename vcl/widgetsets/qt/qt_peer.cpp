@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QShortcutEvent>
 #include <QWidget>
 
 #include "qt_convert.h"
@@ -274,6 +275,10 @@ bool TQtPeer::NativeEvent(QWidget* receiver, QEvent* event) {
         case QEvent::ContextMenu:
             // Qt's own menus (cut and paste) would edit behind the model's back.
             return true;
+        case QEvent::Shortcut:
+            // Qt's accelerator for a caption's "&": the model's keys decide what it does.
+            if (!widgetSet_->Mirroring()) ShortcutEvent(*static_cast<QShortcutEvent*>(event));
+            return true;
         default:
             return false;
     }
@@ -310,6 +315,17 @@ bool TQtPeer::ForwardMouse(const QWidget* receiver, const QMouseEvent* event) {
 bool TQtPeer::KeyEvent(QKeyEvent* event) {
     if (TCustomForm* form = GetParentForm(&control_)) widgetSet_->KeyInput(*form, *event);
     return true;
+}
+
+void TQtPeer::ShortcutEvent(const QShortcutEvent& event) {
+    TCustomForm* form = GetParentForm(&control_);
+    if (form == nullptr || event.key().isEmpty()) return;
+    const QKeyCombination keys = event.key()[0];
+    const QKeyEvent press(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
+    const QKeyEvent release(QEvent::KeyRelease, keys.key(), keys.keyboardModifiers());
+    const std::weak_ptr<bool> alive = Alive();
+    widgetSet_->KeyInput(*form, press);
+    if (!alive.expired()) widgetSet_->KeyInput(*form, release);
 }
 
 void TQtPeer::FocusIn() {

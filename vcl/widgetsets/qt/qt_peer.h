@@ -18,6 +18,7 @@
 class QEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QShortcutEvent;
 class QObject;
 
 namespace vcl {
@@ -96,6 +97,8 @@ protected:
     // Feeds a mouse event to the control; false when the control went meanwhile.
     bool ForwardMouse(const QWidget* receiver, const QMouseEvent* event);
     virtual bool KeyEvent(QKeyEvent* event);
+    // Qt's shortcut for a "&" of a caption: the keys go to the form as typed.
+    void ShortcutEvent(const QShortcutEvent& event);
     // Qt moved its focus here: the model is asked to follow, and Qt's focus goes where
     // the model's is then.
     virtual void FocusIn();

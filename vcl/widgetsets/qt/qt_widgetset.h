@@ -53,7 +53,7 @@ public:
     void RunModal(TCustomForm* form) override;
 
     TModalResult MessageBox(const TMessageBoxRequest& request) override;
-    bool ExecuteColorDialog(TColor& color) override;
+    bool ExecuteColorDialog(TColor& color, TCustomColorSlots& customColors) override;
     bool ExecuteFontDialog(TFont& font) override;
 
     int ScreenWidth() override;

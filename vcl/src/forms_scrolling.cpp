@@ -1,0 +1,141 @@
+// AutoScroll: the scroll bars of a form and the scrolling of its unaligned controls.
+#include <algorithm>
+
+#include "scoped_flag.h"
+#include "vcl/forms.h"
+
+namespace vcl {
+
+namespace {
+
+struct TBarsNeeded {
+    bool Horz = false;
+    bool Vert = false;
+    friend bool operator==(const TBarsNeeded&, const TBarsNeeded&) = default;
+};
+
+// The bars that controls reaching `extent` need in an area of `inner`. Each bar takes
+// room from the other axis, which may then need its bar too; bars only come, never go,
+// from one round to the next, so this settles within three rounds.
+TBarsNeeded BarsNeeded(TPoint extent, TPoint inner) {
+    const int vertBar = GetSystemMetrics(SM_CXVSCROLL);
+    const int horzBar = GetSystemMetrics(SM_CYHSCROLL);
+    TBarsNeeded bars;
+    for (;;) {
+        const TBarsNeeded next{extent.X > inner.X - (bars.Vert ? vertBar : 0),
+                               extent.Y > inner.Y - (bars.Horz ? horzBar : 0)};
+        if (next == bars) return bars;
+        bars = next;
+    }
+}
+
+// How far to scroll for the span from `low` to `high` to show in a page of `page`: its
+// start wins when it is longer than the page.
+int DistanceIntoView(int low, int high, int page) {
+    if (low < 0) return low;
+    if (high > page) return std::min(low, high - page);
+    return 0;
+}
+
+// What a peer shows of a bar: nothing while it is hidden.
+TFormScrollBar Shown(const TFormScrollBar& bar) {
+    return bar.Visible ? bar : TFormScrollBar{};
+}
+
+}  // namespace
+
+void TCustomForm::Resize() {
+    UpdateScrollBars();
+    TWinControl::Resize();
+}
+
+TPoint TCustomForm::ControlsExtent() const {
+    TPoint extent;
+    for (const TControl* control : controls_) {
+        if (control->Align() != alNone || !control->Visible()) continue;
+        extent.X = std::max(extent.X, control->Left() + control->Width() + horzScrollBar_.Position);
+        extent.Y = std::max(extent.Y, control->Top() + control->Height() + vertScrollBar_.Position);
+    }
+    return extent;
+}
+
+void TCustomForm::ApplyClientSize(int clientWidth, int clientHeight) {
+    const TPoint client{clientWidth < 0 ? ClientWidth() : clientWidth,
+                        clientHeight < 0 ? ClientHeight() : clientHeight};
+    // The bars that, once there, leave that client area; none if no choice of bars does.
+    TPoint inner = client;
+    if (autoScroll_) {
+        const TPoint extent = ControlsExtent();
+        for (const TBarsNeeded bars : {TBarsNeeded{false, false}, TBarsNeeded{false, true},
+                                       TBarsNeeded{true, false}, TBarsNeeded{true, true}}) {
+            const TPoint candidate{client.X + (bars.Vert ? GetSystemMetrics(SM_CXVSCROLL) : 0),
+                                   client.Y + (bars.Horz ? GetSystemMetrics(SM_CYHSCROLL) : 0)};
+            if (BarsNeeded(extent, candidate) == bars) {
+                inner = candidate;
+                break;
+            }
+        }
+    }
+    const TPoint now = InnerSize();
+    SetBounds(Left(), Top(), Width() - now.X + inner.X, Height() - now.Y + inner.Y);
+}
+
+void TCustomForm::ChildPlacementChanged() {
+    TWinControl::ChildPlacementChanged();
+    if (!scrollingControls_) ScrollBarsChanged();
+}
+
+bool TCustomForm::UpdateScrollBars() {
+    if (Loading() || DestroyingNow()) return false;
+    const TFormScrollBar oldHorz = horzScrollBar_;
+    const TFormScrollBar oldVert = vertScrollBar_;
+    const TPoint extent = ControlsExtent();
+    const TBarsNeeded bars = autoScroll_ ? BarsNeeded(extent, InnerSize()) : TBarsNeeded{};
+    horzScrollBar_.Visible = bars.Horz;
+    vertScrollBar_.Visible = bars.Vert;
+    horzScrollBar_.Range = extent.X;
+    vertScrollBar_.Range = extent.Y;
+    horzScrollBar_.Page = ClientWidth();
+    vertScrollBar_.Page = ClientHeight();
+    MoveScrollPositions(horzScrollBar_.Position, vertScrollBar_.Position);
+    if (Shown(horzScrollBar_) != Shown(oldHorz) || Shown(vertScrollBar_) != Shown(oldVert))
+        Changed(TChange::Style);
+    return bars.Horz != oldHorz.Visible || bars.Vert != oldVert.Visible;
+}
+
+void TCustomForm::ScrollBarsChanged() {
+    if (UpdateScrollBars()) ClientAreaChanged();
+}
+
+bool TCustomForm::MoveScrollPositions(int horzPosition, int vertPosition) {
+    horzPosition = std::clamp(horzPosition, 0, horzScrollBar_.MaxPosition());
+    vertPosition = std::clamp(vertPosition, 0, vertScrollBar_.MaxPosition());
+    const int dx = horzPosition - horzScrollBar_.Position;
+    const int dy = vertPosition - vertScrollBar_.Position;
+    if (dx == 0 && dy == 0) return false;
+    horzScrollBar_.Position = horzPosition;
+    vertScrollBar_.Position = vertPosition;
+    // Only the places change, so no handler runs meanwhile.
+    const detail::TScopedFlag scrolling(scrollingControls_);
+    for (TControl* control : controls_)
+        if (control->Align() == alNone)
+            control->SetBounds(control->Left() - dx, control->Top() - dy, control->Width(),
+                               control->Height());
+    return true;
+}
+
+void TCustomForm::ScrollTo(int horzPosition, int vertPosition) {
+    ScrollBarsChanged();
+    if (MoveScrollPositions(horzPosition, vertPosition)) Changed(TChange::Style);
+}
+
+void TCustomForm::ScrollInView(const TControl* control) {
+    if (control == nullptr || control == this || !ContainsControl(control)) return;
+    ScrollBarsChanged();
+    const TPoint at =
+        ScreenToClient(control->Parent()->ClientToScreen({control->Left(), control->Top()}));
+    ScrollBy(DistanceIntoView(at.X, at.X + control->Width(), ClientWidth()),
+             DistanceIntoView(at.Y, at.Y + control->Height(), ClientHeight()));
+}
+
+}  // namespace vcl
