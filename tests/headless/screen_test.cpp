@@ -1,6 +1,9 @@
 // The screen on the headless widget set: cursor, size, metrics and the active form.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "support/headless_fixture.h"
 
 namespace vcl {
@@ -47,6 +50,34 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCentre,
                          ::testing::Values(CentreCase{1024, 768, Bounds(387, 234, 250, 300)},
                                            CentreCase{1023, 768, Bounds(386, 234, 250, 300)},
                                            CentreCase{200, 100, Bounds(-25, -100, 250, 300)}));
+
+// Each form leaves its place, its size or both to the window system; the places cascade
+// a title bar and frame (23 pixels) apart, past the forms shown there.
+TEST_F(ScreenTest, DefaultPositionsCascadeAndDefaultSizesAreThreeQuartersOfTheScreen) {
+    const struct {
+        TPosition position;
+        TRect expected;  // of a 250 x 300 form designed at (5, 5)
+    } cases[] = {{poDefault, Bounds(0, 0, 768, 576)},
+                 {poDefaultPosOnly, Bounds(23, 23, 250, 300)},
+                 {poDefaultSizeOnly, Bounds(5, 5, 768, 576)},
+                 {poDefault, Bounds(46, 46, 768, 576)},
+                 {poDesigned, Bounds(5, 5, 250, 300)}};
+    std::vector<std::unique_ptr<TForm>> forms;
+    for (const auto& c : cases) {
+        auto& form =
+            forms.emplace_back(std::make_unique<TForm>(nullptr, TCustomForm::CreateNewTag{}));
+        form->SetBounds(5, 5, 250, 300);
+        form->SetPosition(c.position);
+        form->Show();
+        EXPECT_EQ(form->BoundsRect(), c.expected)
+            << GetEnumName(TypeInfoOf<TPosition>(), c.position);
+    }
+    forms.front()->Hide();
+    TForm again(nullptr, TCustomForm::CreateNewTag{});
+    again.SetPosition(poDefaultPosOnly);
+    again.Show();
+    EXPECT_EQ(again.Left(), 0) << "the first place is free again";
+}
 
 TEST_F(ScreenTest, MetricsAreTheClassicDesktopOnes) {
     EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), 16);

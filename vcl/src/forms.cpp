@@ -291,11 +291,42 @@ void TCustomForm::ApplyPosition() {
                                                   : Rect(0, 0, Screen->Width(), Screen->Height());
             break;
         }
-        default:
+        case poDefault:
+        case poDefaultPosOnly:
+        case poDefaultSizeOnly:
+            ApplyDefaultPlacement();
+            return;
+        case poDesigned:
             return;
     }
     SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2,
               Width(), Height());
+}
+
+// Where a window system puts windows that leave it to it: down from the screen's top left
+// corner, a title bar apart, at the first such place that no other shown form takes
+// (eight of them); at three quarters of the screen's size.
+void TCustomForm::ApplyDefaultPlacement() {
+    constexpr int places = 8;
+    const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CXFRAME);
+    const auto taken = [this](int at) {
+        for (int i = 0; i < Screen->FormCount(); ++i) {
+            const TCustomForm* form = Screen->Forms(i);
+            if (form != this && form->Visible() && form->Left() == at && form->Top() == at)
+                return true;
+        }
+        return false;
+    };
+    int at = 0;
+    for (int place = 0; place < places; ++place)
+        if (!taken(place * step)) {
+            at = place * step;
+            break;
+        }
+    const bool placed = position_ != poDefaultSizeOnly;
+    const bool sized = position_ != poDefaultPosOnly;
+    SetBounds(placed ? at : Left(), placed ? at : Top(), sized ? Screen->Width() * 3 / 4 : Width(),
+              sized ? Screen->Height() * 3 / 4 : Height());
 }
 
 void TCustomForm::CreateHandle() {

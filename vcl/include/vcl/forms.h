@@ -97,6 +97,9 @@ public:
     void SetFormStyle(TFormStyle style);
     TWindowState WindowState() const { return windowState_; }
     void SetWindowState(TWindowState state);
+    // Where the form goes when it is first shown, or when Position is set while it shows:
+    // where it was designed, in the middle of the screen, the main form or the owner, or
+    // where and as large as a window system makes windows that leave it to it.
     TPosition Position() const { return position_; }
     void SetPosition(TPosition position);
     TMainMenu* Menu() const { return menu_; }
@@ -225,6 +228,7 @@ private:
     // the size given (as it had when it was written); -1 keeps that side.
     void ApplyClientSize(int clientWidth, int clientHeight);
     void ApplyPosition();
+    void ApplyDefaultPlacement();
     int MenuHeight() const;
     // The area inside the frame, caption and menu: the client area and the scroll bars.
     TPoint InnerSize() const;
