@@ -58,5 +58,29 @@ TEST_F(QtPaint, FontsAndColoursReachTheWidgets) {
     delete form;
 }
 
+// The model measures captions with Qt's glyphs, so a label sized to its caption is as
+// wide as Qt draws it, whatever the font.
+TEST_F(QtPaint, ALabelSizedToItsCaptionIsAsWideAsQtDrawsIt) {
+    TForm* form = NewForm();
+    auto* label = Add<TLabel>(form, 8, 8, 10, 10);
+    ShowActive(*form);
+    auto* text = WidgetAs<QLabel>(*label);
+    ASSERT_NE(text, nullptr);
+    const struct {
+        const char* caption;
+        int height;
+        TFontStyles style;
+    } cases[] = {{"&Name:", -11, {}}, {"Wide WWW caption", -20, {fsBold}}, {"iii", -11, {}}};
+    for (const auto& c : cases) {
+        label->Font()->SetHeight(c.height);
+        label->Font()->SetStyle(c.style);
+        label->SetCaption(c.caption);
+        Settle();
+        EXPECT_EQ(label->Width(), text->sizeHint().width()) << c.caption;
+        EXPECT_EQ(text->width(), label->Width()) << c.caption;
+    }
+    delete form;
+}
+
 }  // namespace
 }  // namespace vcl::testing

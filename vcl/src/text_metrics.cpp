@@ -28,6 +28,11 @@ int TextLineHeight(const TFont& font) {
 }
 
 int TextWidth(const TFont& font, std::string_view text) {
+    return HasWidgetSet() ? WidgetSet().TextWidth(font, String(text))
+                          : EstimatedTextWidth(font, text);
+}
+
+int EstimatedTextWidth(const TFont& font, std::string_view text) {
     const auto width = static_cast<int64_t>(text.size()) * AverageCharWidth(font);
     return static_cast<int>(std::min<int64_t>(width, INT32_MAX));
 }

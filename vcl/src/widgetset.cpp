@@ -1,6 +1,7 @@
 // The widget set in use, and what every widget set shares.
 #include "vcl/widgetset.h"
 
+#include "text_metrics.h"
 #include "vcl/sysutils.h"
 
 namespace vcl {
@@ -41,6 +42,10 @@ int ClassicMetric(TSystemMetric metric) {
 
 int TWidgetSet::SystemMetric(TSystemMetric metric) {
     return ClassicMetric(metric);
+}
+
+int TWidgetSet::TextWidth(const TFont& font, const String& text) {
+    return detail::EstimatedTextWidth(font, text);
 }
 
 TWidgetSet& WidgetSet() {

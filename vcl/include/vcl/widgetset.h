@@ -121,6 +121,9 @@ public:
     virtual int ScreenHeight() = 0;
     virtual void SetScreenCursor(TCursor cursor) = 0;
     virtual int SystemMetric(TSystemMetric metric);
+    // The width in pixels of a line of text in `font`, as the back end draws it; by
+    // default an estimate from the font's height (the classic desktop's measure).
+    virtual int TextWidth(const TFont& font, const String& text);
 };
 
 // The widget set in use; raises EInvalidOperation when the program has chosen none.

@@ -54,39 +54,12 @@ protected:
     void MirrorText() override {
         const QString text = ToQString(Label().DisplayText());
         if (label_->text() != text) label_->setText(text);
-        MirrorBounds();
     }
     void MirrorStyle() override {
         label_->setAlignment(ToQtAlignment(Label().Alignment()) |
                              VerticalAlignment(Label().Layout()));
         label_->setWordWrap(Label().WordWrap());
         label_->setAutoFillBackground(!Label().Transparent());
-    }
-    // Qt's glyphs take more room than the model's measure of the caption: a label that
-    // sizes itself to its caption shows the whole caption, growing away from its
-    // alignment's side.
-    void MirrorBounds() override {
-        TQtPeer::MirrorBounds();
-        if (!Label().AutoSize() || Label().WordWrap()) return;
-        QRect bounds = label_->geometry();
-        const int missing = label_->sizeHint().width() - bounds.width();
-        if (missing <= 0) return;
-        switch (Label().Alignment()) {
-            case taLeftJustify:
-                bounds.setRight(bounds.right() + missing);
-                break;
-            case taRightJustify:
-                bounds.setLeft(bounds.left() - missing);
-                break;
-            case taCenter:
-                bounds.adjust(-missing / 2, 0, missing - missing / 2, 0);
-                break;
-        }
-        label_->setGeometry(bounds);
-    }
-    void MirrorFont() override {
-        TQtPeer::MirrorFont();
-        MirrorBounds();
     }
 
 private:

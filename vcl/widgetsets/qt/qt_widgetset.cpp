@@ -4,6 +4,7 @@
 #include "qt_widgetset.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -191,6 +192,10 @@ void TQtWidgetSet::MeasureMetrics() {
 int TQtWidgetSet::SystemMetric(TSystemMetric metric) {
     const auto measured = metrics_.find(metric);
     return measured != metrics_.end() ? measured->second : TWidgetSet::SystemMetric(metric);
+}
+
+int TQtWidgetSet::TextWidth(const TFont& font, const String& text) {
+    return QFontMetrics(ToQFont(font)).size(Qt::TextSingleLine, ToQString(text)).width();
 }
 
 }  // namespace vcl

@@ -63,6 +63,8 @@ public:
     // Scroll bars, the menu bar and the tab row as the style draws them; the others
     // as the platform has them.
     int SystemMetric(TSystemMetric metric) override;
+    // Qt's glyphs of the font.
+    int TextWidth(const TFont& font, const String& text) override;
 
     // Lets go of Qt: the widgets of every peer, the timers and the application object
     // the widget set made. From then on it works without Qt: no windows, dialogs that
