@@ -106,6 +106,26 @@ TEST_F(ScriptTest, ClickOnACellScrollsItIntoViewAndSelectsIt) {
         << "the cell in view now takes a double click";
 }
 
+TEST_F(ScriptTest, TypingIntoAnEditableGridEditsTheCurrentCellAndEnterCommits) {
+    form->Grid1->SetOptions(form->Grid1->Options() + TGridOptions{goEditing});
+    const String output = Output(
+        "focus ScriptForm.Grid1\n"
+        "type abc\n"
+        "print ScriptForm.Grid1\n"
+        "key enter\n"
+        "print ScriptForm.ActiveControl\n"
+        "print ScriptForm.Grid1");
+    // While typing the editor has the focus and the cell its old text; Enter commits.
+    const size_t committed = output.find("ScriptForm.ActiveControl = Grid1\n");
+    ASSERT_NE(committed, String::npos) << output;
+    const String typing = output.substr(0, committed);
+    const String after = output.substr(committed);
+    EXPECT_NE(typing.find("Focused = False\n"), String::npos) << typing;
+    EXPECT_NE(typing.find("1: \"Color\"* | "), String::npos) << typing;
+    EXPECT_NE(after.find("Focused = True\n"), String::npos) << after;
+    EXPECT_NE(after.find("1: \"abc\"* | \"clBtnFace\"\n"), String::npos) << after;
+}
+
 TEST_F(ScriptTest, MenuChoosesTheCommandByCaptionsWithoutMarkersIgnoringCase) {
     EXPECT_EQ(Output("menu ScriptForm file/CLEAR LIST\nprint ScriptForm.List1.Items"),
               "ScriptForm.List1.Items = ()\n");

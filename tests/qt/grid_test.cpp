@@ -1,6 +1,7 @@
 // The string grid's view: the model's client area, painted and clicked where the
 // model's layout says, with its scroll bar and column sizing.
 #include <QAbstractScrollArea>
+#include <QLineEdit>
 #include <QScrollBar>
 
 #include "qt/qt_convert.h"
@@ -153,6 +154,42 @@ TEST_F(QtGrid, TheScrollBarAndTopRowFollowEachOther) {
     EXPECT_LE(grid->CellRect(0, lastRow).Bottom, grid->ClientHeight());
     grid->SetTopRow(2);
     EXPECT_EQ(bar->value(), 2);
+}
+
+TEST_F(QtGrid, TypingIntoAFocusedEditableGridEditsTheCellInALineEditOverIt) {
+    grid->SetOptions(grid->Options() + TGridOptions{goEditing});
+    ClickAt(Centre(grid->CellRect(2, 3)));
+    // Each key goes where the focus is, as the keyboard's do.
+    for (char c : QByteArray("ab")) QTest::keyClick(QApplication::focusWidget(), c);
+    ASSERT_NE(grid->InplaceEditor(), nullptr);
+    auto* line = WidgetAs<QLineEdit>(*grid->InplaceEditor());
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), line);
+    EXPECT_EQ(line->parentWidget(), view->viewport());
+    const TRect cell = grid->CellRect(2, 3);
+    EXPECT_EQ(line->geometry(), QRect(cell.Left, cell.Top, cell.Width(), cell.Height()));
+    EXPECT_EQ(line->text(), "ab");
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_EQ(grid->Cells(2, 3), "ab");
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), view);
+}
+
+TEST_F(QtGrid, WithoutThumbTrackingTheGridScrollsWhenTheThumbIsReleased) {
+    QScrollBar* bar = view->verticalScrollBar();
+    for (bool tracking : {false, true, false}) {
+        grid->SetTopRow(1);
+        grid->SetOptions(tracking ? grid->Options() + TGridOptions{goThumbTracking}
+                                  : grid->Options() - TGridOptions{goThumbTracking});
+        EXPECT_EQ(bar->hasTracking(), tracking);
+        EXPECT_EQ(view->horizontalScrollBar()->hasTracking(), tracking);
+        bar->setSliderDown(true);
+        bar->setSliderPosition(3);
+        EXPECT_EQ(grid->TopRow(), tracking ? 3 : 1) << "thumb dragged, tracking " << tracking;
+        bar->setSliderDown(false);
+        EXPECT_EQ(grid->TopRow(), 3) << "thumb released, tracking " << tracking;
+    }
 }
 
 }  // namespace

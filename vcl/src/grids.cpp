@@ -121,6 +121,8 @@ void TCustomGrid::SetOptions(TGridOptions options) {
     options_ = options;
     Changed(TChange::Style);
     if (rowSelectChanged) Changed(TChange::Selection);
+    if (!CanEdit()) SetEditorMode(false);
+    ShowEditorIfWanted();
 }
 
 void TCustomGrid::SetScrollBars(TScrollStyle scrollBars) {
@@ -164,14 +166,18 @@ bool TCustomGrid::SelectCell(int col, int row) {
     return canSelect;
 }
 
+// What was typed in the cell being left is committed before the handler is asked, and
+// the editor, if shown, follows the move.
 bool TCustomGrid::FocusCell(int col, int row, bool moveAnchor) {
     CheckScrolledCell(col, row);
+    CommitEdit();
     // The handler may have changed the grid under the cell it allowed.
     if (!SelectCell(col, row) || !IsScrolledCell(col, row)) return false;
     current_ = {col, row};
     if (moveAnchor || !options_.Contains(goRangeSelect)) anchor_ = current_;
     Changed(TChange::Selection);
     ScrollInView(col, row);
+    if (editorMode_) LoadEditor();
     return true;
 }
 
@@ -206,6 +212,7 @@ void TCustomGrid::KeepInGrid() {
         Changed(TChange::Selection);
     }
     ScrollTo(LeftCol(), TopRow());
+    PlaceEditor();
 }
 
 int TCustomGrid::MovedIndex(int index, int fromIndex, int toIndex) {

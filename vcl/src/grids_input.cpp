@@ -26,10 +26,14 @@ void TCustomGrid::InputClickCell(int col, int row) {
 
 // The press reaches the grid only once the grid has the focus (the control path drops a
 // press whose focus move was refused). The cells act first, so that OnMouseDown sees the
-// cell the press selected. The second press of a double click only double-clicks.
+// cell the press selected. The second press of a double click only double-clicks, which
+// edits the current cell when it is on it.
 void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     gesture_ = {};
-    if (button == mbLeft && !shift.Contains(ssDouble)) BeginGesture(shift, x, y);
+    if (button == mbLeft && !shift.Contains(ssDouble))
+        BeginGesture(shift, x, y);
+    else if (button == mbLeft && MouseCoord(x, y) == current_)
+        ShowEditor();
     TCustomControl::MouseDown(button, shift, x, y);
 }
 
@@ -58,6 +62,7 @@ void TCustomGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) 
         }
     }
     TCustomControl::MouseUp(button, shift, x, y);
+    ShowEditorIfWanted();
 }
 
 std::optional<TCustomGrid::TGesture> TCustomGrid::SizingAt(int x, int y) const {
@@ -113,10 +118,10 @@ void TCustomGrid::FollowGesture(int x, int y) {
     }
 }
 
-// A key the grid moves by is used up, so that the form does not move the focus with it.
+// A key the grid edits or moves by is used up, so that the form does not act on it too.
 void TCustomGrid::KeyDown(Word& key, TShiftState shift) {
     TCustomControl::KeyDown(key, shift);
-    if (key != 0 && MoveByKey(key, shift)) key = 0;
+    if (key != 0 && (EditByKey(key, shift) || MoveByKey(key, shift))) key = 0;
 }
 
 bool TCustomGrid::MoveByKey(Word key, TShiftState shift) {

@@ -182,6 +182,7 @@ void TCustomGrid::ScrollTo(int leftCol, int topRow) {
     cols_.First = leftCol;
     rows_.First = topRow;
     TopLeftChanged();
+    PlaceEditor();
 }
 
 void TCustomGrid::ScrollInView(int col, int row) {

@@ -19,14 +19,22 @@
 // lines), Selection (current cell, selected range, TopRow and LeftCol), Bounds (column
 // widths, row heights, grid line width: the cell layout), Style (options, scroll bars,
 // border, fixed counts, default drawing) and Color (Color, FixedColor).
+//
+// Editing in place. With goEditing (and without goRowSelect) the grid edits the
+// current cell in an edit box of its own, TInplaceEdit, placed over the cell's
+// CellRect: a plain child control, so every back end shows it as it shows any edit box.
+// It is made on first need, owned by the grid and nameless, so it is never one of the
+// form's components. The texts come from GetEditText and go back through SetEditText.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "vcl/controls.h"
+#include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
 
 namespace vcl {
@@ -93,6 +101,26 @@ struct TGridAxis {
     int LastFirst(int room) const;
     // The First that shows line `index` in full with the least scrolling from now.
     int FirstShowing(int index, int room) const;
+};
+
+class TCustomGrid;
+
+// The edit box over the cell being edited. Return, Escape, Up and Down (and Tab with
+// goTabs) go to the grid, which ends the editing or moves on; losing the focus commits.
+class TInplaceEdit : public TCustomEdit {
+    VCL_CLASS(TInplaceEdit, TCustomEdit)
+public:
+    explicit TInplaceEdit(TCustomGrid& grid);
+
+    // Types `key` over the selection as the user does.
+    void TypeKey(Char key) { KeyPress(key); }
+
+protected:
+    void KeyDown(Word& key, TShiftState shift) override;
+    void DoExit() override;
+
+private:
+    TCustomGrid& grid_;
 };
 
 // The grid itself: layout, scrolling, the current cell and the selected range, sizing
@@ -205,6 +233,14 @@ public:
     // a cell outside the grid or one whose centre cannot be brought into view.
     void InputClickCell(int col, int row);
 
+    // Whether the in-place editor is shown. True shows it over the current cell with
+    // the cell's text selected (given goEditing); false commits what was typed and
+    // hides it.
+    bool EditorMode() const { return editorMode_; }
+    void SetEditorMode(bool value);
+    // The in-place editor; nil until editing first needs it.
+    TInplaceEdit* InplaceEditor() const { return editor_; }
+
     TSelectCellEvent OnSelectCell;
     TNotifyEvent OnTopLeftChanged;
     TMovedEvent OnColumnMoved;
@@ -218,6 +254,9 @@ protected:
     virtual void ColumnMoved(int fromIndex, int toIndex);
     virtual void RowMoved(int fromIndex, int toIndex);
     virtual void TopLeftChanged();
+    // The text that editing the cell starts from, and where the edited text goes.
+    virtual String GetEditText(int col, int row) const;
+    virtual void SetEditText(int col, int row, const String& text);
     // Where the line at `index` ends up when the line at fromIndex moves to toIndex.
     static int MovedIndex(int index, int fromIndex, int toIndex);
 
@@ -225,11 +264,15 @@ protected:
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void KeyDown(Word& key, TShiftState shift) override;
+    void KeyPress(Char& key) override;
+    void DoEnter() override;
     void Resize() override;
     // The client area starts inside the border.
     TPoint ClientOffset() const override { return {BorderWidth(), BorderWidth()}; }
 
 private:
+    friend class TInplaceEdit;
+
     // What a left-button press started, until its release.
     struct TGesture {
         enum TKind : uint8_t { None, Select, Size, Move } Kind = None;
@@ -267,6 +310,33 @@ private:
     // True when `key` is one the grid moves by.
     bool MoveByKey(Word key, TShiftState shift);
 
+    // goEditing without goRowSelect.
+    bool CanEdit() const;
+    // Editing is on and the editor should show while the grid has the focus.
+    bool WantsEditor() const;
+    TInplaceEdit& Editor();
+    // Shows the editor over the current cell with its text, all selected, and gives it
+    // the focus when the grid has it.
+    void ShowEditor();
+    // Shows the editor when the grid has the focus and goAlwaysShowEditor (or the
+    // editor mode) asks for it.
+    void ShowEditorIfWanted();
+    // F2 and Return show the editor; true when the key did.
+    bool EditByKey(Word key, TShiftState shift);
+    // Hides the editor without committing, the focus going back to the grid.
+    void HideEditor();
+    // The current cell's text into the editor, all selected, and the editor over it.
+    void LoadEditor();
+    void PlaceEditor();
+    // A text the user changed goes to the current cell.
+    void CommitEdit();
+    // True when the grid took the key from the editor.
+    bool EditorKey(Word key, TShiftState shift);
+    void EditorExit();
+    // The editor's Return and Escape: commit or restore, then hide unless the editor
+    // always shows.
+    void EndEditing(bool commit);
+
     TGridAxis cols_;
     TGridAxis rows_;
     int defaultColWidth_ = 64;
@@ -280,6 +350,10 @@ private:
     TGridCoord current_{1, 1};
     TGridCoord anchor_{1, 1};
     TGesture gesture_;
+    TInplaceEdit* editor_ = nullptr;  // owned as a component
+    bool editorMode_ = false;
+    // Held weakly by the posted call that shows the editor once the grid has the focus.
+    std::shared_ptr<TCustomGrid*> alive_ = std::make_shared<TCustomGrid*>(this);
 };
 
 // A grid whose cells the program paints; it publishes the grid's properties.
@@ -307,6 +381,8 @@ public:
     void SetObjects(int col, int row, TObject* object);
 
 protected:
+    String GetEditText(int col, int row) const override { return Cells(col, row); }
+    void SetEditText(int col, int row, const String& text) override { SetCells(col, row, text); }
     void SizeChanged(int oldColCount, int oldRowCount) override;
     void ColumnMoved(int fromIndex, int toIndex) override;
     void RowMoved(int fromIndex, int toIndex) override;

@@ -196,6 +196,10 @@ protected:
         const bool framed = Grid().BorderStyle() == TBorderStyle(bsSingle);
         view_->setFrameStyle(framed ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
         view_->setLineWidth(framed ? GetSystemMetrics(SM_CXEDGE) : 0);
+        // Without thumb tracking the model scrolls once the thumb is let go.
+        const bool tracking = Grid().Options().Contains(goThumbTracking);
+        view_->verticalScrollBar()->setTracking(tracking);
+        view_->horizontalScrollBar()->setTracking(tracking);
         Refresh();
     }
     void MirrorColor() override {
