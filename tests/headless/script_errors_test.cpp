@@ -29,7 +29,7 @@ TEST_F(ScriptTest, EachFailingLineIsReportedWithWhatWasWrong) {
         {"wait -1", "MS must be from 0 to 3600000"},
         {"focus ScriptForm.Label1", "'ScriptForm.Label1' is not a windowed control"},
         {"type", "missing TEXT"},
-        {"key pagedown", "unknown key 'pagedown'"},
+        {"key insert", "unknown key 'insert'"},
         {"key hyper+tab", "unknown modifier 'hyper' (shift, ctrl or alt)"},
         {"choose ScriptForm.Combo1 purple", "'ScriptForm.Combo1' has no item \"purple\""},
         {"choose ScriptForm.List1 one", "'ScriptForm.List1' is not a combo box"},

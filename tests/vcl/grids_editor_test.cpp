@@ -111,7 +111,7 @@ TEST_F(GridEditor, SetEditorModeFalseKeepsWhatWasTyped) {
     ExpectNotEditing();
 }
 
-TEST_F(GridEditor, UpDownAndTabWithGoTabsCommitAndTheEditorFollows) {
+TEST_F(GridEditor, UpDownPagesAndTabWithGoTabsCommitAndTheEditorFollows) {
     const struct {
         Word Key;
         TGridOptions Extra;
@@ -120,6 +120,7 @@ TEST_F(GridEditor, UpDownAndTabWithGoTabsCommitAndTheEditorFollows) {
     } cases[] = {
         {VK_DOWN, {}, {1, 3}, "three"},
         {VK_UP, {}, {1, 1}, "one"},
+        {VK_PRIOR, {}, {1, 1}, "one"},  // a page up, as far as the first row
         {VK_TAB, {goTabs}, {2, 2}, ""},
     };
     for (const auto& c : cases) {

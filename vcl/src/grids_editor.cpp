@@ -123,6 +123,8 @@ bool TCustomGrid::EditorKey(Word key, TShiftState shift) {
             [[fallthrough]];
         case VK_UP:
         case VK_DOWN:
+        case VK_PRIOR:
+        case VK_NEXT:
             // Committed even where the grid ends and the cell stays.
             CommitEdit();
             return MoveByKey(key, shift);

@@ -9,8 +9,6 @@ namespace {
 
 // How far from a line's far edge a press in the header still grabs the edge.
 constexpr int SizingTolerance = 3;
-constexpr Word KeyPageUp = 33;
-constexpr Word KeyPageDown = 34;
 
 }  // namespace
 
@@ -147,10 +145,10 @@ bool TCustomGrid::MoveByKey(Word key, TShiftState shift) {
         case VK_RIGHT:
             ++target.X;
             break;
-        case KeyPageUp:
+        case VK_PRIOR:
             target.Y -= page;
             break;
-        case KeyPageDown:
+        case VK_NEXT:
             target.Y += page;
             break;
         case VK_HOME:

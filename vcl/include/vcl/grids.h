@@ -105,8 +105,9 @@ struct TGridAxis {
 
 class TCustomGrid;
 
-// The edit box over the cell being edited. Return, Escape, Up and Down (and Tab with
-// goTabs) go to the grid, which ends the editing or moves on; losing the focus commits.
+// The edit box over the cell being edited. Return, Escape, Up, Down, Page Up and Page
+// Down (and Tab with goTabs) go to the grid, which ends the editing or moves on; losing
+// the focus commits.
 class TInplaceEdit : public TCustomEdit {
     VCL_CLASS(TInplaceEdit, TCustomEdit)
 public:
