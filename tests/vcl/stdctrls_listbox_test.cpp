@@ -186,6 +186,29 @@ TEST_F(ListBoxTest, KeysMoveTheChoiceAndSpaceTogglesInAToggleList) {
     EXPECT_EQ(log.Count("click"), 3);
 }
 
+// Nine items in a list that shows four rows; with two columns, the horizontal bar leaves
+// three rows to a column.
+TEST_F(ListBoxTest, SidewaysAndPageKeysMoveByAColumnAndByWhatTheListShows) {
+    list->SetHeight(3 * 13 + 4 + GetSystemMetrics(SM_CYHSCROLL));
+    for (const char* item : {"six", "seven", "eight"}) list->Items()->Add(item);
+    const struct {
+        int columns;
+        Word key;
+        int from, to;
+    } cases[] = {{0, VK_RIGHT, 2, 3}, {0, VK_LEFT, 2, 1},  {0, VK_NEXT, 0, 3},
+                 {0, VK_NEXT, 7, 8},  {0, VK_PRIOR, 8, 5}, {0, VK_PRIOR, 1, 0},
+                 {2, VK_RIGHT, 1, 4}, {2, VK_LEFT, 4, 1},  {2, VK_LEFT, 1, 0},
+                 {2, VK_RIGHT, 7, 8}, {2, VK_NEXT, 0, 5},  {2, VK_PRIOR, 8, 3}};
+    list->SetFocus();
+    for (const auto& c : cases) {
+        list->SetColumns(c.columns);
+        list->SetItemIndex(c.from);
+        headless.PressKey(c.key);
+        EXPECT_EQ(list->ItemIndex(), c.to)
+            << c.columns << " columns, key " << c.key << " from " << c.from;
+    }
+}
+
 TEST_F(ListBoxTest, IntegralHeightKeepsWholeItems) {
     list->SetHeight(144);
     EXPECT_EQ(list->Height(), 144);

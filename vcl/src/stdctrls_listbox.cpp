@@ -176,17 +176,34 @@ void TCustomListBox::MouseDown(TMouseButton button, TShiftState shift, int x, in
     Click();
 }
 
+// Up and Down move by an item, Left and Right by a column (an item without columns),
+// Page Up and Page Down by what the list shows less one item.
 void TCustomListBox::KeyDown(Word& key, TShiftState shift) {
     TWinControl::KeyDown(key, shift);
     const int count = items_->Count();
     if (count == 0) return;
+    const int column = columns_ > 0 ? VisibleItemRows() : 1;
+    const int page = std::max(VisibleItemRows() * std::max(columns_, 1) - 1, 1);
+    const auto by = [&](int step) { return std::clamp(itemIndex_ + step, 0, count - 1); };
     int next = itemIndex_;
     switch (key) {
         case VK_UP:
-            next = std::max(itemIndex_ - 1, 0);
+            next = by(-1);
             break;
         case VK_DOWN:
-            next = std::min(itemIndex_ + 1, count - 1);
+            next = by(1);
+            break;
+        case VK_LEFT:
+            next = by(-column);
+            break;
+        case VK_RIGHT:
+            next = by(column);
+            break;
+        case VK_PRIOR:
+            next = by(-page);
+            break;
+        case VK_NEXT:
+            next = by(page);
             break;
         case VK_HOME:
             next = 0;
