@@ -11,8 +11,6 @@
 namespace vcl {
 namespace {
 
-constexpr Word KeyF2 = 113;
-
 // An editable grid with the focus, on the cell (1, 2) whose text is "two"; "one" is
 // above it and "three" below.
 class GridEditor : public GridOnForm {
@@ -61,7 +59,7 @@ TEST_F(GridEditor, F2ReturnAndADoubleClickShowTheCellsTextAllSelected) {
         const char* Name;
         void (*Start)(TStringGrid&);
     } cases[] = {
-        {"F2", [](TStringGrid& g) { g.InputKeyDown(KeyF2); }},
+        {"F2", [](TStringGrid& g) { g.InputKeyDown(VK_F2); }},
         {"Return", [](TStringGrid& g) { g.InputKeyDown(VK_RETURN); }},
         {"double click",
          [](TStringGrid& g) {
@@ -87,7 +85,7 @@ TEST_F(GridEditor, ReturnCommitsAndHidesAndTheFormDoesNotSeeIt) {
     button->SetDefault(true);
     int clicks = 0;
     button->OnClick = [&clicks](TObject*) { ++clicks; };
-    headless.PressKey(KeyF2);
+    headless.PressKey(VK_F2);
     headless.TypeText("new");
     headless.PressKey(VK_RETURN);
     EXPECT_EQ(grid->Cells(1, 2), "new");
@@ -100,7 +98,7 @@ TEST_F(GridEditor, EscapeRestoresTheCellsTextAndHides) {
     headless.PressKey(VK_ESCAPE);
     EXPECT_EQ(grid->Cells(1, 2), "two");
     ExpectNotEditing();
-    headless.PressKey(KeyF2);
+    headless.PressKey(VK_F2);
     ExpectEditing("two");
 }
 
@@ -180,7 +178,7 @@ TEST_F(GridEditor, AClickOnAnotherCellCommitsAndEndsTheEditing) {
 TEST_F(GridEditor, TheEditorIsTheGridsOwnNamelessChildOverTheCellAndFollowsTheLayout) {
     const int formComponents = form->ComponentCount();
     grid->SetRowCount(20);
-    headless.PressKey(KeyF2);
+    headless.PressKey(VK_F2);
     ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(Editor()->Owner(), grid);
     EXPECT_EQ(Editor()->Parent(), grid);
@@ -243,7 +241,7 @@ TEST_F(GridOnForm, ADrawGridEditsThroughItsHooksAndWritesOnlyWhatChanged) {
     hooked->SetParent(form);
     hooked->SetOptions(hooked->Options() + TGridOptions{goEditing});
     hooked->SetFocus();
-    hooked->InputKeyDown(KeyF2);
+    hooked->InputKeyDown(VK_F2);
     ASSERT_NE(hooked->InplaceEditor(), nullptr);
     EXPECT_EQ(hooked->InplaceEditor()->GetText(), "cell 1 1");
     hooked->InplaceEditor()->InputKeyDown(VK_RETURN);
@@ -268,7 +266,7 @@ TEST_F(GridOnForm, WithoutGoEditingOrWithGoRowSelectNoEditorIsEverMade) {
         grid->SetFocus();
         Application->ProcessMessages();
         grid->InputKeyPress('x');
-        grid->InputKeyDown(KeyF2);
+        grid->InputKeyDown(VK_F2);
         const TRect cell = grid->CellRect(1, 1);
         grid->InputDblClick(cell.Left + 3, cell.Top + 3);
         grid->SetEditorMode(true);

@@ -8,8 +8,6 @@ namespace vcl {
 
 namespace {
 
-constexpr Word KeyF2 = 113;
-
 // A character that types into a text rather than controlling it.
 bool IsTypedChar(Char key) {
     const auto code = static_cast<unsigned char>(key);
@@ -145,7 +143,7 @@ String TCustomGrid::GetEditText(int, int) const {
 void TCustomGrid::SetEditText(int, int, const String&) {}
 
 bool TCustomGrid::EditByKey(Word key, TShiftState shift) {
-    if (!CanEdit() || !shift.Empty() || (key != KeyF2 && key != VK_RETURN)) return false;
+    if (!CanEdit() || !shift.Empty() || (key != VK_F2 && key != VK_RETURN)) return false;
     ShowEditor();
     return true;
 }

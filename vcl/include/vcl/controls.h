@@ -85,6 +85,8 @@ constexpr Word VK_UP = 38;
 constexpr Word VK_RIGHT = 39;
 constexpr Word VK_DOWN = 40;
 constexpr Word VK_DELETE = 46;
+constexpr Word VK_F1 = 112;
+constexpr Word VK_F2 = 113;
 constexpr Word VK_F4 = 115;
 
 class TWinControl;

@@ -86,7 +86,6 @@ constexpr std::pair<int, Word> KeyCodes[] = {
     {Qt::Key_Control, 17},        {Qt::Key_Alt, 18},
 };
 
-constexpr Word VK_F1 = 112;
 constexpr int FunctionKeys = 12;
 
 }  // namespace
