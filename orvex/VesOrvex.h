@@ -8,10 +8,10 @@
 #include "component/veskorvex.h"
 #include "window/veskorvex_form.h"
 
-// ---- Inspection: value text, property lists, the grids, the Data page ---------------
-#include "inspect/data_page.h"
-#include "inspect/inspector_grid.h"
+// ---- Inspection: value text, property lists, the grids, the run-time values --------
+#include "inspect/grid_rows.h"
 #include "inspect/prop_list.h"
+#include "inspect/runtime_values.h"
 #include "inspect/value_text.h"
 
 // ---- Type details: value lists, the type description report, the details window -----

@@ -4,7 +4,7 @@
 #include "edit/edit_target.h"
 #include "edit/set_list.h"
 #include "edit/type_names.h"
-#include "inspect/inspector_grid.h"
+#include "inspect/grid_rows.h"
 #include "inspect/value_text.h"
 #include "typereport/enum_values.h"
 #include "typereport/type_header.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "inspect/inspector_grid.h"
+#include "inspect/grid_rows.h"
 #include "window/listed_objects.h"
 
 namespace orvex {

@@ -1,4 +1,4 @@
-#include "inspect/inspector_grid.h"
+#include "inspect/grid_rows.h"
 
 namespace orvex {
 

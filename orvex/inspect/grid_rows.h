@@ -1,4 +1,4 @@
-// What the three inspector grids share: rows written from the top one fill at a time,
+// What the window's three grids share: rows written from the top one fill at a time,
 // a header row that stays fixed, and records kept in the cells' object slots.
 #pragma once
 
@@ -6,12 +6,12 @@
 
 namespace orvex {
 
-// Sets the row count of an inspector grid. The grid gives up its fixed header row when
+// Sets the row count of one of the window's grids. The grid gives up its fixed header row when
 // its row count comes down to the fixed count, so a grid that holds its header alone
 // has no fixed row; row 0 becomes fixed again as soon as a row stands below it.
 void SetInspectorRowCount(vcl::TStringGrid& grid, int count);
 
-// One fill of an inspector grid, row by row from row 1 down. However the fill ends,
+// One fill of such a grid, row by row from row 1 down. However the fill ends,
 // also when an error stops it part way, the grid is cut after the last row written, so
 // nothing of an earlier fill stays below the rows of this one.
 class TGridFill {

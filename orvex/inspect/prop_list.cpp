@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "inspect/inspector_grid.h"
+#include "inspect/grid_rows.h"
 #include "inspect/value_text.h"
 #include "window/veskorvex_form.h"
 

@@ -1,6 +1,6 @@
-#include "inspect/data_page.h"
+#include "inspect/runtime_values.h"
 
-#include "inspect/inspector_grid.h"
+#include "inspect/grid_rows.h"
 #include "inspect/value_text.h"
 #include "window/veskorvex_form.h"
 

@@ -1,4 +1,5 @@
-// The Data page: run-time values of the inspected component that are not published.
+// The rows of the window's Data tab: run-time values of the inspected component that
+// are not published.
 #pragma once
 
 #include "vcl/typinfo.h"

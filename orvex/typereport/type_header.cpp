@@ -1,6 +1,6 @@
 #include "typereport/type_header.h"
 
-#include "inspect/inspector_grid.h"
+#include "inspect/grid_rows.h"
 
 namespace orvex {
 

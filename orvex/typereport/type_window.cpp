@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "inspect/inspector_grid.h"
+#include "inspect/grid_rows.h"
 #include "typereport/type_header.h"
 #include "typereport/type_report.h"
 #include "window/veskorvex_form.h"

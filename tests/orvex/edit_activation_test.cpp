@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "edit_window.h"
-#include "inspect/inspector_grid.h"
+#include "inspect/grid_rows.h"
 #include "typereport/type_header.h"
 
 namespace orvex::testing {

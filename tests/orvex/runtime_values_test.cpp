@@ -1,4 +1,4 @@
-// The Data page, filled by the window for the component chosen in its components list.
+// The Data tab, filled by the window for the component chosen in its components list.
 #include <regex>
 
 #include "inspector_window.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "inspect/inspector_grid.h"
+#include "inspect/grid_rows.h"
 #include "orvex/type_report_lines.h"
 #include "support/headless_fixture.h"
 #include "typereport/type_header.h"
@@ -152,7 +152,7 @@ protected:
     bool Press(TStringGrid& grid, int col, int row, TMouseButton button = mbLeft) {
         return headless.Click(grid, CellCentre(grid, col, row), button);
     }
-    // Data rows as the Data page writes them: a name and the type of the value.
+    // Data rows as the Data tab gets them: a name and the type of the value.
     void AddDataRow(int row, const char* name, PTypeInfo type) {
         window->sgData->SetCells(0, row, name);
         SetCellTypeInfo(*window->sgData, 0, row, type);
