@@ -75,7 +75,7 @@ void ExpandSubObject(TGridFill& fill, TObject* object, PPropInfo prop, TPropList
     if (count <= 0) return;
     TStringGrid& grid = fill.Grid();
     const int propRow = fill.Row() - 1;
-    grid.SetCells(0, propRow, "+" + grid.Cells(0, propRow));
+    grid.SetCells(0, propRow, String("+").append(grid.Cells(0, propRow)));
     grid.SetRowCount(grid.RowCount() + count);
     for (int k = 0; k < count; ++k) {
         PPropInfo subProp = list[k];

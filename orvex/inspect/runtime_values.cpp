@@ -49,7 +49,7 @@ void AddControlRows(TGridFill& fill, TControl& control) {
 // Reading the handle makes the platform create the control's window when it has none.
 void AddWindowedRows(TGridFill& fill, TWinControl& control) {
     AddDataRow(fill, "ControlCount", IntToStr(control.ControlCount()), TypeInfoOf<Integer>());
-    AddDataRow(fill, "Handle", "$" + IntToHex(control.Handle(), 8), TypeInfoHWND());
+    AddDataRow(fill, "Handle", String("$").append(IntToHex(control.Handle(), 8)), TypeInfoHWND());
     AddDataRow(fill, "Showing", GetEnumName(TypeInfoOf<Boolean>(), control.Showing()),
                TypeInfoOf<Boolean>());
 }

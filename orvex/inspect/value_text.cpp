@@ -25,7 +25,7 @@ String IntegerText(int64_t value, PTypeInfo type) {
 
 // The blank and the control characters would not show in a cell, so they show as codes.
 String CharacterText(int64_t code) {
-    if (code <= 32) return "#" + IntToStr(code);
+    if (code <= 32) return String("#").append(IntToStr(code));
     return FromWide(std::u16string(1, static_cast<char16_t>(code)));
 }
 

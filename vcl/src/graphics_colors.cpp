@@ -109,7 +109,7 @@ bool ColorToIdent(int32_t color, String& ident) {
 String ColorToString(TColor color) {
     String name;
     if (ColorToIdent(color, name)) return name;
-    return "$" + IntToHex(static_cast<uint32_t>(color), 8);
+    return String("$").append(IntToHex(static_cast<uint32_t>(color), 8));
 }
 
 TColor StringToColor(const String& text) {

@@ -25,8 +25,8 @@ int HexDigitValue(char c) {
 // How a character of the text looks in a message.
 String ShowChar(char c) {
     auto code = static_cast<unsigned char>(c);
-    if (code > ' ' && code < 127) return "'" + String(1, c) + "'";
-    return "#" + IntToStr(code);
+    if (code > ' ' && code < 127) return String("'").append(1, c).append("'");
+    return String("#").append(IntToStr(code));
 }
 
 class Lexer {

@@ -30,7 +30,7 @@ String QuotedText(const String& text) {
             quoted = !quoted;
         }
         if (!quoted)
-            out += "#" + IntToStr(static_cast<unsigned char>(c));
+            out.append("#").append(IntToStr(static_cast<unsigned char>(c)));
         else
             out += c == '\'' ? String("''") : String(1, c);
     }
@@ -55,7 +55,7 @@ String IntegerText(PTypeInfo type, int64_t value) {
     String ident;
     const TIntegerConsts* consts = FindIntegerConsts(type);
     if (consts != nullptr && consts->IntToIdent(static_cast<int32_t>(value), ident)) return ident;
-    if (type == TypeInfoOf<TColor>()) return "$" + IntToHex(value & 0xFFFFFFFF, 8);
+    if (type == TypeInfoOf<TColor>()) return String("$").append(IntToHex(value & 0xFFFFFFFF, 8));
     return IntToStr(value);
 }
 

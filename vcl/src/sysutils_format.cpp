@@ -57,7 +57,7 @@ void RoundToDigits(Decimal& number, int count) {
     if (up) {
         while (!number.digits.empty() && number.digits.back() == '9') number.digits.pop_back();
         if (number.digits.empty()) {
-            number.digits = "1";
+            number.digits.assign(1, '1');
             number.exponent += 1;
         } else {
             number.digits.back() += 1;
@@ -286,7 +286,7 @@ private:
         if (const auto* value = std::get_if<int64_t>(&arg)) {
             const auto magnitude = static_cast<uint64_t>(*value);
             if (*value >= 0) return ZeroPadded(UIntToStr(magnitude), precision);
-            return "-" + ZeroPadded(UIntToStr(0 - magnitude), precision);
+            return String("-").append(ZeroPadded(UIntToStr(0 - magnitude), precision));
         }
         return ZeroPadded(UIntToStr(Unsigned(arg)), precision);
     }

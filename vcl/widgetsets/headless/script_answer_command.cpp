@@ -80,7 +80,8 @@ void AnswerForm(TModalResult result, TArguments& arguments, THeadlessWidgetSet& 
 void AnswerLines(TModalResult result, TArguments& arguments, THeadlessWidgetSet& headless) {
     auto lines = std::make_shared<TStringList>();
     try {
-        AssignPropertyText(lines.get(), "Strings", "(" + arguments.Rest("LINES") + ")", nullptr);
+        AssignPropertyText(lines.get(), "Strings",
+                           String("(").append(arguments.Rest("LINES")).append(")"), nullptr);
     } catch (const EReadError& error) {
         throw EScriptError("cannot read the lines: " + error.Message);
     }

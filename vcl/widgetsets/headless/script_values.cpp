@@ -16,7 +16,7 @@ String IntegerText(PTypeInfo type, int64_t value) {
 }
 
 String CharText(int64_t code) {
-    if (code < 0 || code > 255) return "#" + IntToStr(code);
+    if (code < 0 || code > 255) return String("#").append(IntToStr(code));
     return QuotedText(String(1, static_cast<char>(code)));
 }
 
@@ -152,7 +152,7 @@ String PropertyValueText(const TObject& object, PPropInfo prop) {
         case tkVariant:
             return VariantText(GetVariantProp(&object, prop));
         default:
-            return "(" + type->Name.str() + ")";
+            return String("(").append(type->Name.str()).append(")");
     }
 }
 
