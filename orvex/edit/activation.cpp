@@ -11,6 +11,8 @@
 
 namespace orvex {
 
+using namespace vcl;
+
 namespace {
 
 // How many cell heights the set list hangs down from its cell.

@@ -8,6 +8,8 @@
 
 namespace orvex {
 
+using namespace vcl;
+
 namespace {
 
 // The number that EditNum's text spells, within what the property's type can hold as

@@ -7,6 +7,8 @@
 
 namespace orvex {
 
+using namespace vcl;
+
 namespace {
 
 // Writes an ordinal to the edited property of the object the open editor acts on;

@@ -7,6 +7,8 @@
 
 namespace orvex {
 
+using namespace vcl;
+
 namespace {
 
 // True when a published class-valued property of `owner` holds `sub`: the sub-objects

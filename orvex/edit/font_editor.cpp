@@ -6,6 +6,8 @@
 
 namespace orvex {
 
+using namespace vcl;
+
 namespace {
 
 // The font that `prop` of the row's object holds, found again from the row; nil when

@@ -8,6 +8,8 @@
 
 namespace orvex {
 
+using namespace vcl;
+
 namespace {
 
 constexpr int kEditorWidth = 250;

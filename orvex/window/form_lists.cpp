@@ -8,6 +8,8 @@
 
 namespace orvex {
 
+using namespace vcl;
+
 namespace {
 
 // The index of the first entry whose object is at `ref`, or -1. Only addresses are

@@ -4,6 +4,8 @@
 
 namespace orvex {
 
+using namespace vcl;
+
 String TitleLine() {
     return Format("Orvex for %s %d (Rel. 01)", {PlatformName, PlatformMajorVersion});
 }

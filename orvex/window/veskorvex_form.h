@@ -13,99 +13,99 @@
 
 namespace orvex {
 
-using namespace vcl;
-
-class TVeskOrvexForm : public TForm {
-    VCL_CLASS(TVeskOrvexForm, TForm)
+class TVeskOrvexForm : public vcl::TForm {
+    VCL_CLASS(TVeskOrvexForm, vcl::TForm)
 public:
-    using TForm::TForm;
+    using vcl::TForm::TForm;
 
     // The controls of the layout, filled by the form reader.
-    TColorDialog* ColorDialog1 = nullptr;
-    TFontDialog* FontDialog1 = nullptr;
-    TPageControl* PageControl1 = nullptr;
-    TTabSheet* TabSheet1 = nullptr;
-    TTabSheet* TabSheet2 = nullptr;
-    TStringGrid* sgProp = nullptr;
-    TPanel* Panel1 = nullptr;
-    TComboBox* cbComps = nullptr;
-    TMainMenu* MainMenu1 = nullptr;
-    TComboBox* cbForms = nullptr;
-    TStringGrid* sgEvt = nullptr;
-    TMenuItem* Options1 = nullptr;
-    TMenuItem* RefreshForms1 = nullptr;
-    TMenuItem* RefreshComponents1 = nullptr;
-    TMenuItem* Help1 = nullptr;
-    TMenuItem* About1 = nullptr;
-    TMenuItem* RefreshValues1 = nullptr;
-    TComboBox* ComboColor = nullptr;
-    TComboBox* ComboCursor = nullptr;
-    TComboBox* ComboEnum = nullptr;
-    TEdit* EditNum = nullptr;
-    TEdit* EditStr = nullptr;
-    TMenuItem* N1 = nullptr;
-    TMenuItem* TopMost1 = nullptr;
-    TEdit* EditCh = nullptr;
-    TListBox* ListSet = nullptr;
-    TMenuItem* Info1 = nullptr;
-    TTimer* Timer1 = nullptr;
-    TTabSheet* TabSheet3 = nullptr;
-    TStringGrid* sgData = nullptr;
+    vcl::TColorDialog* ColorDialog1 = nullptr;
+    vcl::TFontDialog* FontDialog1 = nullptr;
+    vcl::TPageControl* PageControl1 = nullptr;
+    vcl::TTabSheet* TabSheet1 = nullptr;
+    vcl::TTabSheet* TabSheet2 = nullptr;
+    vcl::TStringGrid* sgProp = nullptr;
+    vcl::TPanel* Panel1 = nullptr;
+    vcl::TComboBox* cbComps = nullptr;
+    vcl::TMainMenu* MainMenu1 = nullptr;
+    vcl::TComboBox* cbForms = nullptr;
+    vcl::TStringGrid* sgEvt = nullptr;
+    vcl::TMenuItem* Options1 = nullptr;
+    vcl::TMenuItem* RefreshForms1 = nullptr;
+    vcl::TMenuItem* RefreshComponents1 = nullptr;
+    vcl::TMenuItem* Help1 = nullptr;
+    vcl::TMenuItem* About1 = nullptr;
+    vcl::TMenuItem* RefreshValues1 = nullptr;
+    vcl::TComboBox* ComboColor = nullptr;
+    vcl::TComboBox* ComboCursor = nullptr;
+    vcl::TComboBox* ComboEnum = nullptr;
+    vcl::TEdit* EditNum = nullptr;
+    vcl::TEdit* EditStr = nullptr;
+    vcl::TMenuItem* N1 = nullptr;
+    vcl::TMenuItem* TopMost1 = nullptr;
+    vcl::TEdit* EditCh = nullptr;
+    vcl::TListBox* ListSet = nullptr;
+    vcl::TMenuItem* Info1 = nullptr;
+    vcl::TTimer* Timer1 = nullptr;
+    vcl::TTabSheet* TabSheet3 = nullptr;
+    vcl::TStringGrid* sgData = nullptr;
 
     // Event handlers, bound by name from the layout.
-    void FormCreate(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
-    void FormResize(TObject* Sender);
-    void Timer1Timer(TObject* Sender);
-    void cbFormsChange(TObject* Sender);
-    void cbCompsChange(TObject* Sender);
-    void RefreshForms1Click(TObject* Sender);
-    void RefreshComponents1Click(TObject* Sender);
-    void RefreshValues1Click(TObject* Sender);
-    void TopMost1Click(TObject* Sender);
-    void Info1Click(TObject* Sender);
-    void About1Click(TObject* Sender);
-    void sgPropSelectCell(TObject* Sender, Integer ACol, Integer ARow, Boolean& CanSelect);
-    void sgDataSelectCell(TObject* Sender, Integer ACol, Integer ARow, Boolean& CanSelect);
-    void sgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X,
-                     Integer Y);
-    void sgPropDblClick(TObject* Sender);
-    void ComboColorChange(TObject* Sender);
-    void ComboColorDblClick(TObject* Sender);
-    void ComboCursorChange(TObject* Sender);
-    void ComboEnumChange(TObject* Sender);
-    void ComboEnumDblClick(TObject* Sender);
-    void RefreshOnExit(TObject* Sender);
-    void EditChange(TObject* Sender);
-    void EditNumExit(TObject* Sender);
-    void EditNumKeyPress(TObject* Sender, Char& Key);
-    void EditStrExit(TObject* Sender);
-    void EditChExit(TObject* Sender);
-    void ListSetClick(TObject* Sender);
+    void FormCreate(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void FormResize(vcl::TObject* Sender);
+    void Timer1Timer(vcl::TObject* Sender);
+    void cbFormsChange(vcl::TObject* Sender);
+    void cbCompsChange(vcl::TObject* Sender);
+    void RefreshForms1Click(vcl::TObject* Sender);
+    void RefreshComponents1Click(vcl::TObject* Sender);
+    void RefreshValues1Click(vcl::TObject* Sender);
+    void TopMost1Click(vcl::TObject* Sender);
+    void Info1Click(vcl::TObject* Sender);
+    void About1Click(vcl::TObject* Sender);
+    void sgPropSelectCell(vcl::TObject* Sender, vcl::Integer ACol, vcl::Integer ARow,
+                          vcl::Boolean& CanSelect);
+    void sgDataSelectCell(vcl::TObject* Sender, vcl::Integer ACol, vcl::Integer ARow,
+                          vcl::Boolean& CanSelect);
+    void sgMouseDown(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
+                     vcl::Integer X, vcl::Integer Y);
+    void sgPropDblClick(vcl::TObject* Sender);
+    void ComboColorChange(vcl::TObject* Sender);
+    void ComboColorDblClick(vcl::TObject* Sender);
+    void ComboCursorChange(vcl::TObject* Sender);
+    void ComboEnumChange(vcl::TObject* Sender);
+    void ComboEnumDblClick(vcl::TObject* Sender);
+    void RefreshOnExit(vcl::TObject* Sender);
+    void EditChange(vcl::TObject* Sender);
+    void EditNumExit(vcl::TObject* Sender);
+    void EditNumKeyPress(vcl::TObject* Sender, vcl::Char& Key);
+    void EditStrExit(vcl::TObject* Sender);
+    void EditChExit(vcl::TObject* Sender);
+    void ListSetClick(vcl::TObject* Sender);
 
     // The window's own operations.
-    void AddToCombo(const String& name);
+    void AddToCombo(const vcl::String& name);
     void UpdateFormsCombo();
     void UpdateCompsCombo();
     void UpdateProps();
     void UpdateData();
-    void EditStringList(TStrings* list);
+    void EditStringList(vcl::TStrings* list);
 
     // The window state.
-    TObject* InspectedObj = nullptr;
-    TComponent* SavedObj = nullptr;
-    Boolean SubObjEditing = false;
-    TComponent* RootComp = nullptr;
-    PPropInfo EditProp = nullptr;
-    Integer EditRow = 0;
-    TComboBox* ComboToFill = nullptr;
-    Boolean EditChanged = false;
+    vcl::TObject* InspectedObj = nullptr;
+    vcl::TComponent* SavedObj = nullptr;
+    vcl::Boolean SubObjEditing = false;
+    vcl::TComponent* RootComp = nullptr;
+    vcl::PPropInfo EditProp = nullptr;
+    vcl::Integer EditRow = 0;
+    vcl::TComboBox* ComboToFill = nullptr;
+    vcl::Boolean EditChanged = false;
 };
 
 // The title line of the Info and About texts.
-String TitleLine();
+vcl::String TitleLine();
 // The texts of the Info and About message boxes, lines joined by a carriage return.
-String InfoText();
-String AboutText();
+vcl::String InfoText();
+vcl::String AboutText();
 
 }  // namespace orvex
