@@ -76,6 +76,7 @@ void TControl::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TWinControl::InputKeyDown(Word key, TShiftState shift) {
+    if (Application && Application->KeyHooked(key, shift)) return;
     TCustomForm* form = GetParentForm(this);
     const bool preview = form && form != this && form->KeyPreview();
     if (preview) form->OnKeyDown(form, key, shift);

@@ -102,9 +102,27 @@ void TApplication::ShowException(const std::exception& error) {
     WidgetSet().MessageBox({title_.empty() ? String("Error") : title_, message, mtError, {mbOK}});
 }
 
+void TApplication::AddKeyHook(TComponent* owner, TKeyHook hook) {
+    owner->FreeNotification(this);
+    keyHooks_.push_back({owner, std::move(hook)});
+}
+
+// A hook may free its owner, or add a hook: each runs from a copy.
+bool TApplication::KeyHooked(Word key, TShiftState shift) {
+    for (size_t i = keyHooks_.size(); i-- > 0;) {
+        if (i >= keyHooks_.size()) continue;
+        const TKeyHook hook = keyHooks_[i].Hook;
+        if (hook(key, shift)) return true;
+    }
+    return false;
+}
+
 void TApplication::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
-    if (operation == opRemove && component == mainForm_) mainForm_ = nullptr;
+    if (operation != opRemove) return;
+    if (component == mainForm_) mainForm_ = nullptr;
+    std::erase_if(keyHooks_,
+                  [component](const TOwnedKeyHook& entry) { return entry.Owner == component; });
 }
 
 }  // namespace vcl

@@ -340,7 +340,8 @@ public:
     void DisableAlign() { ++alignLock_; }
     void EnableAlign();
 
-    // Keyboard input for the focused control: the form first with KeyPreview, then
+    // Keyboard input for the focused control: the application's key hooks first
+    // (TApplication::AddKeyHook, for a key going down), the form with KeyPreview, then
     // OnKeyDown (OnKeyPress), then the control's default handling, then the form's
     // (Tab and Shift+Tab move through the tab order, Alt+F4 closes). A handler that
     // sets the key to 0 ends it.

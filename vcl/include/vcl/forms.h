@@ -350,10 +350,24 @@ public:
     void ShowException(const std::exception& error);
     std::function<void(TObject* sender, const std::exception& error)> OnException;
 
+    // Keys that work on every form of the program. Each key that goes down on a form or
+    // one of its controls is offered to the hooks first, the latest added first; a hook
+    // that returns true takes the key, and the form and its controls never see it. A
+    // hook stays until its owner, a component, is freed.
+    using TKeyHook = std::function<bool(Word key, TShiftState shift)>;
+    void AddKeyHook(TComponent* owner, TKeyHook hook);
+    // True when a hook took the key.
+    bool KeyHooked(Word key, TShiftState shift);
+
 protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    struct TOwnedKeyHook {
+        TComponent* Owner;
+        TKeyHook Hook;
+    };
+    std::vector<TOwnedKeyHook> keyHooks_;
     TCustomForm* mainForm_ = nullptr;
     String title_;
     bool terminated_ = false;
