@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <utility>
 
 #include "packages/sample/sample_probe.h"
@@ -457,6 +458,46 @@ TEST(BitmapResource, BadCoordinatesAndMalformedBitmapsRaise) {
     const TBitmapResource nameless{nullptr, 4, 4, 8, pixels};
     for (const TBitmapResource* bad : {&oddDepth, &tooShort, &nameless})
         EXPECT_THROW(bad->PixelIndex(0, 0), EInvalidGraphic);
+}
+
+TEST_F(PackageTest, InspectorSettingNamesThePackageFile) {
+    const String platformFolder =
+        std::filesystem::path(GetPackageInfo(PlatformPackage()).FileName).parent_path().string();
+    const std::pair<String, String> cases[] = {
+        {"", ""},
+        {"0", ""},
+        {"1", platformFolder + "/libOrvex5.so"},
+        {"/opt/inspectors/libOrvex5.so", "/opt/inspectors/libOrvex5.so"},
+    };
+    for (const auto& [setting, file] : cases)
+        EXPECT_EQ(InspectorPackageFile(setting), file) << "ORVEX_INSPECT=" << setting;
+}
+
+TEST_F(PackageTest, InspectorPackageIsLoadedAndStarted) {
+    std::ostringstream errors;
+    HMODULE module = LoadInspectorPackage(SamplePath(), errors);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(errors.str(), "");
+    auto* events = Probe<const std::vector<String>*()>(module, "sample_load_events");
+    ASSERT_NE(events, nullptr);
+    EXPECT_THAT(*events(),
+                ElementsAre("unit initialization", "initialization hook: TSampleWidget registered",
+                            "start-up hook"));
+    UnloadPackage(module);
+}
+
+TEST_F(PackageTest, InspectorThatCannotJoinLeavesOneLineAndNothingLoaded) {
+    const String missing = (scratch_ / "libMissing.so").string();
+    const String notAPackage = BuiltFile(VCL_TEST_PLAINLIBRARY_FILE);
+    const String withoutStartUp = BuiltFile(VCL_TEST_DEPENDENTPKG_FILE);
+    for (const String& file : {missing, notAPackage, withoutStartUp}) {
+        std::ostringstream errors;
+        EXPECT_EQ(LoadInspectorPackage(file, errors), nullptr) << file;
+        const String text = errors.str();
+        EXPECT_THAT(text, HasSubstr(file));
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        EXPECT_THAT(GetLoadedPackages(), ElementsAre(PlatformPackage())) << file;
+    }
 }
 
 }  // namespace

@@ -332,6 +332,14 @@ bool RegisterPackage(HMODULE module) {
     return true;
 }
 
+bool StartPackage(HMODULE module) {
+    Package& package = Loaded(module);
+    Hook start = OwnHook(package, "vcl_package_startup");
+    if (!start) return false;
+    RunAs(package, start);
+    return true;
+}
+
 TPackageInfo GetPackageInfo(HMODULE module) {
     const Package& package = Loaded(module);
     const detail::PackageDescriptor& descriptor = *package.Descriptor;

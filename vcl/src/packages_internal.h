@@ -21,4 +21,8 @@ const void* PackageLinkMap(HMODULE module);
 // The dynamic loader's record of the module that holds `address`, or nil.
 const void* LinkMapOfAddress(const void* address);
 
+// Loads the inspector package that ORVEX_INSPECT asks for (LoadInspectorPackage, with
+// its messages on standard error) the first time it is called in the process.
+void LoadInspectorFromEnvironment();
+
 }  // namespace vcl::detail

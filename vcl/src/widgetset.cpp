@@ -1,6 +1,7 @@
 // The widget set in use, and what every widget set shares.
 #include "vcl/widgetset.h"
 
+#include "packages_internal.h"
 #include "text_metrics.h"
 #include "vcl/sysutils.h"
 
@@ -61,6 +62,8 @@ void SetWidgetSet(std::unique_ptr<TWidgetSet> widgetSet) {
     TWidgetSet* previous = current;
     current = widgetSet.release();
     delete previous;
+    // The program's start-up: from here on it can show windows.
+    if (current) detail::LoadInspectorFromEnvironment();
 }
 
 int GetSystemMetrics(TSystemMetric metric) {

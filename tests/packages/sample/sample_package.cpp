@@ -30,6 +30,10 @@ VCL_PACKAGE_INITIALIZATION() {
     loadEvents.push_back("initialization hook: " + WidgetState());
 }
 
+VCL_PACKAGE_STARTUP() {
+    loadEvents.push_back("start-up hook");
+}
+
 VCL_PACKAGE_FINALIZATION() {
     if (unloadLog) unloadLog->push_back("finalization hook: " + WidgetState());
 }

@@ -10,6 +10,7 @@
 //   }
 //   VCL_PACKAGE_INITIALIZATION() { ... }        // optional: runs after unit initialization
 //   VCL_PACKAGE_FINALIZATION() { ... }          // optional: runs before unit finalization
+//   VCL_PACKAGE_STARTUP() { ... }               // optional: joins a running program
 //
 //   VCL_PACKAGE_RESOURCE(TGADGET, 2, 2, 4, 0x0F, 0xF0)   // a named bitmap, in any file
 //
@@ -25,6 +26,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iosfwd>
 #include <span>
 #include <vector>
 
@@ -69,6 +71,18 @@ void UnloadPackage(HMODULE module);
 // package. False when the package has none.
 bool RegisterPackage(HMODULE module);
 
+// Runs the package's start-up procedure, with which it joins a program that was not
+// built with it (the inspector package makes its debugger). False when it has none.
+bool StartPackage(HMODULE module);
+
+// The inspector for any program, unchanged: started with ORVEX_INSPECT set, a program
+// loads and starts the inspector package when it installs its widget set, once. The
+// setting "1" names Orvex5 in the platform library's own folder (where both the build
+// tree and an installed tree keep it); "" and "0" name none; any other value is the
+// package file. Failing to load or start it costs one line on `errors`, and the program
+// goes on without it. Returns the started package, or nil.
+String InspectorPackageFile(const String& setting);
+HMODULE LoadInspectorPackage(const String& setting, std::ostream& errors);
 // Raise EPackageError for a module that is not a loaded package.
 TPackageInfo GetPackageInfo(HMODULE module);
 // The classes the package registered while its own code ran and that are still
@@ -161,6 +175,8 @@ private:
 // before its unit finalization.
 #define VCL_PACKAGE_INITIALIZATION() VCL_PACKAGE_EXPORT void vcl_package_initialize()
 #define VCL_PACKAGE_FINALIZATION() VCL_PACKAGE_EXPORT void vcl_package_finalize()
+// Opens the body of the start-up procedure that StartPackage runs.
+#define VCL_PACKAGE_STARTUP() VCL_PACKAGE_EXPORT void vcl_package_startup()
 
 // A bitmap named Name (an identifier) of Width x Height pixels, given as its bytes.
 #define VCL_PACKAGE_RESOURCE(Name, Width, Height, BitsPerPixel, ...)                          \

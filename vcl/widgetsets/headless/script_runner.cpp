@@ -75,6 +75,8 @@ int RunScript(std::istream& in, std::ostream& out, const TScriptOptions& options
     }
     script::TMessageLog messages(*headless);
     TScriptContext context{*headless, out, messages};
+    // What the program posted while it started runs first, as the message loop would.
+    SettlePostedCalls(*headless);
     bool failed = false;
     String line;
     for (int number = 1; std::getline(in, line); ++number) {

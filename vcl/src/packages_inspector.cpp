@@ -1,0 +1,58 @@
+// The inspector package at a program's start-up, asked for by ORVEX_INSPECT.
+#include <cstdlib>
+#include <iostream>
+
+#include "packages_internal.h"
+#include "vcl/packages.h"
+#include "vcl/sysutils.h"
+
+namespace vcl {
+
+namespace {
+
+constexpr const char* InspectorPackageName = "Orvex5";
+
+String PlatformFolder() {
+    const String platform = GetPackageInfo(PlatformPackage()).FileName;
+    const size_t slash = platform.rfind('/');
+    return slash == String::npos ? String(".") : platform.substr(0, slash);
+}
+
+}  // namespace
+
+String InspectorPackageFile(const String& setting) {
+    if (setting.empty() || setting == "0") return {};
+    if (setting == "1") return PlatformFolder() + "/lib" + InspectorPackageName + ".so";
+    return setting;
+}
+
+// A package that raises in its start-up procedure stays loaded: what it made before
+// may still run its code.
+HMODULE LoadInspectorPackage(const String& setting, std::ostream& errors) {
+    const String file = InspectorPackageFile(setting);
+    if (file.empty()) return nullptr;
+    try {
+        HMODULE module = LoadPackage(file);
+        if (StartPackage(module)) return module;
+        UnloadPackage(module);
+        errors << "ORVEX_INSPECT: " << file
+               << " is a package, but not one that can join a running program\n";
+    } catch (const std::exception& error) {
+        errors << "ORVEX_INSPECT: no inspector: " << error.what() << '\n';
+    }
+    return nullptr;
+}
+
+namespace detail {
+
+void LoadInspectorFromEnvironment() {
+    static bool asked = false;
+    if (asked) return;
+    asked = true;
+    if (const char* setting = std::getenv("ORVEX_INSPECT"))
+        LoadInspectorPackage(setting, std::cerr);
+}
+
+}  // namespace detail
+
+}  // namespace vcl
