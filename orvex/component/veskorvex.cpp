@@ -1,5 +1,6 @@
 #include "component/veskorvex.h"
 
+#include "component/front_shortcut.h"
 #include "vcl/forms.h"
 #include "window/veskorvex_form.h"
 
@@ -32,6 +33,7 @@ TVeskOrvex::TVeskOrvex(TComponent* owner) : TComponent(ClaimTheOnlyDebugger(owne
         VeskOrvexForm->TopMost1->SetChecked(true);
     }
     VeskOrvexForm->Timer1->SetEnabled(true);
+    AddFrontShortCut(*VeskOrvexForm);
 }
 
 VCL_PUBLISHED(TVeskOrvex, "VesOrvex") {
