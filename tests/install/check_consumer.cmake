@@ -1,0 +1,20 @@
+# Installs the build tree BUILD_DIR into a fresh prefix under WORK_DIR, builds the
+# separate project CONSUMER_DIR against it through find_package(Orvex), then runs the
+# program with SCRIPT and checks its output against EXPECTED (check_script_output.cmake).
+function(run)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output ERROR_VARIABLE output
+                  RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    string(REPLACE ";" " " command "${ARGN}")
+    message(FATAL_ERROR "${command} failed (${result}):\n${output}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${WORK_DIR}/prefix")
+run("${CMAKE_COMMAND}" -S "${CONSUMER_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
+    "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix")
+run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build" --parallel 2)
+
+set(PROGRAM "${WORK_DIR}/build/orvex-consumer")
+include("${CHECK_SCRIPT_OUTPUT}")
