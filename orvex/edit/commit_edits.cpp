@@ -12,19 +12,6 @@ using namespace vcl;
 
 namespace {
 
-// The number that EditNum's text spells, within what the property's type can hold as
-// a 32-bit ordinal: 0 to 4294967295 for an unsigned 32-bit type, the signed 32-bit
-// range for the others. Anything else raises EConvertError.
-int64_t NumberFromText(const String& text, PPropInfo prop) {
-    const int64_t value = StrToInt64(text);
-    const TTypeData* data = prop != nullptr ? GetTypeData(prop->PropType) : nullptr;
-    const bool unsigned32 = data != nullptr && data->OrdType == otULong;
-    const int64_t low = unsigned32 ? 0 : INT32_MIN;
-    const int64_t high = unsigned32 ? int64_t{UINT32_MAX} : INT32_MAX;
-    if (value < low || value > high) throw EConvertError("'" + text + "' is out of range");
-    return value;
-}
-
 // The character code that EditCh's text gives: a single character stands for itself,
 // "#" and a number for the low 8 bits of the number. Anything else raises
 // EConvertError.
@@ -73,9 +60,11 @@ void TVeskOrvexForm::EditNumKeyPress(TObject*, Char& Key) {
 
 void TVeskOrvexForm::EditNumExit(TObject* Sender) {
     if (!EditChanged) return RefreshOnExit(Sender);
-    int64_t value = 0;
+    // A signed 32-bit number, whatever the property's storage, as the cell shows it:
+    // -1 sets every bit of an unsigned 32-bit property.
+    int32_t value = 0;
     try {
-        value = NumberFromText(EditNum->GetText(), EditProp);
+        value = StrToInt(EditNum->GetText());
     } catch (const EConvertError&) {
         return RefuseExit(*EditNum, "Not a number");
     }

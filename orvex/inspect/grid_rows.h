@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vcl/grids.h"
+#include "vcl/sysutils.h"
 
 namespace orvex {
 
@@ -11,13 +12,10 @@ namespace orvex {
 // has no fixed row; row 0 becomes fixed again as soon as a row stands below it.
 void SetInspectorRowCount(vcl::TStringGrid& grid, int count);
 
-// One fill of such a grid, row by row from row 1 down. However the fill ends,
-// also when an error stops it part way, the grid is cut after the last row written, so
-// nothing of an earlier fill stays below the rows of this one.
+// One fill of such a grid, row by row from row 1 down.
 class TGridFill {
 public:
     explicit TGridFill(vcl::TStringGrid& grid) : grid_(grid) {}
-    ~TGridFill() { SetInspectorRowCount(grid_, row_); }
     TGridFill(const TGridFill&) = delete;
     TGridFill& operator=(const TGridFill&) = delete;
 
@@ -30,6 +28,16 @@ private:
     vcl::TStringGrid& grid_;
     int row_ = 1;
 };
+
+// Fills `grid` with `write`, which takes the TGridFill. However the fill ends, also
+// when an error stops it part way, the grid is then cut after the last row written, so
+// nothing of an earlier fill stays below the rows of this one. The cut runs as a
+// finally part: an error of its own reaches the event dispatch like any other.
+template <class Write>
+void FillInspectorGrid(vcl::TStringGrid& grid, Write&& write) {
+    TGridFill fill(grid);
+    vcl::TryFinally([&] { write(fill); }, [&] { SetInspectorRowCount(grid, fill.Row()); });
+}
 
 // The object slot of a cell holding a property information record (column 0 of the
 // property and event rows) or a type information record (the header's column 1, column

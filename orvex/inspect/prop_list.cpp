@@ -110,18 +110,22 @@ void TVeskOrvexForm::UpdateProps() {
         InspectedObj != nullptr ? FillSortedList(InspectedObj->ClassInfo(), props) : 0;
     SetInspectorRowCount(*sgProp, count);
     SetInspectorRowCount(*sgEvt, count);
-    TGridFill properties(*sgProp);
-    TGridFill events(*sgEvt);
-    for (int k = 0; k < count; ++k) {
-        PPropInfo prop = props[k];
-        if (KindOf(prop) == tkMethod) {
-            AddPropRow(events, prop->Name, PropValueText(InspectedObj, prop), prop, nullptr);
-            continue;
-        }
-        AddPropRow(properties, prop->Name, PropValueText(InspectedObj, prop), prop, nullptr);
-        if (KindOf(prop) == tkClass)
-            ExpandSubObject(properties, InspectedObj, prop, subObjectProps);
-    }
+    FillInspectorGrid(*sgProp, [&](TGridFill& properties) {
+        FillInspectorGrid(*sgEvt, [&](TGridFill& events) {
+            for (int k = 0; k < count; ++k) {
+                PPropInfo prop = props[k];
+                if (KindOf(prop) == tkMethod) {
+                    AddPropRow(events, prop->Name, PropValueText(InspectedObj, prop), prop,
+                               nullptr);
+                    continue;
+                }
+                AddPropRow(properties, prop->Name, PropValueText(InspectedObj, prop), prop,
+                           nullptr);
+                if (KindOf(prop) == tkClass)
+                    ExpandSubObject(properties, InspectedObj, prop, subObjectProps);
+            }
+        });
+    });
 }
 
 }  // namespace orvex

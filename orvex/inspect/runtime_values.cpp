@@ -65,12 +65,14 @@ PTypeInfo TypeInfoHWND() {
 void TVeskOrvexForm::UpdateData() {
     sgData->SetCells(1, 0, "");
     sgData->SetRowCount(15);
-    TGridFill rows(*sgData);
-    auto* component = dynamic_cast<TComponent*>(InspectedObj);
-    if (component == nullptr) return;
-    AddComponentRows(rows, *component);
-    if (auto* control = dynamic_cast<TControl*>(component)) AddControlRows(rows, *control);
-    if (auto* windowed = dynamic_cast<TWinControl*>(component)) AddWindowedRows(rows, *windowed);
+    FillInspectorGrid(*sgData, [&](TGridFill& rows) {
+        auto* component = dynamic_cast<TComponent*>(InspectedObj);
+        if (component == nullptr) return;
+        AddComponentRows(rows, *component);
+        if (auto* control = dynamic_cast<TControl*>(component)) AddControlRows(rows, *control);
+        if (auto* windowed = dynamic_cast<TWinControl*>(component))
+            AddWindowedRows(rows, *windowed);
+    });
 }
 
 }  // namespace orvex

@@ -14,13 +14,14 @@ using namespace vcl;
 namespace {
 
 // The names are compared whole and byte for byte: "tcolor" or "TColorRef" are plain
-// integers.
+// integers. Every integer shows as the signed 32-bit number it holds, whatever its
+// storage: an unsigned 32-bit value with all bits set shows as -1.
 String IntegerText(int64_t value, PTypeInfo type) {
-    if (type->Name == TShortString("TColor"))
-        return ColorToString(static_cast<TColor>(static_cast<int32_t>(value)));
+    const auto ordinal = static_cast<int32_t>(value);
+    if (type->Name == TShortString("TColor")) return ColorToString(static_cast<TColor>(ordinal));
     if (type->Name == TShortString("TCursor"))
-        return CursorToString(static_cast<TCursor>(static_cast<int16_t>(value)));
-    return Format("%d", {value});
+        return CursorToString(static_cast<TCursor>(static_cast<int16_t>(ordinal)));
+    return Format("%d", {ordinal});
 }
 
 // The blank and the control characters would not show in a cell, so they show as codes.
@@ -47,12 +48,6 @@ String HandlerText(TObject* object, PPropInfo prop) {
     const TMethod handler = GetMethodProp(object, prop);
     if (handler.Code == nullptr) return {};
     return HandlerNameOwner(As<TComponent>(object))->MethodName(handler.Code);
-}
-
-String VariantText(const Variant& value) {
-    if (value.IsEmpty()) return "(Unassigned)";
-    if (value.IsNull()) return "(Null)";
-    return VarToStr(value);
 }
 
 // The element type of a set type with complete type data, else nil.
@@ -91,7 +86,7 @@ String PropValueText(TObject* object, PPropInfo prop) {
         case tkMethod:
             return HandlerText(object, prop);
         case tkVariant:
-            return VariantText(GetVariantProp(object, prop));
+            return VarToStr(GetVariantProp(object, prop));
         case tkArray:
         case tkRecord:
         case tkInterface:

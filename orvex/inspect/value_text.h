@@ -10,15 +10,17 @@ namespace orvex {
 // The display text of the current value of `prop` on `object`, read through the
 // platform's property access, so the property's getter runs. The text depends on the
 // kind of the property's type:
-//   integer      the colour name for TColor, the cursor name for TCursor, else decimal
+//   integer      the colour name for TColor, the cursor name for TCursor, else the
+//                value as a signed 32-bit decimal whatever the storage (an unsigned
+//                32-bit value with all bits set shows as -1)
 //   character    "#" and the code for codes up to 32, else the character itself
 //   enumeration  the value's name
 //   set          SetToText of the value
 //   class        "(None)" for nil, else "(Object %p)" with the address
 //   method       the name of the attached handler in the class of the handler's root
 //                (see FindRootOwner), empty when it has none there or none is attached
-//   variant      the platform's text of the value; "(Unassigned)" and "(Null)" for the
-//                two values it has no text for
+//   variant      the platform's text of the value (VarToStr), which is empty for an
+//                unassigned and a null variant
 //   unknown kind "Unknown type"; wide strings, 64-bit integers, dynamic arrays and
 //                higher kinds "Undefined type"; arrays, records, interfaces
 //                "Unsupported type"

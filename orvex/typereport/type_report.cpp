@@ -39,27 +39,12 @@ const TTypeData& CheckedTypeData(PTypeInfo typeInfo, bool (*accepts)(TTypeKind))
     return *GetTypeData(typeInfo);
 }
 
-// Builds a report aside and appends it whole.
-template <class Build>
-void AppendReport(TStrings& list, Build build) {
-    TStringList report;
-    build(report);
-    for (int i = 0; i < report.Count(); ++i) list.Add(report[i]);
-}
-
 void AddCommonLines(PTypeInfo typeInfo, TStrings& report) {
     report.Add("Type Name: " + typeInfo->Name.str());
     report.Add("Type Kind: " + GetEnumName(TypeInfoTTypeKind(), typeInfo->Kind));
 }
 
 // ---- Ordinal types ----------------------------------------------------------------------
-
-// The limits are kept as signed 32-bit numbers whatever the storage; those of an
-// unsigned 32-bit type are shown as the numbers they stand for.
-String LimitText(const TTypeData& data, int32_t limit) {
-    if (data.OrdType == otULong) return UIntToStr(static_cast<uint32_t>(limit));
-    return IntToStr(limit);
-}
 
 void AddOrdinalReport(PTypeInfo typeInfo, TStrings& report) {
     const TTypeData& data = CheckedTypeData(typeInfo, IsOrdinalKind);
@@ -73,8 +58,10 @@ void AddOrdinalReport(PTypeInfo typeInfo, TStrings& report) {
         AddOrdinalReport(data.CompType, report);
         return;
     }
-    report.Add("Min Value: " + LimitText(data, data.MinValue));
-    report.Add("Max Value: " + LimitText(data, data.MaxValue));
+    // The limits are signed 32-bit fields whatever the storage, and print as such: the
+    // maximum of an unsigned 32-bit type, all bits set, prints as -1.
+    report.Add("Min Value: " + IntToStr(data.MinValue));
+    report.Add("Max Value: " + IntToStr(data.MaxValue));
     if (typeInfo->Kind == tkEnumeration) {
         // An enumeration made by hand as a plain ordinal has no base type of its own.
         const PTypeInfo baseType = data.BaseType ? data.BaseType : typeInfo;
@@ -143,11 +130,6 @@ private:
     size_t at_ = 0;
 };
 
-// The method kinds whose records end in a result type, as the platform packs them.
-bool HasResult(TMethodKind kind) {
-    return kind == mkFunction || kind == mkClassFunction || kind == mkSafeFunction;
-}
-
 String ParamLine(int number, const TParamDesc& param) {
     String line = "Param " + IntToStr(number) + " > ";
     if (param.Flags & pfVar) line += "var ";
@@ -166,7 +148,9 @@ void AddMethodReport(PTypeInfo typeInfo, TStrings& report) {
     TParamRecordReader records(data);
     for (int number = 1; number <= data.ParamCount; ++number)
         report.Add(ParamLine(number, records.Param()));
-    if (HasResult(data.MethodKind)) report.Add("Returns > " + records.ShortString());
+    // Only a plain function is reported with its result; class and safecall functions
+    // list their parameters alone.
+    if (data.MethodKind == mkFunction) report.Add("Returns > " + records.ShortString());
 }
 
 }  // namespace
@@ -181,7 +165,7 @@ void DescribeType(PTypeInfo typeInfo, TStrings& list) {
             return DescribeOrdinalType(typeInfo, list);
         case tkString:
         case tkLString:
-            return AppendReport(list, [&](TStrings& report) { AddCommonLines(typeInfo, report); });
+            return AddCommonLines(typeInfo, list);
         case tkClass:
             return DescribeClassType(typeInfo, list);
         case tkMethod:
@@ -192,15 +176,15 @@ void DescribeType(PTypeInfo typeInfo, TStrings& list) {
 }
 
 void DescribeOrdinalType(PTypeInfo typeInfo, TStrings& list) {
-    AppendReport(list, [&](TStrings& report) { AddOrdinalReport(typeInfo, report); });
+    AddOrdinalReport(typeInfo, list);
 }
 
 void DescribeClassType(PTypeInfo typeInfo, TStrings& list) {
-    AppendReport(list, [&](TStrings& report) { AddClassReport(typeInfo, report); });
+    AddClassReport(typeInfo, list);
 }
 
 void DescribeMethodType(PTypeInfo typeInfo, TStrings& list) {
-    AppendReport(list, [&](TStrings& report) { AddMethodReport(typeInfo, report); });
+    AddMethodReport(typeInfo, list);
 }
 
 }  // namespace orvex

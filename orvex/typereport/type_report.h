@@ -2,8 +2,9 @@
 // lines of text, for the type details window.
 //
 // Each routine appends its lines to the list with one Add a line, and touches no line
-// that is already there. A report is built whole before it is appended, so a routine
-// that raises leaves the list as it was.
+// that is already there. A routine given a type it does not handle raises before it
+// appends anything; one that finds broken type data part way raises there, and the
+// lines it appended before stay in the list.
 #pragma once
 
 #include "vcl/classes.h"
@@ -19,9 +20,9 @@ namespace orvex {
 void DescribeType(vcl::PTypeInfo typeInfo, vcl::TStrings& list);
 
 // The report of an integer, character, enumeration, set or wide character type: its
-// storage ("Implement: otUByte"), its limits ("Min Value: ", "Max Value: "; an unsigned
-// 32-bit type shows its maximum as 4294967295), for an enumeration its base type and
-// numbered values, for a set instead of the limits the whole report of its element
+// storage ("Implement: otUByte"), its limits ("Min Value: ", "Max Value: ", as signed
+// 32-bit numbers: an unsigned 32-bit maximum with all bits set shows as -1), for an enumeration its
+// base type and numbered values, for a set instead of the limits the whole report of its element
 // type. Raises vcl::Exception ("Invalid type information") for any other type, a type
 // without type data and a set whose element type is missing or is not an ordinal.
 void DescribeOrdinalType(vcl::PTypeInfo typeInfo, vcl::TStrings& list);
@@ -34,9 +35,10 @@ void DescribeOrdinalType(vcl::PTypeInfo typeInfo, vcl::TStrings& list);
 void DescribeClassType(vcl::PTypeInfo typeInfo, vcl::TStrings& list);
 
 // The report of a method type: its method kind, its parameter count, one line per
-// parameter ("Param 1 > var Key: Char") and for a function its result type ("Returns >
-// Boolean"). Raises vcl::Exception ("Invalid type information") for any other type and
-// for parameter records that run past the end of the type data.
+// parameter ("Param 1 > var Key: Char") and for a plain function (not a class or
+// safecall one) its result type ("Returns > Boolean"). Raises vcl::Exception ("Invalid type
+// information") for any other type and for parameter records that run past the end of the type
+// data.
 void DescribeMethodType(vcl::PTypeInfo typeInfo, vcl::TStrings& list);
 
 }  // namespace orvex

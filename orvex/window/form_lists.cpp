@@ -20,24 +20,19 @@ int IndexOfRef(const TStrings& items, const void* ref) {
     return -1;
 }
 
-// The hourglass and the update bracket of the forms list, for as long as it is filled,
-// however the fill ends.
-class TFormsListFill {
-public:
-    explicit TFormsListFill(TStrings& items) : items_(items) {
-        Screen->SetCursor(crHourGlass);
-        items_.BeginUpdate();
-    }
-    ~TFormsListFill() {
-        items_.EndUpdate();
-        Screen->SetCursor(crDefault);
-    }
-    TFormsListFill(const TFormsListFill&) = delete;
-    TFormsListFill& operator=(const TFormsListFill&) = delete;
-
-private:
-    TStrings& items_;
-};
+// Runs `fill` under the hourglass and the update bracket of the forms list. Both end
+// however the fill ends, as finally parts, so that an error of their own reaches the
+// event dispatch.
+template <class Fill>
+void FillFormsList(TStrings& items, Fill&& fill) {
+    Screen->SetCursor(crHourGlass);
+    TryFinally(
+        [&] {
+            items.BeginUpdate();
+            TryFinally(fill, [&] { items.EndUpdate(); });
+        },
+        [] { Screen->SetCursor(crDefault); });
+}
 
 // The in-place editor that has the focus, or nil when none is open.
 TWinControl* FocusedEditor(const TVeskOrvexForm& form) {
@@ -69,9 +64,8 @@ bool EndEditing(TVeskOrvexForm& form) {
 }  // namespace
 
 void TVeskOrvexForm::UpdateFormsCombo() {
-    {
-        TStrings& items = *cbForms->Items();
-        TFormsListFill fill(items);
+    TStrings& items = *cbForms->Items();
+    FillFormsList(items, [&] {
         items.Clear();
         for (int i = 0; i < Screen->FormCount(); ++i) {
             TCustomForm* form = Screen->Forms(i);
@@ -89,7 +83,7 @@ void TVeskOrvexForm::UpdateFormsCombo() {
             index = IndexOfRef(items, RootComp);
         }
         cbForms->SetItemIndex(index);
-    }
+    });
     UpdateCompsCombo();
 }
 

@@ -65,6 +65,16 @@ TEST_F(Dialogs, MessageDlgShowsTheTypesCaptionIconAndButtonsAndReturnsTheAnswer)
     EXPECT_EQ(boxes[1].Text, "Done.");
 }
 
+// The name the program was started by, as the C library keeps it.
+TEST_F(Dialogs, TheTitleIsTheProgramsNameUntilItIsSet) {
+    TApplication application(nullptr);
+    EXPECT_EQ(application.Title(), program_invocation_short_name);
+    ShowMessage("Not a number");
+    ASSERT_EQ(headless.MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless.MessageBoxes()[0].Caption, Application->Title());
+    EXPECT_FALSE(headless.MessageBoxes()[0].Caption.empty());
+}
+
 TEST_F(Dialogs, ShowMessageUsesTheApplicationTitleAndAnOkButton) {
     String title = Application->Title();
     Application->SetTitle("Gadgets");

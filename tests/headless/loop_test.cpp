@@ -34,7 +34,7 @@ TEST_F(Loop, AnExceptionInAPostedCallIsShownAndTheNextCallStillRuns) {
     ASSERT_EQ(headless.MessageBoxes().size(), 1u);
     const THeadlessMessageBox& shown = headless.MessageBoxes()[0];
     EXPECT_EQ(shown.Text, "'x' is not a valid integer value.");
-    EXPECT_EQ(shown.Caption, "Error");
+    EXPECT_EQ(shown.Caption, Application->Title());
     EXPECT_EQ(shown.Type, mtError);
     EXPECT_EQ(shown.Buttons, TMsgDlgButtons{mbOK});
     EXPECT_EQ(shown.Result, mrOk);
@@ -61,9 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SentenceCase{"Really?", "Really?"}, SentenceCase{"", ""}));
 
 TEST_F(Loop, TheMessageBoxTakesTheApplicationTitleAsCaption) {
+    const String title = Application->Title();
     Application->SetTitle("Demo");
     Application->Dispatch([] { throw std::runtime_error("plain"); });
-    Application->SetTitle("");
+    Application->SetTitle(title);
     ASSERT_EQ(headless.MessageBoxes().size(), 1u);
     EXPECT_EQ(headless.MessageBoxes()[0].Caption, "Demo");
     EXPECT_EQ(headless.MessageBoxes()[0].Text, "plain.");

@@ -125,7 +125,7 @@ TEST_F(ScriptTest, HandlerExceptionsAreShownAsTheMessageLoopShowsThemAndListedBy
     EXPECT_EQ(run.ExitCode, ScriptSucceeded) << "a handler's exception fails no line";
     EXPECT_EQ(run.Output,
               "exception EInvalidOperation: \"Cannot count 'abc'\"\n"
-              "message mtError \"Error\": \"Cannot count 'abc'.\" -> mrOk\n"
+              "message mtError \"Script test\": \"Cannot count 'abc'.\" -> mrOk\n"
               "message mtConfirmation \"Confirm\": \"Really?\" -> mrNo\n"
               "end\n");
 }
@@ -137,7 +137,7 @@ TEST_F(ScriptTest, ExceptionsOfTimerHandlersAreListedToo) {
                      "set ScriptForm.Timer1.Enabled False\n"
                      "messages"),
               "exception EInvalidOperation: \"Cannot count 'tick'\"\n"
-              "message mtError \"Error\": \"Cannot count 'tick'.\" -> mrOk\n");
+              "message mtError \"Script test\": \"Cannot count 'tick'.\" -> mrOk\n");
 }
 
 TEST_F(ScriptTest, TheProgramsOnExceptionStillHandlesAndIsGivenBack) {

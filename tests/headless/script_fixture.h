@@ -52,13 +52,19 @@ protected:
         String Output;
     };
 
+    // The title is the caption of the error boxes that the scripts list.
     void SetUp() override {
         HeadlessTest::SetUp();
+        title = Application->Title();
+        Application->SetTitle("Script test");
         form.reset(new TScriptTestForm(Application));
         form->Show();
     }
 
-    void TearDown() override { form.reset(); }
+    void TearDown() override {
+        form.reset();
+        Application->SetTitle(title);
+    }
 
     static TRun Run(const String& script, TScriptOptions options = {}) {
         std::istringstream in(script);
@@ -75,6 +81,7 @@ protected:
     }
 
     std::unique_ptr<TScriptTestForm> form;
+    String title;
 };
 
 }  // namespace vcl::script_test

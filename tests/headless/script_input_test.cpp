@@ -217,10 +217,11 @@ TEST_F(ScriptTest, LinesForAModalFormWithoutAMemoAreAnExceptionOfThatForm) {
         plain.SetName("Plain");
         plain.ShowModal();
     };
-    EXPECT_EQ(Output("answer ok lines 'lost'\nclick ScriptForm.CountButton\nmessages"),
-              "exception Exception: \"The modal form Plain has no memo for the answer's lines\"\n"
-              "message mtError \"Error\": \"The modal form Plain has no memo for the answer's "
-              "lines.\" -> mrOk\n");
+    EXPECT_EQ(
+        Output("answer ok lines 'lost'\nclick ScriptForm.CountButton\nmessages"),
+        "exception Exception: \"The modal form Plain has no memo for the answer's lines\"\n"
+        "message mtError \"Script test\": \"The modal form Plain has no memo for the answer's "
+        "lines.\" -> mrOk\n");
 }
 
 TEST_F(ScriptTest, AnswersAreTakenInTheOrderTheyWereQueued) {

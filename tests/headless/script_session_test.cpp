@@ -58,7 +58,7 @@ TEST_F(ScriptTest, TheDocumentedSessionPrintsTheDocumentedOutput) {
               "3: \"\" | \"\"*\n"
               "ScriptForm.Label1.Caption = \"clRed\"\n"
               "exception EInvalidOperation: \"Cannot count 'Hell'\"\n"
-              "message mtError \"Error\": \"Cannot count 'Hell'.\" -> mrOk\n"
+              "message mtError \"Script test\": \"Cannot count 'Hell'.\" -> mrOk\n"
               "error: line 17: unknown command 'clik'\n"
               "ScriptForm.Label1.Caption = \"tick 2\"\n");
 }

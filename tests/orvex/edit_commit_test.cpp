@@ -94,13 +94,11 @@ struct NumberCase {
     int64_t written;  // -1: "Not a number"
 };
 
-TEST_F(EditorCommit, NumbersAreTakenInTheRangeOfThePropertysType) {
+TEST_F(EditorCommit, NumbersAreTakenAsSigned32BitWhateverThePropertysType) {
     const NumberCase cases[] = {
-        {"Big", "4294967295", 4294967295},
-        {"Big", "4294967296", -1},
-        {"Offset", "2147483647", 2147483647},
-        {"Offset", "2147483648", -1},
-        {"    Level", "12", 12},
+        {"Big", "2147483647", 2147483647}, {"Big", "2147483648", -1},
+        {"Big", "4294967295", -1},         {"Offset", "2147483647", 2147483647},
+        {"Offset", "2147483648", -1},      {"    Level", "12", 12},
     };
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(String(c.row) + " " + c.typed);
@@ -121,7 +119,7 @@ TEST_F(EditorCommit, NumbersAreTakenInTheRangeOfThePropertysType) {
         }
         EXPECT_FALSE(window->EditNum->Visible());
     }
-    EXPECT_EQ(gadget->Big, 4294967295u);
+    EXPECT_EQ(gadget->Big, 2147483647u);
     EXPECT_EQ(gadget->GetLook()->GetLevel(), 12);
 }
 

@@ -1,6 +1,7 @@
 // The type report's refusals: a describer given a type it does not handle, or type
-// information whose kind-specific part is broken, raises "Invalid type information" and
-// leaves the list as it was.
+// information whose kind-specific part is broken, raises "Invalid type information".
+// A wrong kind leaves the list as it was; broken data found part way leaves the lines
+// appended before it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -17,7 +18,8 @@ using testing::LinesOf;
 
 using Describer = void (*)(PTypeInfo, TStrings&);
 
-void ExpectRefused(Describer describe, PTypeInfo typeInfo) {
+// `appended` are the lines the describer has added when it raises.
+void ExpectRefused(Describer describe, PTypeInfo typeInfo, const Lines& appended = {}) {
     TStringList list;
     list.Add("earlier");
     try {
@@ -26,8 +28,12 @@ void ExpectRefused(Describer describe, PTypeInfo typeInfo) {
     } catch (const Exception& error) {
         EXPECT_EQ(error.Message, "Invalid type information");
     }
-    EXPECT_EQ(LinesOf(list), Lines{"earlier"});
+    Lines expected{"earlier"};
+    expected.insert(expected.end(), appended.begin(), appended.end());
+    EXPECT_EQ(LinesOf(list), expected);
 }
+
+const Lines kHandMadeSetLines = {"Type Name: THandMade", "Type Kind: tkSet", "Implement: otSLong"};
 
 TEST(TypeReportRefusal, EachDescriberRefusesTheKindsItDoesNotHandle) {
     const PTypeInfo notOrdinal[] = {
@@ -58,21 +64,23 @@ TEST(TypeReportRefusal, ARecordWithoutTypeDataIsRefused) {
 
 TEST(TypeReportRefusal, ASetWithoutAnOrdinalElementTypeIsRefused) {
     THandMadeType noElement(tkSet);
-    ExpectRefused(DescribeType, &noElement.Info);
+    ExpectRefused(DescribeType, &noElement.Info, kHandMadeSetLines);
 
     THandMadeType floatElement(tkSet);
     floatElement.Data.CompType = TypeInfoDouble();
-    ExpectRefused(DescribeType, &floatElement.Info);
+    ExpectRefused(DescribeType, &floatElement.Info, kHandMadeSetLines);
 
     // A set of itself would never end its element report.
     THandMadeType loop(tkSet);
     loop.Data.CompType = &loop.Info;
-    ExpectRefused(DescribeType, &loop.Info);
+    ExpectRefused(DescribeType, &loop.Info, kHandMadeSetLines);
 }
 
-TEST(TypeReportRefusal, AnEnumerationTooLongToListLeavesNoHalfReport) {
+TEST(TypeReportRefusal, AnEnumerationTooLongToListKeepsTheLinesBeforeItsValues) {
     const PTypeInfo huge = MakeOrdinalType(tkEnumeration, "THuge", otSLong, 0, INT32_MAX);
-    ExpectRefused(DescribeType, huge);
+    ExpectRefused(DescribeType, huge,
+                  {"Type Name: THuge", "Type Kind: tkEnumeration", "Implement: otSLong",
+                   "Min Value: 0", "Max Value: 2147483647", "Base Type: THuge", "", "Values..."});
 }
 
 TEST(TypeReportRefusal, AClassTypeWithoutItsClassIsRefused) {
@@ -95,7 +103,11 @@ TEST(TypeReportRefusal, ParameterRecordsRunningPastTheTypeDataAreRefused) {
     THandMadeType tooMany(tkMethod);
     std::memset(tooMany.Data.ParamList, 0xFF, sizeof tooMany.Data.ParamList);
     tooMany.Data.ParamCount = 3;  // three records of 513 bytes do not fit
-    ExpectRefused(DescribeType, &tooMany.Info);
+    const String name(255, static_cast<char>(0xFF));
+    const String flagged = "Param 1 > var const out " + name + ":  array of " + name;
+    ExpectRefused(DescribeType, &tooMany.Info,
+                  {"Type Name: THandMade", "Type Kind: tkMethod", "Method Kind: mkProcedure",
+                   "Number of parameter: 3", flagged, "Param 2" + flagged.substr(7)});
 
     tooMany.Data.ParamCount = 2;
     TStringList list;
@@ -112,7 +124,13 @@ TEST(TypeReportRefusal, AResultNameRunningPastTheTypeDataIsRefused) {
     ASSERT_EQ(at, sizeof function.Data.ParamList - 1);
     function.Data.ParamCount = 3;
     function.Data.ParamList[at] = 10;  // a result name of 10 characters where one byte is left
-    ExpectRefused(DescribeType, &function.Info);
+    const String name(255, 'n');
+    const String type(255, 't');
+    ExpectRefused(
+        DescribeType, &function.Info,
+        {"Type Name: THandMade", "Type Kind: tkMethod", "Method Kind: mkFunction",
+         "Number of parameter: 3", "Param 1 > " + name + ": " + type,
+         "Param 2 > " + name + ": " + type, "Param 3 > " + name + ": " + String(251, 't')});
 
     function.Data.ParamList[at] = 0;
     TStringList list;

@@ -2,6 +2,7 @@
 // of each report.
 #include <gtest/gtest.h>
 
+#include "inspect/runtime_values.h"
 #include "orvex/type_report_lines.h"
 #include "vcl/graphics.h"
 #include "vcl/stdctrls.h"
@@ -50,12 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
                    TypeInfoInteger,
                    {"Type Name: Integer", "Type Kind: tkInteger", "Implement: otSLong",
                     "Min Value: -2147483648", "Max Value: 2147483647"}},
-        // The maximum field holds all 32 bits set; an unsigned type shows the number
-        // that stands for, not -1.
+        // The maximum field holds all 32 bits set and prints as the signed number it
+        // holds, whatever the storage.
         ReportCase{"Cardinal",
                    TypeInfoCardinal,
                    {"Type Name: Cardinal", "Type Kind: tkInteger", "Implement: otULong",
-                    "Min Value: 0", "Max Value: 4294967295"}},
+                    "Min Value: 0", "Max Value: -1"}},
+        ReportCase{"HWND",
+                   TypeInfoHWND,
+                   {"Type Name: HWND", "Type Kind: tkInteger", "Implement: otULong", "Min Value: 0",
+                    "Max Value: -1"}},
         ReportCase{"Byte",
                    TypeInfoByte,
                    {"Type Name: Byte", "Type Kind: tkInteger", "Implement: otUByte", "Min Value: 0",

@@ -176,6 +176,42 @@ TEST_F(ComboBoxTest, TypingIntoTheEditFieldFiresChangePerKeyAndMatchesItems) {
     EXPECT_EQ(log.Count("change"), 6);
 }
 
+struct FocusCase {
+    const char* name;
+    TComboBoxStyle style;
+    bool byTab;
+    String selected;  // after the focus came
+    String typed;     // the text after typing "B"
+};
+
+class ComboBoxFocusTest : public ComboBoxTest, public ::testing::WithParamInterface<FocusCase> {};
+
+// Typing into an edit field that got the focus replaces the text it showed instead of
+// inserting before it.
+TEST_P(ComboBoxFocusTest, AnEditFieldSelectsItsWholeTextWhenFocused) {
+    const FocusCase& c = GetParam();
+    auto* before = Make<TEdit>();
+    TComboBox* box = Combo(c.style);
+    box->SetItemIndex(1);
+    before->SetFocus();
+    if (c.byTab)
+        ASSERT_TRUE(headless.Tab());
+    else
+        box->SetFocus();
+    ASSERT_EQ(box->Focused(), true);
+    EXPECT_EQ(box->SelText(), c.selected);
+    headless.TypeText("B");
+    EXPECT_EQ(box->GetText(), c.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, ComboBoxFocusTest,
+    ::testing::Values(FocusCase{"DropDownBySetFocus", csDropDown, false, "Green", "B"},
+                      FocusCase{"DropDownByTab", csDropDown, true, "Green", "B"},
+                      FocusCase{"SimpleBySetFocus", csSimple, false, "Green", "B"},
+                      FocusCase{"DropDownListBySetFocus", csDropDownList, false, "", "Blue"}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return info.param.name; });
+
 TEST_F(ComboBoxTest, TypingStaysWithinMaxLength) {
     combo->SetMaxLength(3);
     combo->SetFocus();

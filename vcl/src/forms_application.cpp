@@ -1,5 +1,7 @@
 // The application: its forms, its message loop and its handling of exceptions.
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "forms_internal.h"
 #include "vcl/forms.h"
@@ -29,6 +31,14 @@ String AsSentence(String message) {
     return message;
 }
 
+// The name of the program's file without its folder and extension, or nothing where
+// the system does not tell.
+String ProgramName() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? String() : String(program.stem().string());
+}
+
 void Report(TApplication& application, TObject* sender, const std::exception& error) {
     if (application.OnException)
         application.OnException(sender, error);
@@ -38,7 +48,7 @@ void Report(TApplication& application, TObject* sender, const std::exception& er
 
 }  // namespace
 
-TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
+TApplication::TApplication(TComponent* owner) : TComponent(owner), title_(ProgramName()) {}
 
 TApplication::~TApplication() {
     // The forms' destructors still use the application (Dispatch, MainForm).

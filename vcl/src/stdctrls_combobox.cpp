@@ -98,6 +98,11 @@ void TCustomComboBox::SelectAll() {
     Changed(TChange::Selection);
 }
 
+void TCustomComboBox::DoEnter() {
+    if (HasEditField()) SelectAll();
+    TWinControl::DoEnter();
+}
+
 void TCustomComboBox::InputDropDown() {
     if (droppedDown_ || !detail::TakeFocusForInput(*this)) return;
     SetDroppedDown(true);

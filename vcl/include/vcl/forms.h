@@ -319,6 +319,8 @@ public:
 
     // The first form made by CreateForm, until it is freed.
     TCustomForm* MainForm() const { return mainForm_; }
+    // The caption of message boxes that have none of their own; the program's name
+    // until it is set.
     const String& Title() const { return title_; }
     void SetTitle(const String& title) { title_ = title; }
 

@@ -424,6 +424,8 @@ public:
 // user chooses an item (InputSelect, the arrow keys), which fires OnClick and then
 // OnChange; types into the edit field, which fires OnChange per changed key; or types
 // into a list without edit field, which chooses the next item starting with the key.
+// An edit field selects its whole text when the control gets the focus, so that
+// typing replaces what it showed.
 class TCustomComboBox : public TWinControl, private TStringsObserver {
     VCL_CLASS(TCustomComboBox, TWinControl)
 public:
@@ -477,6 +479,7 @@ protected:
     virtual void Change();
     virtual void DropDown();
     void TextChanged() override;
+    void DoEnter() override;
     void KeyDown(Word& key, TShiftState shift) override;
     void KeyPress(Char& key) override;
 

@@ -36,6 +36,21 @@ class EPackageError : public Exception { using Exception::Exception; };
 class EClassNotFound : public Exception { using Exception::Exception; };
 class EInvalidGraphic : public Exception { using Exception::Exception; };
 
+// A protected block: runs `body`, then `cleanup` however `body` ends. An error that
+// `body` lets out passes on after the cleanup; an error of the cleanup passes on in its
+// place. Cleanup that may raise goes here rather than into a destructor, where an error
+// would end the process instead of reaching the event dispatch.
+template <class Body, class Cleanup>
+void TryFinally(Body&& body, Cleanup&& cleanup) {
+    try {
+        body();
+    } catch (...) {
+        cleanup();
+        throw;
+    }
+    cleanup();
+}
+
 // One argument of Format: an integer, an unsigned integer, a floating-point number,
 // a text or a pointer, as the caller passed it.
 class TVarRec {
