@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "vcl/publish.h"
@@ -170,8 +172,31 @@ protected:
     TComponentState& MutableComponentState() { return state_; }
 
 private:
+    // What an owner knows of whether an owned component would do anything with a
+    // Notification: nothing yet (it may still be under construction), or that it would
+    // not (its class keeps the default and it owns nothing and links nothing), or that
+    // it may.
+    enum class THearing : uint8_t { Unsettled, Deaf, Hearing };
+    // Names of the owned components, letter case ignored, for FindComponent.
+    struct TFoldedHash {
+        size_t operator()(std::string_view name) const;
+    };
+    struct TFoldedEqual {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    using TNameIndex =
+        std::unordered_multimap<std::string_view, TComponent*, TFoldedHash, TFoldedEqual>;
+
     void Insert(TComponent* component);
     void Remove(TComponent* component);
+    void IndexName(TComponent* component);
+    void UnindexName(TComponent* component);
+    // True when some owned component may act on news of `subject`; settles those that
+    // were unsettled, except `subject` itself, which is only asked.
+    bool AnyOwnedHears(const TComponent* subject);
+    bool CanHear() const;
+    // A deaf component that now owns or links something hears from then on.
+    void StartHearing();
     // Points the owner's published field of this name at this component, or clears it.
     void SetReference(bool enable);
     // Tells each linked component of this one's destruction, dropping the links.
@@ -181,6 +206,10 @@ private:
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
     std::vector<TComponent*> freeNotifies_;
+    TNameIndex names_;
+    std::vector<TComponent*> unsettled_;  // owned, in the order of their insertion
+    int hearers_ = 0;                     // owned components settled as Hearing
+    THearing hearing_ = THearing::Unsettled;
     String name_;
     Integer tag_ = 0;
     TComponentState state_;
