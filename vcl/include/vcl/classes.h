@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "vcl/detail/block_list.h"
 #include "vcl/publish.h"
 
 namespace vcl {
@@ -342,7 +343,8 @@ private:
     void Reorder(const std::function<int(TStringList*, int, int)>& compare);
     static int CompareItemTexts(TStringList* list, int a, int b);
 
-    std::vector<Item> items_;
+    // In blocks, so that a sorted list of many strings fills in n log n.
+    detail::BlockList<Item> items_;
     bool sorted_ = false;
     bool caseSensitive_ = false;
     TDuplicates duplicates_ = dupIgnore;
