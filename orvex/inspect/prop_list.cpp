@@ -42,10 +42,13 @@ TTypeKind KindOf(PPropInfo prop) {
 
 // Puts the published properties of a class, sorted by name, into the first entries of
 // `list` and returns their count; 0 for a class without type information.
+// The list grows to the class's count when it has less room; a fill allocates nothing
+// for a class whose properties fit the room it had.
 int FillSortedList(PTypeInfo classInfo, TPropList& list) {
     const TTypeData* data = GetTypeData(classInfo);
     const int count = data != nullptr ? data->PropCount : 0;
     if (count <= 0) return 0;
+    if (list.size() < static_cast<size_t>(count)) list.resize(static_cast<size_t>(count));
     GetPropInfos(classInfo, list.data());
     SortPropInfos(list.data(), count);
     return count;
@@ -104,8 +107,8 @@ void SortPropInfos(PPropInfo* list, int count) {
 void TVeskOrvexForm::UpdateProps() {
     sgProp->SetCells(1, 0, "");
     sgEvt->SetCells(1, 0, "");
-    TPropList props(MaxPublishedProperties);
-    TPropList subObjectProps(MaxPublishedProperties);
+    TPropList props;
+    TPropList subObjectProps;
     const int count =
         InspectedObj != nullptr ? FillSortedList(InspectedObj->ClassInfo(), props) : 0;
     SetInspectorRowCount(*sgProp, count);

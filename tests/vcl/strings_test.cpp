@@ -280,6 +280,49 @@ TEST(SortedStringList, AddPutsEachStringAtItsPlaceIgnoringCase) {
         EXPECT_EQ(CompareText(actual[i], expected[i]), 0) << i;
 }
 
+// Thousands of strings, many of them equal ignoring case, added and deleted in a fixed
+// pseudo-random order: every string, object and index is where adding one at a time
+// into a plain array puts it, a new string before the ones equal to it.
+TEST(SortedStringList, ManyStringsWithDuplicatesKeepTheOrderOfOneByOneInsertion) {
+    struct Entry {
+        String text;
+        TObject* object;
+    };
+    std::vector<Entry> model;
+    std::vector<TObject> objects(5000);
+    TStringList list;
+    list.SetSorted(true);
+    list.SetDuplicates(dupAccept);
+    uint32_t seed = 987;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int number = static_cast<int>((seed >> 8) % 700);
+        const String text = ((seed >> 20) & 1 ? "item" : "ITEM") + IntToStr(number);
+        const auto place = std::partition_point(model.begin(), model.end(), [&](const Entry& e) {
+            return CompareText(e.text, text) < 0;
+        });
+        const auto expectedIndex = static_cast<int>(place - model.begin());
+        model.insert(place, {text, &objects[i]});
+        ASSERT_EQ(list.AddObject(text, &objects[i]), expectedIndex) << i;
+        if (i % 7 == 3) {
+            const auto victim = static_cast<int>((seed >> 4) % model.size());
+            model.erase(model.begin() + victim);
+            list.Delete(victim);
+        }
+    }
+    ASSERT_EQ(list.Count(), static_cast<int>(model.size()));
+    for (size_t i = 0; i < model.size(); ++i) {
+        const int index = static_cast<int>(i);
+        ASSERT_EQ(list[index], model[i].text) << i;
+        ASSERT_EQ(list.Objects(index), model[i].object) << i;
+    }
+    EXPECT_EQ(list.IndexOfObject(model.back().object), list.Count() - 1);
+    int found = -1;
+    ASSERT_TRUE(list.Find(model[model.size() / 2].text, found));
+    EXPECT_EQ(CompareText(list[found], model[model.size() / 2].text), 0);
+    EXPECT_TRUE(found == 0 || CompareText(list[found - 1], list[found]) < 0);
+}
+
 TEST(SortedStringList, FindAnswersByBinarySearch) {
     TStringList list;
     list.SetSorted(true);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <typeinfo>
 
 #include "vcl/sysutils.h"
 
@@ -83,7 +84,9 @@ TIntegerConstsRegistration::TIntegerConstsRegistration(PTypeInfo type, TIdentToI
     IntegerConstsRegistry()[type] = {identToInt, intToIdent};
 }
 
-TIntegerConstsRegistration::~TIntegerConstsRegistration() { IntegerConstsRegistry().erase(type_); }
+TIntegerConstsRegistration::~TIntegerConstsRegistration() {
+    IntegerConstsRegistry().erase(type_);
+}
 
 // --- TComponent --------------------------------------------------------------------
 
@@ -150,11 +153,48 @@ void TComponent::SetComponentIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
+namespace {
+
+char FoldCase(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+}  // namespace
+
+size_t TComponent::TFoldedHash::operator()(std::string_view name) const {
+    size_t hash = 14695981039346656037ull;
+    for (char c : name) hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211ull;
+    return hash;
+}
+
+bool TComponent::TFoldedEqual::operator()(std::string_view a, std::string_view b) const {
+    return detail::SameName(a, b);
+}
+
+// An owner that lets names repeat (through its own ValidateRename) still finds the
+// first of them in its list.
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty()) return nullptr;
+    const auto [first, last] = names_.equal_range(name);
+    if (first == last) return nullptr;
+    if (std::next(first) == last) return first->second;
     for (TComponent* component : components_)
-        if (SameText(component->name_, String(name))) return component;
+        if (detail::SameName(component->name_, name)) return component;
     return nullptr;
+}
+
+void TComponent::IndexName(TComponent* component) {
+    if (!component->name_.empty()) names_.emplace(component->name_, component);
+}
+
+void TComponent::UnindexName(TComponent* component) {
+    if (component->name_.empty()) return;
+    const auto [first, last] = names_.equal_range(component->name_);
+    for (auto it = first; it != last; ++it)
+        if (it->second == component) {
+            names_.erase(it);
+            return;
+        }
 }
 
 void TComponent::SetName(const String& name) {
@@ -166,7 +206,9 @@ void TComponent::SetName(const String& name) {
     else
         ValidateRename(nullptr, name_, name);
     SetReference(false);
+    if (owner_) owner_->UnindexName(this);
     name_ = name;
+    if (owner_) owner_->IndexName(this);
     SetReference(true);
 }
 
@@ -209,13 +251,54 @@ void TComponent::DestroyComponents() {
 }
 
 void TComponent::Insert(TComponent* component) {
+    if (components_.empty()) StartHearing();
     components_.push_back(component);
     component->owner_ = this;
+    IndexName(component);
+    component->hearing_ = THearing::Unsettled;
+    unsettled_.push_back(component);
 }
 
+// Searched from the back: the components are freed the last first.
 void TComponent::Remove(TComponent* component) {
-    Erase(components_, component);
+    UnindexName(component);
+    if (component->hearing_ == THearing::Hearing) --hearers_;
+    if (component->hearing_ == THearing::Unsettled) {
+        auto it = std::find(unsettled_.rbegin(), unsettled_.rend(), component);
+        if (it != unsettled_.rend()) unsettled_.erase(std::next(it).base());
+    }
+    component->hearing_ = THearing::Unsettled;
+    auto it = std::find(components_.rbegin(), components_.rend(), component);
+    if (it != components_.rend()) components_.erase(std::next(it).base());
     component->owner_ = nullptr;
+}
+
+bool TComponent::CanHear() const {
+    TClass cls = ClassType();
+    return cls->OverridesNotification() || typeid(*this) != cls->CppType() ||
+           !components_.empty() || !freeNotifies_.empty();
+}
+
+void TComponent::StartHearing() {
+    if (hearing_ != THearing::Deaf) return;
+    hearing_ = THearing::Hearing;
+    ++owner_->hearers_;
+}
+
+// A component is settled once another one has joined or left its owner after it: by
+// then its own constructor has run.
+bool TComponent::AnyOwnedHears(const TComponent* subject) {
+    bool subjectHears = false;
+    std::erase_if(unsettled_, [&](TComponent* owned) {
+        if (owned == subject) {
+            subjectHears = owned->CanHear();
+            return false;
+        }
+        owned->hearing_ = owned->CanHear() ? THearing::Hearing : THearing::Deaf;
+        if (owned->hearing_ == THearing::Hearing) ++hearers_;
+        return true;
+    });
+    return hearers_ > 0 || subjectHears;
 }
 
 void TComponent::SetReference(bool enable) {
@@ -242,6 +325,8 @@ void TComponent::FreeNotification(TComponent* component) {
         return;
     freeNotifies_.push_back(component);
     component->freeNotifies_.push_back(this);
+    StartHearing();
+    component->StartHearing();
 }
 
 void TComponent::RemoveFreeNotification(TComponent* component) {
@@ -265,10 +350,15 @@ void TComponent::TellFreeNotifies() {
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove) RemoveFreeNotification(component);
+    // A deaf component would do nothing with the news, so it is not told; when none
+    // hears, the list is not walked, and inserting or freeing many stays linear.
+    if (!AnyOwnedHears(component)) return;
     // From the last to the first; a component that reacts by freeing others shortens
     // the list under the loop.
-    for (int i = ComponentCount() - 1; i >= 0; i = std::min(i - 1, ComponentCount() - 1))
-        components_[i]->Notification(component, operation);
+    for (int i = ComponentCount() - 1; i >= 0; i = std::min(i - 1, ComponentCount() - 1)) {
+        TComponent* owned = components_[i];
+        if (owned->hearing_ != THearing::Deaf) owned->Notification(component, operation);
+    }
 }
 
 void TComponent::SetDesigning(bool designing, bool setChildren) {

@@ -331,14 +331,14 @@ void TStringList::InsertObject(int index, const String& text, TObject* object) {
 
 void TStringList::InsertItem(int index, const String& text, TObject* object) {
     Changing();
-    items_.insert(items_.begin() + index, Item{text, object});
+    items_.insert(static_cast<size_t>(index), Item{text, object});
     Changed();
 }
 
 void TStringList::Delete(int index) {
     CheckIndex(index, false);
     Changing();
-    items_.erase(items_.begin() + index);
+    items_.erase(static_cast<size_t>(index));
     Changed();
 }
 
@@ -383,15 +383,8 @@ void TStringList::Exchange(int a, int b) {
 }
 
 bool TStringList::Find(const String& text, int& index) const {
-    int low = 0;
-    int high = Count();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (CompareStrings(items_[middle].text, text) < 0)
-            low = middle + 1;
-        else
-            high = middle;
-    }
+    const int low = static_cast<int>(items_.partition_point(
+        [&](const Item& item) { return CompareStrings(item.text, text) < 0; }));
     index = low;
     return low < Count() && CompareStrings(items_[low].text, text) == 0;
 }
@@ -412,12 +405,13 @@ void TStringList::Reorder(const std::function<int(TStringList*, int, int)>& comp
     Changing();
     const std::vector<int> order =
         StableOrder(Count(), [&](int a, int b) { return compare(this, a, b); });
+    std::vector<Item> items = items_.take();
     std::vector<Item> sorted;
     sorted.reserve(order.size());
     // The comparison may have changed the list; an index it no longer has is dropped.
     for (int index : order)
-        if (index < Count()) sorted.push_back(items_[index]);
-    items_.swap(sorted);
+        if (static_cast<size_t>(index) < items.size()) sorted.push_back(std::move(items[index]));
+    items_.assign(std::move(sorted));
     Changed();
 }
 

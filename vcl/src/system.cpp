@@ -194,6 +194,8 @@ struct MetaClassAccess {
     static std::unique_ptr<TMetaClass> New() { return std::unique_ptr<TMetaClass>(new TMetaClass); }
     static auto& Name(TMetaClass& m) { return m.name_; }
     static auto& UnitName(TMetaClass& m) { return m.unitName_; }
+    static auto& CppType(TMetaClass& m) { return m.cppType_; }
+    static auto& OverridesNotification(TMetaClass& m) { return m.overridesNotification_; }
     static auto& Parent(TMetaClass& m) { return m.parent_; }
     static auto& InstanceSize(TMetaClass& m) { return m.instanceSize_; }
     static auto& TypeInfo(TMetaClass& m) { return m.typeInfo_; }
@@ -209,8 +211,12 @@ namespace detail {
 
 std::unique_ptr<TMetaClass> NewMetaClass(std::string_view name, std::string_view unit,
                                          TClass parent, size_t instanceSize,
-                                         TComponent* (*create)(TComponent*)) {
+                                         TComponent* (*create)(TComponent*),
+                                         const std::type_info& cppType,
+                                         bool overridesNotification) {
     auto meta = MetaClassAccess::New();
+    MetaClassAccess::CppType(*meta) = &cppType;
+    MetaClassAccess::OverridesNotification(*meta) = overridesNotification;
     MetaClassAccess::Name(*meta) = String(name);
     MetaClassAccess::UnitName(*meta) = String(unit);
     MetaClassAccess::Parent(*meta) = parent;

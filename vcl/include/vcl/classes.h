@@ -3,8 +3,11 @@
 
 #include <functional>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "vcl/detail/block_list.h"
 #include "vcl/publish.h"
 
 namespace vcl {
@@ -170,8 +173,31 @@ protected:
     TComponentState& MutableComponentState() { return state_; }
 
 private:
+    // What an owner knows of whether an owned component would do anything with a
+    // Notification: nothing yet (it may still be under construction), or that it would
+    // not (its class keeps the default and it owns nothing and links nothing), or that
+    // it may.
+    enum class THearing : uint8_t { Unsettled, Deaf, Hearing };
+    // Names of the owned components, letter case ignored, for FindComponent.
+    struct TFoldedHash {
+        size_t operator()(std::string_view name) const;
+    };
+    struct TFoldedEqual {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    using TNameIndex =
+        std::unordered_multimap<std::string_view, TComponent*, TFoldedHash, TFoldedEqual>;
+
     void Insert(TComponent* component);
     void Remove(TComponent* component);
+    void IndexName(TComponent* component);
+    void UnindexName(TComponent* component);
+    // True when some owned component may act on news of `subject`; settles those that
+    // were unsettled, except `subject` itself, which is only asked.
+    bool AnyOwnedHears(const TComponent* subject);
+    bool CanHear() const;
+    // A deaf component that now owns or links something hears from then on.
+    void StartHearing();
     // Points the owner's published field of this name at this component, or clears it.
     void SetReference(bool enable);
     // Tells each linked component of this one's destruction, dropping the links.
@@ -181,6 +207,10 @@ private:
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
     std::vector<TComponent*> freeNotifies_;
+    TNameIndex names_;
+    std::vector<TComponent*> unsettled_;  // owned, in the order of their insertion
+    int hearers_ = 0;                     // owned components settled as Hearing
+    THearing hearing_ = THearing::Unsettled;
     String name_;
     Integer tag_ = 0;
     TComponentState state_;
@@ -313,7 +343,8 @@ private:
     void Reorder(const std::function<int(TStringList*, int, int)>& compare);
     static int CompareItemTexts(TStringList* list, int a, int b);
 
-    std::vector<Item> items_;
+    // In blocks, so that a sorted list of many strings fills in n log n.
+    detail::BlockList<Item> items_;
     bool sorted_ = false;
     bool caseSensitive_ = false;
     TDuplicates duplicates_ = dupIgnore;

@@ -507,7 +507,8 @@ struct ClassHolder {
 
 std::unique_ptr<TMetaClass> NewMetaClass(std::string_view name, std::string_view unit,
                                          TClass parent, size_t instanceSize,
-                                         TComponent* (*create)(TComponent*));
+                                         TComponent* (*create)(TComponent*),
+                                         const std::type_info& cppType, bool overridesNotification);
 void FinishMetaClass(TMetaClass& meta);
 
 template <class C, class P>
@@ -518,7 +519,11 @@ std::unique_ptr<TMetaClass> BuildClass(std::string_view name, std::string_view u
     if constexpr (std::is_base_of_v<TComponent, C> && !std::is_abstract_v<C> &&
                   std::is_constructible_v<C, TComponent*>)
         create = [](TComponent* owner) -> TComponent* { return new C(owner); };
-    auto meta = NewMetaClass(name, unit, parent, sizeof(C), create);
+    bool overridesNotification = false;
+    if constexpr (std::is_base_of_v<TComponent, C>)
+        overridesNotification = P::OverridesNotification(static_cast<C*>(nullptr));
+    auto meta =
+        NewMetaClass(name, unit, parent, sizeof(C), create, typeid(C), overridesNotification);
     ClassBuild build{*meta};
     P publisher(build);
     publisher.Declare();
@@ -537,16 +542,28 @@ struct AutoRegister {
 
 // Defines the class record of Class (declared with VCL_CLASS), registers the class and
 // opens the body that declares its published properties, methods and fields.
-#define VCL_PUBLISHED(Class, Unit)                                                            \
-    struct VCL_CONCAT(vcl_publish_, Class) : ::vcl::detail::Publisher<Class> {                \
-        using Publisher::Publisher;                                                           \
-        void Declare();                                                                       \
-    };                                                                                        \
-    ::vcl::TClass Class::StaticClass() {                                                      \
-        static const ::vcl::detail::ClassHolder holder(                                       \
-            ::vcl::detail::BuildClass<Class, VCL_CONCAT(vcl_publish_, Class)>(#Class, Unit)); \
-        return holder.Meta.get();                                                             \
-    }                                                                                         \
-    static const ::vcl::detail::AutoRegister VCL_CONCAT(vcl_autoregister_,                    \
-                                                        Class){&Class::StaticClass};          \
+#define VCL_PUBLISHED(Class, Unit)                                                               \
+    struct VCL_CONCAT(vcl_publish_, Class) : ::vcl::detail::Publisher<Class> {                   \
+        using Publisher::Publisher;                                                              \
+        void Declare();                                                                          \
+        /* Asked here, where the protected member is in reach; when it cannot be named */        \
+        /* alone, the class is taken to override it. */                                          \
+        template <class C>                                                                       \
+        static constexpr bool OverridesNotification(C*) {                                        \
+            if constexpr (!std::is_base_of_v<::vcl::TComponent, C>)                              \
+                return false;                                                                    \
+            else if constexpr (requires { &C::Notification; })                                   \
+                return !std::is_same_v<::vcl::detail::MemberClassOf<decltype(&C::Notification)>, \
+                                       ::vcl::TComponent>;                                       \
+            else                                                                                 \
+                return true;                                                                     \
+        }                                                                                        \
+    };                                                                                           \
+    ::vcl::TClass Class::StaticClass() {                                                         \
+        static const ::vcl::detail::ClassHolder holder(                                          \
+            ::vcl::detail::BuildClass<Class, VCL_CONCAT(vcl_publish_, Class)>(#Class, Unit));    \
+        return holder.Meta.get();                                                                \
+    }                                                                                            \
+    static const ::vcl::detail::AutoRegister VCL_CONCAT(vcl_autoregister_,                       \
+                                                        Class){&Class::StaticClass};             \
     void VCL_CONCAT(vcl_publish_, Class)::Declare()

@@ -143,6 +143,13 @@ public:
     bool CanCreate() const { return create_ != nullptr; }
     TComponent* Create(TComponent* owner) const;
 
+    // The C++ type the class record was built for; an object of a derived C++ class
+    // that names no class of its own has another.
+    const std::type_info& CppType() const { return *cppType_; }
+    // True for a component class that overrides TComponent::Notification, itself or
+    // through an ancestor.
+    bool OverridesNotification() const { return overridesNotification_; }
+
     TMetaClass(const TMetaClass&) = delete;
     TMetaClass& operator=(const TMetaClass&) = delete;
     ~TMetaClass();
@@ -157,6 +164,8 @@ private:
     size_t instanceSize_ = 0;
     PTypeInfo typeInfo_ = nullptr;
     TComponent* (*create_)(TComponent*) = nullptr;
+    const std::type_info* cppType_ = nullptr;
+    bool overridesNotification_ = false;
     std::vector<std::unique_ptr<TPropInfo>> ownProps_;
     std::vector<PPropInfo> allProps_;
     std::vector<std::unique_ptr<TMethodEntry>> methods_;
