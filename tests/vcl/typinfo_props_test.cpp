@@ -2,6 +2,8 @@
 // size and sign, property lists, and the checks on what is written.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "vcl/publish.h"
 
 namespace vcl::typinfo_props_test {
@@ -220,6 +222,47 @@ TEST(OrdinalProperties, AnObjectOfAnotherClassIsRefused) {
     EXPECT_THROW(SetObjectProp(&probe, Prop("Peer"), &stranger), EPropertyConvertError);
     EXPECT_EQ(probe.FPeer, nullptr);
     EXPECT_THROW(SetObjectProp(&probe, Prop("Integer"), &probe), EPropertyConvertError);
+}
+
+// Whatever route a write of a class-valued property takes, it stores only nil or a live
+// object of the property's class. The sanitizer build checks that a refused value is
+// never read as an object.
+TEST(OrdinalProperties, OnlyNilOrALiveObjectOfThePropertysClassIsStored) {
+    using Write = void (*)(TObject*, PPropInfo, int64_t);
+    const std::pair<const char*, Write> routes[] = {
+        {"SetOrdProp", [](TObject* o, PPropInfo p, int64_t v) { SetOrdProp(o, p, v); }},
+        {"SetInt64Prop", [](TObject* o, PPropInfo p, int64_t v) { SetInt64Prop(o, p, v); }},
+        {"SetObjectProp",
+         [](TObject* o, PPropInfo p, int64_t v) {
+             SetObjectProp(o, p, reinterpret_cast<TObject*>(static_cast<intptr_t>(v)));
+         }},
+    };
+    TKindProbe probe;
+    TKindProbe kept;
+    TObject stranger;
+    int notAnObject = 0;
+    const intptr_t freed = reinterpret_cast<intptr_t>(static_cast<TObject*>(new TKindProbe));
+    delete reinterpret_cast<TObject*>(freed);
+    const std::pair<const char*, intptr_t> refused[] = {
+        {"a small number", 5},
+        {"an address of no object", reinterpret_cast<intptr_t>(&notAnObject)},
+        {"a freed object", freed},
+        {"an object of another class", reinterpret_cast<intptr_t>(&stranger)},
+    };
+    for (const auto& [route, write] : routes) {
+        for (const char* name : {"Peer", "FPeer"}) {
+            for (const auto& [what, value] : refused) {
+                SCOPED_TRACE(String(route) + " " + name + ": " + what);
+                probe.FPeer = &kept;
+                EXPECT_THROW(write(&probe, Prop(name), value), EPropertyConvertError);
+                EXPECT_EQ(probe.FPeer, &kept);
+            }
+            write(&probe, Prop(name), 0);
+            EXPECT_EQ(probe.FPeer, nullptr);
+            write(&probe, Prop(name), reinterpret_cast<intptr_t>(static_cast<TObject*>(&kept)));
+            EXPECT_EQ(probe.FPeer, &kept);
+        }
+    }
 }
 
 TEST(OrdinalProperties, Int64AccessReadsTheFullRange) {

@@ -2,6 +2,7 @@
 #include "vcl/typinfo.h"
 
 #include "vcl/publish.h"
+#include "vcl/sysutils.h"
 #include "vcl/variants.h"
 
 namespace vcl {
@@ -134,12 +135,22 @@ TObject* GetObjectProp(const TObject* object, PPropInfo prop) {
 void SetObjectProp(TObject* object, PPropInfo prop, TObject* value) {
     if (prop && prop->PropType->Kind != tkClass)
         RaisePropertyAccess(object, prop, "written as an object");
-    auto set = Checked(object, prop, &TPropInfo::SetOrd, "written");
-    TClass required = GetTypeData(prop->PropType)->ClassType;
-    if (value && !value->InheritsFrom(required))
+    Checked(object, prop, &TPropInfo::SetOrd, "written")(prop, object,
+                                                         reinterpret_cast<intptr_t>(value));
+}
+
+// The value is looked up among the live objects before anything of it is read.
+void detail::CheckObjectValue(PPropInfo prop, int64_t value) {
+    if (value == 0) return;
+    const TClass required = GetTypeData(prop->PropType)->ClassType;
+    const auto* object = reinterpret_cast<const TObject*>(static_cast<intptr_t>(value));
+    if (!IsLiveObject(object))
         throw EPropertyConvertError("Property " + prop->Name.str() + " needs a " +
-                                    required->ClassName() + ", not a " + value->ClassName());
-    set(prop, object, reinterpret_cast<intptr_t>(value));
+                                    required->ClassName() + "; no object lives at " +
+                                    IntToHex(value, 2 * sizeof(void*)));
+    if (!object->InheritsFrom(required))
+        throw EPropertyConvertError("Property " + prop->Name.str() + " needs a " +
+                                    required->ClassName() + ", not a " + object->ClassName());
 }
 
 namespace {

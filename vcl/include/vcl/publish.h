@@ -302,6 +302,7 @@ void InstallAccess(TPropInfo& prop) {
         };
         if constexpr (writable)
             prop.SetOrd = [](PPropInfo p, TObject* o, int64_t v) {
+                if constexpr (IsObjectPointer<V>) CheckObjectValue(p, v);
                 WriteThrough<W, V>(p, o, Ordinal<V>::From(v));
             };
     } else if constexpr (std::is_floating_point_v<V>) {

@@ -194,12 +194,20 @@ public:                                        \
 private:                                       \
     friend struct VCL_CONCAT(vcl_publish_, Class);
 
+// An object's identity: a number that no other object of the process ever gets, also
+// when it is built at the address of a freed one. 0 stands for no object.
+using TObjectId = uint64_t;
+
+// Every object is in the registry of live objects from its constructor to its
+// destructor, under its address and its identity.
 class TObject {
 public:
-    TObject() = default;
+    TObject();
     TObject(const TObject&) = delete;
     TObject& operator=(const TObject&) = delete;
-    virtual ~TObject() = default;
+    virtual ~TObject();
+
+    TObjectId ObjectId() const { return id_; }
 
     static TClass StaticClass();
     virtual TClass ClassType() const { return StaticClass(); }
@@ -218,7 +226,23 @@ public:
     bool Is() const {
         return InheritsFrom(T::StaticClass());
     }
+
+private:
+    TObjectId id_;
 };
+
+// Liveness, answered from the registry in constant time. `object` is only compared,
+// never followed, so a reference to a freed object may be passed.
+//
+// The identity of the object living at `object` now; 0 when none lives there.
+TObjectId LiveObjectId(const TObject* object);
+// True when an object lives at `object`; nil is never live.
+inline bool IsLiveObject(const TObject* object) { return LiveObjectId(object) != 0; }
+// `object` when the object living there has the identity `id`, else nil: a reference
+// kept with its identity is followed only while that very object lives.
+TObject* FindLiveObject(const TObject* object, TObjectId id);
+// How many objects are alive.
+size_t LiveObjectCount();
 
 // True when `object` is not nil and is an instance of T or of a class derived from it.
 template <class T>

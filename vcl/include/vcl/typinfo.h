@@ -265,8 +265,16 @@ void SetVariantProp(TObject* object, PPropInfo prop, const Variant& value);
 int64_t GetInt64Prop(const TObject* object, PPropInfo prop);
 void SetInt64Prop(TObject* object, PPropInfo prop, int64_t value);
 TObject* GetObjectProp(const TObject* object, PPropInfo prop);
-// Raises EPropertyConvertError when `value` is not an instance of the property's class.
+// Every write of a class-valued property (SetObjectProp, SetOrdProp, SetInt64Prop)
+// takes nil or a live object of the property's class; anything else, a freed object or
+// a number that is no object's address included, raises EPropertyConvertError and
+// nothing is stored.
 void SetObjectProp(TObject* object, PPropInfo prop, TObject* value);
+
+namespace detail {
+// The check of a value about to be written to the class-valued property `prop`.
+void CheckObjectValue(PPropInfo prop, int64_t value);
+}  // namespace detail
 
 // By-name forms; an unknown name raises EPropertyError.
 int64_t GetOrdProp(const TObject* object, std::string_view name);
