@@ -85,6 +85,21 @@ TEST_F(Focus, AnOnExitThatTakesTheFocusBackCancelsTheMove) {
     EXPECT_EQ(form->ActiveControl(), edit1);
 }
 
+// A move started by code in a form that is not active: the handler's SetFocus activates
+// the form and wins over the move, as it does in an active form.
+TEST_F(Focus, AnOnExitThatTakesTheFocusBackCancelsTheMoveAlsoInAnInactiveForm) {
+    TForm other(nullptr, TCustomForm::CreateNewTag{});
+    Windowed("Edit9", &other, true);
+    other.Show();
+    ASSERT_FALSE(form->Active());
+    edit1->OnExit = [&](TObject*) { edit1->SetFocus(); };
+    EXPECT_FALSE(form->FocusControl(edit3));
+    EXPECT_TRUE(edit1->Focused());
+    EXPECT_EQ(form->ActiveControl(), edit1);
+    edit3->InputClick(1, 1);
+    EXPECT_TRUE(edit1->Focused()) << "the next click is refused as well";
+}
+
 TEST_F(Focus, AnOnExitThatSendsTheFocusElsewhereWinsWithoutASecondExit) {
     edit1->OnExit = [&](TObject*) {
         log.push_back("exit Edit1");

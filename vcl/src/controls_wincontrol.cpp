@@ -145,8 +145,12 @@ void TWinControl::SetFocus() {
     if (form == this) {
         form->Activate();
     } else if (!form->Active()) {
+        // Activating the form focuses this control. The focus is moved here again
+        // after that, so that a move under way in the form (this control's OnExit taking
+        // the focus back) stops, as it does in an active form.
         form->activeControl_ = this;
         form->Activate();
+        if (form->Active() && CanFocus()) form->FocusControl(this);
     } else {
         form->FocusControl(this);
     }
