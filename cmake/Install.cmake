@@ -28,8 +28,8 @@ if(TARGET vcl50qt)
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/qt COMPONENT development)
 endif()
 foreach(header IN ITEMS
-    VesOrvex.h component/veskorvex.h window/veskorvex_form.h inspect/grid_rows.h
-    inspect/prop_list.h inspect/runtime_values.h inspect/value_text.h
+    VesOrvex.h component/veskorvex.h window/veskorvex_form.h window/listed_objects.h
+    inspect/grid_rows.h inspect/prop_list.h inspect/runtime_values.h inspect/value_text.h
     typereport/enum_values.h typereport/type_report.h typereport/type_window.h)
   get_filename_component(folder ${header} DIRECTORY)
   install(FILES orvex/${header}

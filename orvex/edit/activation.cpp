@@ -3,7 +3,6 @@
 // kind opens over it.
 #include "edit/edit_target.h"
 #include "edit/set_list.h"
-#include "edit/type_names.h"
 #include "inspect/grid_rows.h"
 #include "inspect/value_text.h"
 #include "typereport/enum_values.h"
@@ -17,27 +16,6 @@ namespace {
 
 // How many cell heights the set list hangs down from its cell.
 constexpr int kSetListRows = 8;
-
-// The in-place editor for a property of `type`; nil for the kinds that have none.
-TWinControl* EditorFor(const TVeskOrvexForm& form, PTypeInfo type) {
-    switch (type->Kind) {
-        case tkInteger:
-            if (IsTypeNamed(type, "TCursor")) return form.ComboCursor;
-            if (IsTypeNamed(type, "TColor")) return form.ComboColor;
-            return form.EditNum;
-        case tkChar:
-            return form.EditCh;
-        case tkEnumeration:
-            return form.ComboEnum;
-        case tkString:
-        case tkLString:
-            return form.EditStr;
-        case tkSet:
-            return form.ListSet;
-        default:
-            return nullptr;
-    }
-}
 
 // Lays the editor over the cell with the keyboard focus.
 void PlaceEditor(TWinControl& editor, const TStringGrid& grid, int col, int row) {
@@ -61,8 +39,8 @@ void FillEnumCombo(TComboBox& combo, TObject& object, PPropInfo prop) {
 // Fills the editor from the inspected object and places it. Filling writes nothing:
 // the combo boxes and the list box raise no change events for changes made here, and
 // the change event that an edit box raises for its new text is forgotten at once.
-void OpenEditor(TVeskOrvexForm& form, TWinControl& editor, const TStringGrid& grid, int col,
-                int row) {
+void FillAndPlaceEditor(TVeskOrvexForm& form, TWinControl& editor, const TStringGrid& grid, int col,
+                        int row) {
     TObject& object = *form.InspectedObj;
     const PPropInfo prop = form.EditProp;
     if (&editor == form.ComboEnum) {
@@ -88,6 +66,13 @@ void TVeskOrvexForm::sgPropSelectCell(TObject* Sender, Integer ACol, Integer ARo
     if (prop == nullptr) return;
     WriteTypeHeader(*grid, prop->PropType);
     if (ACol != 1) return;
+    // The grid selects only once the open editor has been left. An editor still shown
+    // now missed its exit; it closes unwritten, so that it is never reached for another
+    // property.
+    if (TWinControl* stray = OpenEditor(*this)) {
+        stray->Hide();
+        EndSubObjectSwitch(*this);
+    }
     EditProp = prop;
     EditRow = ARow;
 
@@ -99,7 +84,7 @@ void TVeskOrvexForm::sgPropSelectCell(TObject* Sender, Integer ACol, Integer ARo
     EndSubObjectSwitch(*this);
     if (owner != nullptr) BeginSubObjectSwitch(*this, owner);
     try {
-        OpenEditor(*this, *editor, *grid, ACol, ARow);
+        FillAndPlaceEditor(*this, *editor, *grid, ACol, ARow);
     } catch (...) {
         // No editor opened, so no exit will end the switch.
         editor->Hide();

@@ -40,12 +40,17 @@ void WriteAndClose(TVeskOrvexForm& form, TObject* editor,
     form.RefreshOnExit(editor);
 }
 
-// The editor goes and the window returns to the chosen component. No edit box is open
-// any more, so none has a change to write.
+// The editor goes and the window returns to the chosen component.
 void CloseEditor(TVeskOrvexForm& form, TControl* editor) {
     if (editor != nullptr) editor->Hide();
     EndSubObjectSwitch(form);
-    form.EditChanged = false;
+}
+
+// True when leaving `editor` has a change to write: its text changed since it opened,
+// and it is still the open editor of the property being edited. An editor left after
+// it was closed, or one that EditProp has moved away from, only closes.
+bool HasChangeToWrite(const TVeskOrvexForm& form, const TEdit& editor) {
+    return form.EditChanged && IsEditorOfEditProp(form, &editor);
 }
 
 }  // namespace
@@ -59,7 +64,7 @@ void TVeskOrvexForm::EditNumKeyPress(TObject*, Char& Key) {
 }
 
 void TVeskOrvexForm::EditNumExit(TObject* Sender) {
-    if (!EditChanged) return RefreshOnExit(Sender);
+    if (!HasChangeToWrite(*this, *EditNum)) return RefreshOnExit(Sender);
     // A signed 32-bit number, whatever the property's storage, as the cell shows it:
     // -1 sets every bit of an unsigned 32-bit property.
     int32_t value = 0;
@@ -72,7 +77,7 @@ void TVeskOrvexForm::EditNumExit(TObject* Sender) {
 }
 
 void TVeskOrvexForm::EditChExit(TObject* Sender) {
-    if (!EditChanged) return RefreshOnExit(Sender);
+    if (!HasChangeToWrite(*this, *EditCh)) return RefreshOnExit(Sender);
     uint8_t code = 0;
     try {
         code = CharCodeFromText(EditCh->GetText());
@@ -83,7 +88,7 @@ void TVeskOrvexForm::EditChExit(TObject* Sender) {
 }
 
 void TVeskOrvexForm::EditStrExit(TObject* Sender) {
-    if (!EditChanged) return RefreshOnExit(Sender);
+    if (!HasChangeToWrite(*this, *EditStr)) return RefreshOnExit(Sender);
     WriteAndClose(*this, Sender,
                   [&](TObject& object) { SetStrProp(&object, EditProp, EditStr->GetText()); });
 }

@@ -12,8 +12,10 @@ using namespace vcl;
 namespace {
 
 // Writes an ordinal to the edited property of the object the open editor acts on;
-// nothing when that object is gone.
-void WriteOrdinal(TVeskOrvexForm& form, int64_t value) {
+// nothing when that object is gone, or when `editor` is not the open editor of the
+// property being edited.
+void WriteOrdinal(TVeskOrvexForm& form, const TControl& editor, int64_t value) {
+    if (!IsEditorOfEditProp(form, &editor)) return;
     if (TObject* object = LiveEditObject(form)) SetOrdProp(object, form.EditProp, value);
 }
 
@@ -30,7 +32,7 @@ std::optional<int32_t> NamedColor(const TComboBox& combo) {
 // remembered in the tag: the value at opening, or the last one named or chosen.
 void TVeskOrvexForm::ComboColorChange(TObject*) {
     if (std::optional<int32_t> named = NamedColor(*ComboColor)) ComboColor->SetTag(*named);
-    WriteOrdinal(*this, ComboColor->Tag());
+    WriteOrdinal(*this, *ComboColor, ComboColor->Tag());
 }
 
 void TVeskOrvexForm::ComboColorDblClick(TObject* Sender) {
@@ -49,14 +51,14 @@ void TVeskOrvexForm::ComboColorDblClick(TObject* Sender) {
 }
 
 void TVeskOrvexForm::ComboCursorChange(TObject*) {
-    WriteOrdinal(*this, StringToCursor(ComboCursor->GetText()));
+    WriteOrdinal(*this, *ComboCursor, StringToCursor(ComboCursor->GetText()));
 }
 
 // A text that names no value, such as a name typed halfway, writes nothing.
 void TVeskOrvexForm::ComboEnumChange(TObject*) {
     if (EditProp == nullptr) return;
     const int value = GetEnumValue(EditProp->PropType, ComboEnum->GetText());
-    if (value >= 0) WriteOrdinal(*this, value);
+    if (value >= 0) WriteOrdinal(*this, *ComboEnum, value);
 }
 
 // One value on, from the last back to the first and from none to the first.
@@ -70,7 +72,7 @@ void TVeskOrvexForm::ComboEnumDblClick(TObject* Sender) {
 
 void TVeskOrvexForm::ListSetClick(TObject*) {
     if (EditProp == nullptr) return;
-    WriteOrdinal(*this, MarkedSetValue(*ListSet, EditProp->PropType));
+    WriteOrdinal(*this, *ListSet, MarkedSetValue(*ListSet, EditProp->PropType));
 }
 
 }  // namespace orvex

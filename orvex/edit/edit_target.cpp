@@ -1,25 +1,16 @@
 #include "edit/edit_target.h"
 
 #include <algorithm>
+#include <initializer_list>
 
+#include "edit/type_names.h"
 #include "inspect/grid_rows.h"
-#include "window/listed_objects.h"
 
 namespace orvex {
 
 using namespace vcl;
 
 namespace {
-
-// True when a published class-valued property of `owner` holds `sub`: the sub-objects
-// that the property grid expands, such as a control's font.
-bool HoldsSubObject(TObject& owner, const TObject* sub) {
-    for (PPropInfo prop : owner.ClassType()->Properties())
-        if (prop->PropType->Kind == tkClass && prop->Readable() &&
-            GetObjectProp(&owner, prop) == sub)
-            return true;
-    return false;
-}
 
 // True when `prop` is one of the property records of the object's class, so that the
 // property access reads and writes this object's own memory.
@@ -35,13 +26,9 @@ TObject* ChosenObject(const TVeskOrvexForm& form) {
 }
 
 TObject* LiveRowObject(const TVeskOrvexForm& form, TObject* owner, PPropInfo prop) {
-    TObject* object = ChosenObject(form);
-    if (!IsRootOrOwnedByRoot(object, form.RootComp)) return nullptr;
-    if (owner != nullptr) {
-        if (!HoldsSubObject(*object, owner)) return nullptr;
-        object = owner;
-    }
-    return PublishesProperty(*object, prop) ? object : nullptr;
+    TObject* object = form.ListedComps.Live(ChosenObject(form));
+    if (object != nullptr && owner != nullptr) object = form.ListedSubObjects.Live(owner);
+    return object != nullptr && PublishesProperty(*object, prop) ? object : nullptr;
 }
 
 TObject* LiveEditObject(const TVeskOrvexForm& form) {
@@ -51,6 +38,40 @@ TObject* LiveEditObject(const TVeskOrvexForm& form) {
 bool RowShowsProperty(const TStringGrid& grid, int row, PPropInfo prop) {
     return prop != nullptr && row >= 1 && row < grid.RowCount() &&
            CellPropInfo(grid, 0, row) == prop;
+}
+
+TWinControl* EditorFor(const TVeskOrvexForm& form, PTypeInfo type) {
+    switch (type->Kind) {
+        case tkInteger:
+            if (IsTypeNamed(type, "TCursor")) return form.ComboCursor;
+            if (IsTypeNamed(type, "TColor")) return form.ComboColor;
+            return form.EditNum;
+        case tkChar:
+            return form.EditCh;
+        case tkEnumeration:
+            return form.ComboEnum;
+        case tkString:
+        case tkLString:
+            return form.EditStr;
+        case tkSet:
+            return form.ListSet;
+        default:
+            return nullptr;
+    }
+}
+
+TWinControl* OpenEditor(const TVeskOrvexForm& form) {
+    const std::initializer_list<TWinControl*> editors = {
+        form.ComboColor, form.ComboCursor, form.ComboEnum, form.EditNum,
+        form.EditStr,    form.EditCh,      form.ListSet};
+    for (TWinControl* editor : editors)
+        if (editor->Visible()) return editor;
+    return nullptr;
+}
+
+bool IsEditorOfEditProp(const TVeskOrvexForm& form, const TControl* editor) {
+    return editor != nullptr && editor->Visible() && form.EditProp != nullptr &&
+           EditorFor(form, form.EditProp->PropType) == editor;
 }
 
 void BeginSubObjectSwitch(TVeskOrvexForm& form, TObject* subObject) {

@@ -70,10 +70,12 @@ void AddPropRow(TGridFill& fill, const String& name, const String& text, PPropIn
 // Lists the properties of the object that the class-kind property `prop` of `object`
 // refers to, right below the row just written for `prop`, marked with "+". One level
 // only, never a component, and no events: `list` is the room for the sub-object's
-// property list.
-void ExpandSubObject(TGridFill& fill, TObject* object, PPropInfo prop, TPropList& list) {
+// property list. The sub-object goes into `listed`, for the editors.
+void ExpandSubObject(TGridFill& fill, TObject* object, PPropInfo prop, TPropList& list,
+                     TListedObjects& listed) {
     TObject* subObject = GetObjectProp(object, prop);
-    if (subObject == nullptr || Is<TComponent>(subObject)) return;
+    if (!IsLiveObject(subObject) || Is<TComponent>(subObject)) return;
+    listed.Add(subObject);
     const int count = FillSortedList(subObject->ClassInfo(), list);
     if (count <= 0) return;
     TStringGrid& grid = fill.Grid();
@@ -107,6 +109,7 @@ void SortPropInfos(PPropInfo* list, int count) {
 void TVeskOrvexForm::UpdateProps() {
     sgProp->SetCells(1, 0, "");
     sgEvt->SetCells(1, 0, "");
+    ListedSubObjects.Clear();
     TPropList props;
     TPropList subObjectProps;
     const int count =
@@ -125,7 +128,8 @@ void TVeskOrvexForm::UpdateProps() {
                 AddPropRow(properties, prop->Name, PropValueText(InspectedObj, prop), prop,
                            nullptr);
                 if (KindOf(prop) == tkClass)
-                    ExpandSubObject(properties, InspectedObj, prop, subObjectProps);
+                    ExpandSubObject(properties, InspectedObj, prop, subObjectProps,
+                                    ListedSubObjects);
             }
         });
     });

@@ -1,6 +1,6 @@
 // The forms list and the components list, which choose what the window inspects, and
 // the refresh commands.
-#include <initializer_list>
+#include <functional>
 
 #include "edit/edit_target.h"
 #include "window/listed_objects.h"
@@ -34,31 +34,48 @@ void FillFormsList(TStrings& items, Fill&& fill) {
         [] { Screen->SetCursor(crDefault); });
 }
 
-// The in-place editor that has the focus, or nil when none is open.
-TWinControl* FocusedEditor(const TVeskOrvexForm& form) {
-    const std::initializer_list<TWinControl*> editors = {
-        form.ComboColor, form.ComboCursor, form.ComboEnum, form.EditNum,
-        form.EditStr,    form.EditCh,      form.ListSet};
-    TWinControl* focused = form.ActiveControl();
-    for (TWinControl* editor : editors)
-        if (editor == focused && editor->Visible()) return editor;
-    return nullptr;
+// A listing made while an editor is open on a sub-object row lists the chosen component,
+// SavedObj, and the switch goes on afterwards with the component that the listing
+// settled on, so that the editor stays open and unwritten and leaving it returns to that
+// component. A switch that no open editor holds any more ends here.
+void ListChosen(TVeskOrvexForm& form, const std::function<void()>& list) {
+    TObject* subObject = form.SubObjEditing ? form.InspectedObj : nullptr;
+    EndSubObjectSwitch(form);
+    if (subObject == nullptr || OpenEditor(form) == nullptr) return list();
+    try {
+        list();
+    } catch (...) {
+        BeginSubObjectSwitch(form, subObject);
+        throw;
+    }
+    BeginSubObjectSwitch(form, subObject);
 }
 
-// Ends an edit in progress before the lists or the grids are refilled, as a click on
-// the property grid would: the open editor is left, so that its exit handler writes
-// back, hides it and ends a sub-object switch. A menu command does not take the focus,
-// so the editor may still be open when a refresh runs. A switch still in force without
-// an open editor ends here, so the chosen component, not the sub-object, is listed.
-// False when the editor keeps the focus (its text does not convert): nothing is
-// refilled then, as the grid selects nothing while the editor refuses to be left.
-bool EndEditing(TVeskOrvexForm& form) {
-    if (TWinControl* editor = FocusedEditor(form)) {
-        form.FocusControl(form.sgProp->CanFocus() ? form.sgProp : nullptr);
-        if (form.ActiveControl() == editor) return false;
+// Lists the root and its components, and settles the inspected object among them. A
+// root that is not a live listed one counts as none.
+void FillComponents(TVeskOrvexForm& form) {
+    TStrings& items = *form.cbComps->Items();
+    items.Clear();
+    form.ListedComps.Clear();
+    TComponent* root = form.ListedForms.Live(form.RootComp) ? form.RootComp : nullptr;
+    if (root != nullptr) {
+        items.AddObject(Format("%s: %s", {root->Name(), root->ClassName()}), root);
+        for (int i = 0; i < root->ComponentCount(); ++i) {
+            TComponent* component = root->Components(i);
+            items.AddObject(Format("%s: %s", {component->Name(), component->ClassName()}),
+                            component);
+        }
+        for (int i = 0; i < items.Count(); ++i) form.ListedComps.Add(items.Objects(i));
     }
-    EndSubObjectSwitch(form);
-    return true;
+    if (form.InspectedObj == nullptr) form.InspectedObj = root;
+    int index = IndexOfRef(items, form.InspectedObj);
+    if (index < 0) {
+        form.InspectedObj = root;
+        index = IndexOfRef(items, form.InspectedObj);
+    }
+    form.cbComps->SetItemIndex(index);
+    form.UpdateProps();
+    form.UpdateData();
 }
 
 }  // namespace
@@ -67,14 +84,17 @@ void TVeskOrvexForm::UpdateFormsCombo() {
     TStrings& items = *cbForms->Items();
     FillFormsList(items, [&] {
         items.Clear();
+        ListedForms.Clear();
         for (int i = 0; i < Screen->FormCount(); ++i) {
             TCustomForm* form = Screen->Forms(i);
-            if (form != this)
-                items.AddObject(Format("%s (%s)", {form->Caption(), form->ClassName()}), form);
+            if (form == this) continue;
+            items.AddObject(Format("%s (%s)", {form->Caption(), form->ClassName()}), form);
+            ListedForms.Add(form);
         }
         for (int i = 0; i < Screen->DataModuleCount(); ++i) {
             TDataModule* module = Screen->DataModules(i);
             items.AddObject(Format("%s (%s)", {module->Name(), module->ClassName()}), module);
+            ListedForms.Add(module);
         }
         if (RootComp == nullptr) RootComp = Application->MainForm();
         int index = IndexOfRef(items, RootComp);
@@ -84,79 +104,61 @@ void TVeskOrvexForm::UpdateFormsCombo() {
         }
         cbForms->SetItemIndex(index);
     });
-    UpdateCompsCombo();
+    FillComponents(*this);
 }
 
 // A root freed since the forms list was filled is dropped by filling that list again,
-// which settles a live root (or none) and comes back here once.
+// which settles a live root, or none.
 void TVeskOrvexForm::UpdateCompsCombo() {
-    if (RootComp != nullptr && !IsScreenRoot(RootComp)) {
+    if (RootComp != nullptr && !ListedForms.Live(RootComp))
         UpdateFormsCombo();
-        return;
-    }
-    TStrings& items = *cbComps->Items();
-    items.Clear();
-    if (RootComp != nullptr) {
-        items.AddObject(Format("%s: %s", {RootComp->Name(), RootComp->ClassName()}), RootComp);
-        for (int i = 0; i < RootComp->ComponentCount(); ++i) {
-            TComponent* component = RootComp->Components(i);
-            items.AddObject(Format("%s: %s", {component->Name(), component->ClassName()}),
-                            component);
-        }
-    }
-    if (InspectedObj == nullptr) InspectedObj = RootComp;
-    int index = IndexOfRef(items, InspectedObj);
-    if (index < 0) {
-        InspectedObj = RootComp;
-        index = IndexOfRef(items, InspectedObj);
-    }
-    cbComps->SetItemIndex(index);
-    UpdateProps();
-    UpdateData();
+    else
+        FillComponents(*this);
 }
 
-// An entry whose form or data module has been freed is dropped by a refill.
+// The list has taken the focus, so no editor is open. An entry whose form or data
+// module has been freed is dropped by a refill.
 void TVeskOrvexForm::cbFormsChange(TObject*) {
-    if (!EndEditing(*this)) return;
     const int index = cbForms->ItemIndex();
     TObject* chosen = index >= 0 ? cbForms->Items()->Objects(index) : nullptr;
-    if (!IsScreenRoot(chosen)) {
-        UpdateFormsCombo();
-        return;
-    }
-    RootComp = As<TComponent>(chosen);
-    UpdateCompsCombo();
+    ListChosen(*this, [&] {
+        if (!ListedForms.Live(chosen)) return UpdateFormsCombo();
+        RootComp = As<TComponent>(chosen);
+        UpdateCompsCombo();
+    });
 }
 
-// An entry whose component has been freed, or has left the root, is dropped by a refill.
+// An entry whose component has been freed is dropped by a refill. A live component is
+// inspected wherever its owner has moved it since the listing.
 void TVeskOrvexForm::cbCompsChange(TObject*) {
-    if (!EndEditing(*this)) return;
     const int index = cbComps->ItemIndex();
     TObject* chosen = index >= 0 ? cbComps->Items()->Objects(index) : nullptr;
-    if (!IsRootOrOwnedByRoot(chosen, RootComp)) {
-        UpdateCompsCombo();
-        return;
-    }
-    InspectedObj = As<TComponent>(chosen);
-    UpdateProps();
-    UpdateData();
+    ListChosen(*this, [&] {
+        if (!ListedComps.Live(chosen)) return UpdateCompsCombo();
+        InspectedObj = As<TComponent>(chosen);
+        UpdateProps();
+        UpdateData();
+    });
 }
 
+// Choosing a menu command does not move the focus: an open editor stays open and
+// unwritten while the command runs.
 void TVeskOrvexForm::RefreshForms1Click(TObject*) {
-    if (EndEditing(*this)) UpdateFormsCombo();
+    ListChosen(*this, [this] { UpdateFormsCombo(); });
 }
 
 void TVeskOrvexForm::RefreshComponents1Click(TObject*) {
-    if (EndEditing(*this)) UpdateCompsCombo();
+    ListChosen(*this, [this] { UpdateCompsCombo(); });
 }
 
-// An inspected component that has gone falls back to the root, as a refill does.
+// An inspected component that has been freed falls back to the root, as a refill does.
 void TVeskOrvexForm::RefreshValues1Click(TObject*) {
-    if (!EndEditing(*this)) return;
-    if (IsRootOrOwnedByRoot(InspectedObj, RootComp))
-        UpdateProps();
-    else
-        UpdateCompsCombo();
+    ListChosen(*this, [this] {
+        if (ListedComps.Live(InspectedObj))
+            UpdateProps();
+        else
+            UpdateCompsCombo();
+    });
 }
 
 }  // namespace orvex

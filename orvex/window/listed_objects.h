@@ -1,22 +1,29 @@
-// Whether an object that the forms or components list refers to is still one that the
-// list would show.
+// The objects that one of the window's lists or grids refers to, with the identities
+// they had when it was filled.
 //
-// The window is not told when the application frees a form, a data module or a
-// component that its lists, grids or state refer to. These tests answer from the live
-// objects that Screen reaches: they compare the reference with those objects' addresses
-// and never follow it, so a reference to a freed object is safe to pass.
+// The window is not told when the application frees a form, a data module, a component
+// or a sub-object that its lists, grids or state refer to. A reference is followed only
+// while the platform's registry of live objects still holds the very object that was
+// listed: a freed one, or a new object that took its address, does not pass.
 #pragma once
 
-#include "vcl/classes.h"
+#include <unordered_map>
+
+#include "vcl/system.h"
 
 namespace orvex {
 
-// True when `object` is one of Screen's forms or data modules now.
-bool IsScreenRoot(const void* object);
+class TListedObjects {
+public:
+    void Clear() { ids_.clear(); }
+    // Records a live object as listed; nil is ignored.
+    void Add(const vcl::TObject* object);
+    // `ref` when it was listed and that object is still alive, else nil. `ref` is only
+    // compared, never followed.
+    vcl::TObject* Live(const vcl::TObject* ref) const;
 
-// True when `root` is one of Screen's forms or data modules and `object` is that root
-// itself or one of the components that it owns directly: what the components list of
-// that root would list now.
-bool IsRootOrOwnedByRoot(const void* object, const void* root);
+private:
+    std::unordered_map<const vcl::TObject*, vcl::TObjectId> ids_;
+};
 
 }  // namespace orvex

@@ -10,6 +10,7 @@
 #include "vcl/grids.h"
 #include "vcl/menus.h"
 #include "vcl/stdctrls.h"
+#include "window/listed_objects.h"
 
 namespace orvex {
 
@@ -100,6 +101,12 @@ public:
     vcl::Integer EditRow = 0;
     vcl::TComboBox* ComboToFill = nullptr;
     vcl::Boolean EditChanged = false;
+
+    // What the forms list, the components list and the property grid's sub-object rows
+    // referred to when they were last filled, for the liveness of those references.
+    TListedObjects ListedForms;
+    TListedObjects ListedComps;
+    TListedObjects ListedSubObjects;
 };
 
 // The title line of the Info and About texts.

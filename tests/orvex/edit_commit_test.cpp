@@ -1,7 +1,11 @@
 // What the in-place editors write back, when, and what leaving them shows.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "edit_window.h"
+#include "inspect/grid_rows.h"
 
 namespace orvex::testing {
 namespace {
@@ -86,6 +90,93 @@ TEST_F(EditorCommit, NotANumberKeepsTheEditorOpenWithTheFocusAndWritesNothing) {
     EXPECT_EQ(gadget->GetCount(), 9);
     EXPECT_EQ(CellText("Count"), "9");
     EXPECT_EQ(Messages().size(), 1u);
+}
+
+// Whatever route the focus takes, an editor that refuses to be left keeps the focus and
+// the grid its selection: no other cell is selected, so no other property becomes the
+// one being edited.
+TEST_F(EditorCommit, ARefusedNumberHoldsTheSelectionOnEveryRoute) {
+    struct Route {
+        const char* name;
+        std::function<void()> go;
+    };
+    const Route routes[] = {
+        {"a click on another value cell", [&] { ClickValue("+Font"); }},
+        {"a click on a name cell", [&] { ClickName("Title"); }},
+        {"Tab", [&] { Press(VK_TAB); }},
+        {"a menu command", [&] { Command("Refresh Values"); }},
+        {"another form and back",
+         [&] {
+             host->Show();
+             host->SetFocus();
+             ASSERT_FALSE(window->Active());
+             ClickValue("Title");
+         }},
+        {"another form, a menu command and back",
+         [&] {
+             host->SetFocus();
+             Command("Refresh Values");
+             ClickValue("+Font");
+             Press(VK_TAB);
+         }},
+    };
+    const int countRow = Row("Count");
+    ClickValue("Count");
+    Type("99999999999");
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        headless.Reset();
+        route.go();
+        EXPECT_TRUE(window->EditNum->Focused());
+        EXPECT_EQ(OpenEditor(), window->EditNum);
+        EXPECT_EQ(window->EditRow, countRow);
+        EXPECT_EQ(Grid().Row(), countRow);
+        EXPECT_EQ(CellPropInfo(Grid(), 0, countRow), window->EditProp);
+        EXPECT_EQ(gadget->CountWrites, 0);
+    }
+    Erase();
+    Type("50");
+    ClickValue("Title");
+    EXPECT_EQ(gadget->GetCount(), 50);
+    EXPECT_EQ(OpenEditor(), window->EditStr);
+}
+
+// An editor is reachable only while it is the open editor of the property being
+// edited: one that missed its exit (its handler is gone here) closes unwritten when
+// the grid selects another value cell.
+TEST_F(EditorCommit, AnEditorStillShownWhenAnotherCellIsSelectedClosesUnwritten) {
+    ClickValue("Count");
+    Type("5");
+    window->EditNum->OnExit = nullptr;
+    ClickValue("+Font");
+    EXPECT_FALSE(window->EditNum->Visible());
+    Press(VK_TAB);
+    EXPECT_NE(headless.KeyTarget(), window->EditNum);
+    EXPECT_EQ(gadget->CountWrites, 0);
+}
+
+// A write checks that the property being edited is still of the kind its editor opened
+// for: a number typed for Count never reaches the font.
+TEST_F(EditorCommit, AnEditorWritesNothingToAPropertyOfAnotherKind) {
+    TFont* font = gadget->GetFont();
+    ClickValue("Count");
+    Type("5");
+    window->EditProp = CellPropInfo(Grid(), 0, Row("+Font"));
+    AsEvent([&] { ClickElsewhere(); });
+    EXPECT_EQ(Messages(), std::vector<String>{});
+    EXPECT_EQ(gadget->GetFont(), font);
+    EXPECT_EQ(gadget->CountWrites, 0);
+    EXPECT_FALSE(window->EditNum->Visible());
+}
+
+// Only the opening of an edit box clears EditChanged; closing one leaves it.
+TEST_F(EditorCommit, ClosingAnEditBoxLeavesEditChangedAsItWas) {
+    ClickValue("Count");
+    Type("5");
+    ClickElsewhere();
+    EXPECT_TRUE(window->EditChanged);
+    ClickValue("Title");
+    EXPECT_FALSE(window->EditChanged);
 }
 
 struct NumberCase {

@@ -1,5 +1,7 @@
 // The forms and components lists of the window, the choices they keep, the refresh
 // commands, and what becomes of entries whose objects the application has freed.
+#include <memory>
+
 #include "inspector_window.h"
 #include "vcl/extctrls.h"
 #include "vcl/stdctrls.h"
@@ -254,12 +256,42 @@ TEST_F(FormLists, RefreshValuesAfterTheInspectedComponentWasFreedShowsTheRoot) {
     EXPECT_EQ(RowText(*window->sgData, "ComponentCount"), "2");
 }
 
-TEST_F(FormLists, AComponentThatLeftTheRootCountsAsGone) {
+// Liveness is not ownership: a component that moved to another owner is still the
+// live component its entry lists, until a refill of the list drops it.
+TEST_F(FormLists, AComponentMovedToAnotherOwnerIsStillInspected) {
     Start();
     Choose(*window->cbComps, "Alarm1: TTimer");
+    main->RemoveComponent(timer);
     other->InsertComponent(timer);
+    timer->SetInterval(250);
     Command("Refresh Values");
-    EXPECT_EQ(window->InspectedObj, main);
+    EXPECT_EQ(window->InspectedObj, timer);
+    EXPECT_EQ(RowText(*window->sgProp, "Interval"), "250");
+
+    Choose(*window->cbComps, "Panel1: TPanel");
+    Choose(*window->cbComps, "Alarm1: TTimer");
+    EXPECT_EQ(window->InspectedObj, timer) << "its entry is still listed";
+    EXPECT_EQ(RowText(*window->sgProp, "Name"), "Alarm1");
+
+    Command("Refresh Components");
+    EXPECT_EQ(window->InspectedObj, main) << "the root's list no longer holds it";
+}
+
+// A new object built where a listed one was freed is not the listed one.
+TEST_F(FormLists, AnEntryWhoseAddressANewComponentTookIsNotFollowed) {
+    Start();
+    Choose(*window->cbComps, "Panel1: TPanel");
+    const TObject* listed = timer;
+    delete timer;
+    timer = nullptr;
+    // Free blocks of one size are usually handed out again first.
+    std::vector<std::unique_ptr<TTimer>> newcomers;
+    while (newcomers.size() < 64 && (newcomers.empty() || newcomers.back().get() != listed))
+        newcomers.push_back(std::make_unique<TTimer>(nullptr));
+    Choose(*window->cbComps, "Alarm1: TTimer");
+    EXPECT_EQ(window->InspectedObj, panel);
+    EXPECT_EQ(EntryTexts(*window->cbComps),
+              (Texts{": TButton", "Main1: TListsMainForm", "Panel1: TPanel"}));
 }
 
 TEST_F(FormLists, FreeingTheMainFormWhileItIsInspectedEmptiesTheLists) {
@@ -292,52 +324,86 @@ TEST_F(FormLists, ASwitchWithoutAnOpenEditorEndsAtTheNextListing) {
     }
 }
 
-// A menu command leaves the focus in an open editor. The refresh first leaves the
-// editor, which ends a sub-object switch, so the component is listed, not its font.
+// A menu command leaves the focus in an open editor, which stays open and unwritten
+// while the command runs. An editor open on a sub-object row keeps its switch, and the
+// listing shows the chosen component, not its font.
 class FormListsWhileEditing : public FormLists {
 protected:
     void SetUp() override {
         FormLists::SetUp();
         Start();
-        const int row = FindRow(*window->sgProp, "    Size");
-        ASSERT_GE(row, 1);
-        window->EditProp = CellPropInfo(*window->sgProp, 0, row);
-        window->EditRow = row;
-        window->SavedObj = main;
-        window->InspectedObj = main->Font();
-        window->SubObjEditing = true;
-        window->EditChanged = false;
-        window->EditNum->SetText(window->sgProp->Cells(1, row));
-        window->EditNum->Show();
-        window->EditNum->SetFocus();
+        sizeRow = FindRow(*window->sgProp, "    Size");
+        ASSERT_GE(sizeRow, 1);
+        sizeBefore = main->Font()->Size();
+        window->sgProp->InputClickCell(1, sizeRow);
         ASSERT_EQ(window->ActiveControl(), window->EditNum);
+        ASSERT_TRUE(headless.TypeText("99"));
     }
+
+    // The editor is still open on the font's size, with what was typed, unwritten.
+    void ExpectEditorOpenAndUnwritten() {
+        EXPECT_EQ(window->ActiveControl(), window->EditNum);
+        EXPECT_TRUE(window->EditNum->Visible());
+        EXPECT_EQ(window->EditNum->GetText(), "99");
+        EXPECT_TRUE(window->EditChanged);
+        EXPECT_TRUE(window->SubObjEditing);
+        EXPECT_EQ(window->InspectedObj, main->Font());
+        EXPECT_EQ(window->SavedObj, main);
+        EXPECT_EQ(main->Font()->Size(), sizeBefore);
+    }
+
+    int sizeRow = 0;
+    int sizeBefore = 0;
 };
 
-TEST_F(FormListsWhileEditing, ARefreshLeavesTheEditorAndListsTheComponent) {
+TEST_F(FormListsWhileEditing, ARefreshKeepsTheEditorOpenAndListsTheComponent) {
     for (const char* command : {"Refresh Values", "Refresh Components", "Refresh Forms"}) {
         SCOPED_TRACE(command);
         Command(command);
-        EXPECT_NE(window->ActiveControl(), window->EditNum);
-        EXPECT_FALSE(window->SubObjEditing);
-        EXPECT_EQ(window->InspectedObj, main);
+        ExpectEditorOpenAndUnwritten();
+        EXPECT_EQ(ChosenComponent(), main);
         EXPECT_EQ(RowText(*window->sgProp, "Name"), "Main1");
-        window->SubObjEditing = true;
-        window->InspectedObj = main->Font();
-        window->EditNum->Show();
-        window->EditNum->SetFocus();
     }
+    window->sgProp->InputClickCell(0, 1);
+    EXPECT_EQ(main->Font()->Size(), 99) << "leaving writes to the font";
+    EXPECT_FALSE(window->SubObjEditing);
+    EXPECT_EQ(window->InspectedObj, main);
+    EXPECT_EQ(window->sgProp->Cells(1, sizeRow), "99");
 }
 
-TEST_F(FormListsWhileEditing, AnEditorThatRefusesToBeLeftHoldsTheRefreshBack) {
-    window->EditNum->OnExit = [this](TObject*) { window->EditNum->SetFocus(); };
+// No command vanishes: the refresh runs although the editor would refuse to be left.
+TEST_F(FormListsWhileEditing, ARefreshRunsWhileTheEditorHoldsABadNumber) {
+    ASSERT_TRUE(headless.TypeText("99999999999"));
     auto* late = new TTimer(main);
     late->SetName("Late1");
     Command("Refresh Components");
+    EXPECT_GE(window->cbComps->Items()->IndexOfObject(late), 0);
     EXPECT_EQ(window->ActiveControl(), window->EditNum);
     EXPECT_TRUE(window->SubObjEditing);
-    EXPECT_EQ(window->InspectedObj, main->Font());
-    EXPECT_EQ(window->cbComps->Items()->IndexOfObject(late), -1);
+    EXPECT_TRUE(headless.MessageBoxes().empty()) << "nothing was left, so nothing refused";
+}
+
+// A refill that drops the chosen component under an open editor returns to the root:
+// the switch goes on with the root as the chosen component, and the freed font is
+// never written.
+TEST_F(FormLists, AFreedChosenComponentUnderTheEditorIsNeverWritten) {
+    Start();
+    const int sizeBefore = main->Font()->Size();
+    Choose(*window->cbComps, "Panel1: TPanel");
+    const int row = FindRow(*window->sgProp, "    Size");
+    ASSERT_GE(row, 1);
+    window->sgProp->InputClickCell(1, row);
+    ASSERT_EQ(window->InspectedObj, panel->Font());
+    ASSERT_TRUE(headless.TypeText("42"));
+    delete panel;
+    panel = nullptr;
+    Command("Refresh Values");
+    EXPECT_EQ(window->SavedObj, main);
+    EXPECT_TRUE(window->EditNum->Visible());
+    window->sgProp->InputClickCell(0, 1);
+    EXPECT_FALSE(window->EditNum->Visible());
+    EXPECT_EQ(window->InspectedObj, main);
+    EXPECT_EQ(main->Font()->Size(), sizeBefore);
 }
 
 }  // namespace
