@@ -30,7 +30,9 @@ String InfoText() {
     return text;
 }
 
-String AboutText() { return TitleLine() + "\rRelease 4.01"; }
+String AboutText() {
+    return TitleLine() + "\rRelease 4.01";
+}
 
 void TVeskOrvexForm::FormCreate(TObject*) {
     RootComp = nullptr;
@@ -48,7 +50,9 @@ void TVeskOrvexForm::FormCreate(TObject*) {
     GetColorValues(addToCombo);
 }
 
-void TVeskOrvexForm::AddToCombo(const String& name) { ComboToFill->Items()->Add(name); }
+void TVeskOrvexForm::AddToCombo(const String& name) {
+    ComboToFill->Items()->Add(name);
+}
 
 void TVeskOrvexForm::Timer1Timer(TObject*) {
     Timer1->SetEnabled(false);
@@ -69,11 +73,17 @@ void TVeskOrvexForm::TopMost1Click(TObject*) {
     SetFormStyle(TopMost1->Checked() ? fsStayOnTop : fsNormal);
 }
 
-void TVeskOrvexForm::FormClose(TObject*, TCloseAction& Action) { Action = caMinimize; }
+void TVeskOrvexForm::FormClose(TObject*, TCloseAction& Action) {
+    Action = caMinimize;
+}
 
-void TVeskOrvexForm::Info1Click(TObject*) { MessageDlg(InfoText(), mtInformation, {mbOK}, 0); }
+void TVeskOrvexForm::Info1Click(TObject*) {
+    MessageDlg(InfoText(), mtInformation, {mbOK}, 0);
+}
 
-void TVeskOrvexForm::About1Click(TObject*) { MessageDlg(AboutText(), mtInformation, {mbOK}, 0); }
+void TVeskOrvexForm::About1Click(TObject*) {
+    MessageDlg(AboutText(), mtInformation, {mbOK}, 0);
+}
 
 VCL_PUBLISHED(TVeskOrvexForm, "VesOrvex") {
     field("ColorDialog1", &TVeskOrvexForm::ColorDialog1);
@@ -134,6 +144,7 @@ VCL_PUBLISHED(TVeskOrvexForm, "VesOrvex") {
     method("EditNumKeyPress", &TVeskOrvexForm::EditNumKeyPress);
     method("EditStrExit", &TVeskOrvexForm::EditStrExit);
     method("EditChExit", &TVeskOrvexForm::EditChExit);
+    method("EditKeyDown", &TVeskOrvexForm::EditKeyDown);
     method("ListSetClick", &TVeskOrvexForm::ListSetClick);
 }
 

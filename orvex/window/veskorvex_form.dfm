@@ -80,6 +80,7 @@ object VeskOrvexForm: TVeskOrvexForm
         Visible = False
         OnChange = EditChange
         OnExit = EditNumExit
+        OnKeyDown = EditKeyDown
         OnKeyPress = EditNumKeyPress
       end
       object EditStr: TEdit
@@ -92,6 +93,7 @@ object VeskOrvexForm: TVeskOrvexForm
         Visible = False
         OnChange = EditChange
         OnExit = EditStrExit
+        OnKeyDown = EditKeyDown
       end
       object EditCh: TEdit
         Left = 0
@@ -103,6 +105,7 @@ object VeskOrvexForm: TVeskOrvexForm
         Visible = False
         OnChange = EditChange
         OnExit = EditChExit
+        OnKeyDown = EditKeyDown
       end
       object ListSet: TListBox
         Left = 0

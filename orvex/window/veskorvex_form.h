@@ -82,6 +82,7 @@ public:
     void EditNumKeyPress(vcl::TObject* Sender, vcl::Char& Key);
     void EditStrExit(vcl::TObject* Sender);
     void EditChExit(vcl::TObject* Sender);
+    void EditKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
     void ListSetClick(vcl::TObject* Sender);
 
     // The window's own operations.

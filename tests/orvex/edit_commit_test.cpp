@@ -179,6 +179,61 @@ TEST_F(EditorCommit, ClosingAnEditBoxLeavesEditChangedAsItWas) {
     EXPECT_FALSE(window->EditChanged);
 }
 
+// Enter leaves an edit box to the grid, so that it writes exactly as leaving does;
+// Escape puts the shown value back and leaves without writing.
+struct KeyCase {
+    const char* row;
+    String typed;
+    Word key;
+    String cell;  // the value cell once the editor is left
+};
+
+TEST_F(EditorCommit, EnterWritesAsLeavingDoesAndEscapeLeavesUnwritten) {
+    const KeyCase cases[] = {
+        {"Count", "55", VK_RETURN, "55"},       {"Count", "55", VK_ESCAPE, "7"},
+        {"Title", "world", VK_RETURN, "world"}, {"Title", "world", VK_ESCAPE, "hello"},
+        {"Letter", "z", VK_RETURN, "z"},        {"Letter", "z", VK_ESCAPE, "a"},
+        {"    Level", "9", VK_RETURN, "9"},     {"    Level", "9", VK_ESCAPE, "3"},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(String(c.row) + (c.key == VK_RETURN ? " Enter" : " Escape"));
+        ClickValue(c.row);
+        TWinControl* editor = OpenEditor();
+        ASSERT_NE(editor, nullptr);
+        const String shown = editor->GetText();
+        Type(c.typed);
+        Press(c.key);
+        EXPECT_FALSE(editor->Visible());
+        EXPECT_TRUE(Grid().Focused());
+        EXPECT_EQ(CellText(c.row), c.cell);
+        EXPECT_FALSE(window->SubObjEditing);
+        if (c.key == VK_ESCAPE) {
+            EXPECT_EQ(editor->GetText(), shown);
+            continue;
+        }
+        ClickValue(c.row);
+        Type(shown);
+        Press(VK_RETURN);
+        EXPECT_EQ(CellText(c.row), shown);
+    }
+    EXPECT_EQ(gadget->CountWrites, 2) << "Enter and the restoring Enter after it";
+    EXPECT_EQ(gadget->TitleWrites, 2);
+    EXPECT_EQ(Messages(), std::vector<String>{});
+}
+
+TEST_F(EditorCommit, EnterOnATextThatDoesNotConvertKeepsTheFocus) {
+    ClickValue("Letter");
+    Type("ab");
+    Press(VK_RETURN);
+    EXPECT_EQ(Messages(), (std::vector<String>{"Not a valid character"}));
+    EXPECT_TRUE(window->EditCh->Focused());
+    EXPECT_EQ(gadget->Letter, 'a');
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(window->EditCh->Visible());
+    EXPECT_EQ(gadget->Letter, 'a');
+    EXPECT_EQ(CellText("Letter"), "a");
+}
+
 struct NumberCase {
     const char* row;
     String typed;

@@ -55,6 +55,25 @@ TEST_F(QtEdit, AKeyThatOnKeyPressSwallowsTypesNothing) {
     EXPECT_EQ(texts.size(), 2u);
 }
 
+// Enter and Escape reach the model's OnKeyDown; a handler that moves the focus on
+// there types nothing into the control that gets it (no line break in the memo).
+TEST_F(QtEdit, EnterAndEscapeReachOnKeyDownAndAMoveTheyMakeTypesNothing) {
+    std::vector<Word> keys;
+    edit->OnKeyDown = [&](TObject*, Word& key, TShiftState) {
+        if (key != VK_RETURN && key != VK_ESCAPE) return;
+        keys.push_back(key);
+        key = 0;
+        memo->SetFocus();
+    };
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        edit->SetFocus();
+        QTest::keyClick(field, key);
+        EXPECT_TRUE(memo->Focused()) << key;
+    }
+    EXPECT_EQ(keys, (std::vector<Word>{VK_RETURN, VK_RETURN, VK_ESCAPE}));
+    EXPECT_EQ(memo->GetText(), "");
+}
+
 TEST_F(QtEdit, WhatAnInputMethodComposesIsTypedIntoTheModel) {
     QInputMethodEvent composed;
     composed.setCommitString(QString::fromUtf8("é"));
