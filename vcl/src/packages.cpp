@@ -115,17 +115,28 @@ public:
     RunningScope& operator=(const RunningScope&) = delete;
 };
 
-// Runs code of the package and records the classes it registers.
+// Runs code of the package and records the classes it registers. Returns why they
+// cannot stay, or empty: a class of the package may not take the name of one that was
+// registered before, which would then stand for it. The caller undoes the step.
 template <class Step>
-void RunAs(Package& package, Step step) {
-    std::vector<TClass> before = RegisteredClasses();
+[[nodiscard]] String RunAs(Package& package, Step step) {
+    const std::vector<TClass> before = RegisteredClasses();
     {
         RunningScope scope(package);
         step();
     }
-    for (TClass cls : RegisteredClasses())
-        if (std::find(before.begin(), before.end(), cls) == before.end())
-            package.Classes.push_back(cls);
+    for (TClass cls : RegisteredClasses()) {
+        if (std::find(before.begin(), before.end(), cls) != before.end()) continue;
+        auto taken = std::find_if(before.begin(), before.end(), [&](TClass earlier) {
+            return SameText(earlier->ClassName(), cls->ClassName());
+        });
+        if (taken != before.end())
+            return "its class " + cls->ClassName() + " of unit " + cls->UnitName() +
+                   " takes the name of class " + (*taken)->ClassName() + " of unit " +
+                   (*taken)->UnitName() + ", which is registered already";
+        package.Classes.push_back(cls);
+    }
+    return {};
 }
 
 std::unique_ptr<Package> TakeFromList(const Package& package) {
@@ -261,7 +272,8 @@ HMODULE LoadPackage(const String& fileName) {
     if (fileName.empty()) throw EPackageError("Cannot load a package without a file name");
     auto package = std::make_unique<Package>();
     HMODULE handle = nullptr;
-    RunAs(*package, [&] { handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL); });
+    const String takenName =
+        RunAs(*package, [&] { handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL); });
     if (!handle) RefuseLoad(fileName, LoaderError());
     if (Package* loaded = FindLoaded(handle)) {
         dlclose(handle);
@@ -278,6 +290,10 @@ HMODULE LoadPackage(const String& fileName) {
         Close(*package);
         RefuseLoad(fileName, reason);
     }
+    if (!takenName.empty()) {
+        Close(*package);
+        RefuseLoad(fileName, takenName);
+    }
 
     Package& loading = *Packages().loaded.emplace_back(std::move(package));
     try {
@@ -289,12 +305,15 @@ HMODULE LoadPackage(const String& fileName) {
     // Listed after what it requires, so that the list reads in dependency order.
     Packages().loaded.push_back(TakeFromList(loading));
     if (Hook initialize = OwnHook(loading, "vcl_package_initialize")) {
+        String reason;
         try {
-            RunAs(loading, initialize);
+            reason = RunAs(loading, initialize);
         } catch (...) {
-            String reason = HandledMessage();
+            reason = "its initialization failed: " + HandledMessage();
+        }
+        if (!reason.empty()) {
             Discard(loading);
-            RefuseLoad(fileName, "its initialization failed: " + reason);
+            RefuseLoad(fileName, reason);
         }
     }
     loading.Initializing = false;
@@ -328,15 +347,32 @@ bool RegisterPackage(HMODULE module) {
     Package& package = Loaded(module);
     Hook registerComponents = OwnHook(package, "vcl_package_register");
     if (!registerComponents) return false;
-    RunAs(package, registerComponents);
-    return true;
+    // What the procedure registers before it fails is taken back: palette entries are
+    // only added meanwhile, and the classes it registered are the ones new since.
+    const size_t paletteBefore = detail::PaletteEntryCount();
+    const std::vector<TClass> classesBefore = RegisteredClasses();
+    const size_t recordedBefore = package.Classes.size();
+    String reason;
+    try {
+        reason = RunAs(package, registerComponents);
+    } catch (...) {
+        reason = HandledMessage();
+    }
+    if (reason.empty()) return true;
+    detail::DropPaletteEntriesFrom(paletteBefore);
+    for (TClass cls : RegisteredClasses())
+        if (std::find(classesBefore.begin(), classesBefore.end(), cls) == classesBefore.end())
+            UnRegisterClass(cls);
+    package.Classes.resize(recordedBefore);
+    throw EPackageError("Package " + package.Name() + " failed to register: " + reason);
 }
 
 bool StartPackage(HMODULE module) {
     Package& package = Loaded(module);
     Hook start = OwnHook(package, "vcl_package_startup");
     if (!start) return false;
-    RunAs(package, start);
+    if (String reason = RunAs(package, start); !reason.empty())
+        throw EPackageError("Package " + package.Name() + " cannot start: " + reason);
     return true;
 }
 

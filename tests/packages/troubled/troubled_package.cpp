@@ -1,5 +1,6 @@
 // A package whose hooks fail: its initialization when TROUBLED_PKG_INIT is "fail", its
-// finalization always.
+// finalization always, and its Register, after it put its gadget on the palette, with
+// what TROUBLED_PKG_REGISTER names: "exception" an EComponentError, "int" a number.
 #include <cstdlib>
 #include <cstring>
 
@@ -24,6 +25,14 @@ VCL_PACKAGE_INITIALIZATION() {
     const char* mode = std::getenv("TROUBLED_PKG_INIT");
     if (mode && std::strcmp(mode, "fail") == 0)
         throw vcl::EComponentError("TroubledPkg cannot initialize");
+}
+
+VCL_PACKAGE_REGISTER() {
+    vcl::RegisterComponents("Troubled", {troubled::TTroubledGadget::StaticClass()});
+    const char* mode = std::getenv("TROUBLED_PKG_REGISTER");
+    if (mode && std::strcmp(mode, "exception") == 0)
+        throw vcl::EComponentError("TroubledPkg cannot register");
+    if (mode && std::strcmp(mode, "int") == 0) throw 7;
 }
 
 VCL_PACKAGE_FINALIZATION() {

@@ -55,9 +55,10 @@ struct TPackageInfo {
 // runs its initialization hook. A package loaded again is counted, not initialized
 // again. Raises EPackageError with the reason when the file cannot be loaded, is not a
 // package, names a package already loaded from another file, requires one that cannot
-// be loaded, or its initialization hook raises (the message is kept: the exception's
-// class may belong to the package, whose code is gone by then). Nothing of a package
-// that failed stays loaded.
+// be loaded, declares a class under the name of a class registered already, or its
+// initialization hook raises (the message is kept: the exception's class may belong to
+// the package, whose code is gone by then). Nothing of a package that failed stays
+// loaded.
 HMODULE LoadPackage(const String& fileName);
 
 // Undoes one LoadPackage. The last one runs the package's finalization hook, takes its
@@ -68,7 +69,9 @@ HMODULE LoadPackage(const String& fileName);
 void UnloadPackage(HMODULE module);
 
 // Runs the package's Register procedure; what it puts on the palette belongs to the
-// package. False when the package has none.
+// package. False when the package has none. A procedure that raises, whatever it
+// raises, has its palette entries and class registrations taken back, and
+// EPackageError names the package and the reason; the package stays loaded.
 bool RegisterPackage(HMODULE module);
 
 // Runs the package's start-up procedure, with which it joins a program that was not
