@@ -336,6 +336,40 @@ TEST_F(PackageTest, FailedInitializationHookUnloadsThePackage) {
     EXPECT_EQ(GetClass("TTroubledGadget"), nullptr);
 }
 
+TEST_F(PackageTest, StaticConstructorThatRaisesFailsTheLoadAndUnloadsThePackage) {
+    String troubled = BuiltFile(VCL_TEST_TROUBLEDPKG_FILE);
+    struct Case {
+        const char* mode;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"exception", "TroubledPkg unit cannot start"},
+        {"int", "an exception of an unknown class"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        setenv("TROUBLED_PKG_UNIT", c.mode, 1);
+        try {
+            LoadPackage(troubled);
+            ADD_FAILURE() << "loaded";
+        } catch (const EPackageError& error) {
+            EXPECT_THAT(error.Message, HasSubstr(troubled));
+            EXPECT_THAT(error.Message,
+                        HasSubstr(String("the unit initialization of package TroubledPkg "
+                                         "failed: ") +
+                                  c.reason));
+        }
+        unsetenv("TROUBLED_PKG_UNIT");
+        EXPECT_FALSE(Resident(troubled));
+        EXPECT_EQ(GetClass("TTroubledGadget"), nullptr) << "registered before the failure";
+    }
+    // The host runs on, and the package loads once its unit can start.
+    HMODULE module = LoadPackage(troubled);
+    EXPECT_NE(GetClass("TTroubledGadget"), nullptr);
+    EXPECT_THROW(UnloadPackage(module), EPackageError);  // its finalization always raises
+    EXPECT_FALSE(Resident(troubled));
+}
+
 TEST_F(PackageTest, FailedFinalizationHookStillUnloadsThePackage) {
     String troubled = BuiltFile(VCL_TEST_TROUBLEDPKG_FILE);
     HMODULE module = LoadPackage(troubled);

@@ -36,6 +36,35 @@ struct Package {
     String Name() const { return Descriptor->Name; }
 };
 
+// The unit initialization of a package that the dynamic loader started.
+struct UnitList {
+    const detail::UnitInitializer* Begin;
+    const detail::UnitInitializer* End;
+};
+
+// While LoadPackage opens a package: where the start-up routines of the libraries that
+// the loader starts (the package, and any package it links) leave their units, in the
+// order they started.
+std::vector<UnitList>* deferredUnits = nullptr;
+
+class DeferringScope {
+public:
+    explicit DeferringScope(std::vector<UnitList>& units) : outer_(deferredUnits) {
+        deferredUnits = &units;
+    }
+    ~DeferringScope() { deferredUnits = outer_; }
+    DeferringScope(const DeferringScope&) = delete;
+    DeferringScope& operator=(const DeferringScope&) = delete;
+
+private:
+    std::vector<UnitList>* outer_;
+};
+
+void RunUnits(const UnitList& units) {
+    for (const detail::UnitInitializer* unit = units.Begin; unit != units.End; ++unit)
+        (*unit)(0, nullptr, environ);
+}
+
 const link_map* LinkMapOfHandle(HMODULE handle) {
     link_map* map = nullptr;
     if (dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0) return nullptr;
@@ -249,6 +278,13 @@ String Unusable(const Package& package) {
 
 namespace detail {
 
+void StartPackageUnits(const UnitInitializer* begin, const UnitInitializer* end) {
+    if (deferredUnits)
+        deferredUnits->push_back({begin, end});
+    else
+        RunUnits({begin, end});
+}
+
 const void* RegisteringPackage() {
     auto& running = Packages().running;
     return running.empty() ? nullptr : running.back();
@@ -272,8 +308,11 @@ HMODULE LoadPackage(const String& fileName) {
     if (fileName.empty()) throw EPackageError("Cannot load a package without a file name");
     auto package = std::make_unique<Package>();
     HMODULE handle = nullptr;
-    const String takenName =
-        RunAs(*package, [&] { handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL); });
+    std::vector<UnitList> units;
+    {
+        DeferringScope deferring(units);
+        handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
     if (!handle) RefuseLoad(fileName, LoaderError());
     if (Package* loaded = FindLoaded(handle)) {
         dlclose(handle);
@@ -290,9 +329,19 @@ HMODULE LoadPackage(const String& fileName) {
         Close(*package);
         RefuseLoad(fileName, reason);
     }
-    if (!takenName.empty()) {
+    // The exception is gone before the package, whose class it may be of, is closed.
+    String refusal;
+    try {
+        refusal = RunAs(*package, [&] {
+            for (const UnitList& list : units) RunUnits(list);
+        });
+    } catch (...) {
+        refusal = "the unit initialization of package " + package->Name() +
+                  " failed: " + HandledMessage();
+    }
+    if (!refusal.empty()) {
         Close(*package);
-        RefuseLoad(fileName, takenName);
+        RefuseLoad(fileName, refusal);
     }
 
     Package& loading = *Packages().loaded.emplace_back(std::move(package));
