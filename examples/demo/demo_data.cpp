@@ -3,7 +3,8 @@
 namespace demo {
 
 void TDemoData::Timer1Timer(TObject*) {
-    Gadget1->SetCount(Gadget1->Count() + 1);
+    // Renaming the gadget in the debugger clears the field of its old name.
+    if (Gadget1 != nullptr) Gadget1->SetCount(Gadget1->Count() + 1);
 }
 
 void TDemoData::Gadget1Change(TObject*) {

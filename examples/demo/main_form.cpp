@@ -26,7 +26,7 @@ void TMainForm::btnAddButtonClick(TObject*) {
     button->SetName(FreeName(*this, "Added", static_cast<int>(added_.size()) + 1));
     button->SetCaption(button->Name());
     button->SetBounds(gap + static_cast<int>(added_.size()) * (width + gap), gap, width, 25);
-    button->SetParent(Panel1);
+    button->SetParent(Panel1);  // none while Panel1 is renamed: the button stays hidden
     added_.push_back(button);
 }
 
@@ -45,8 +45,9 @@ void TMainForm::btnFreeSecondClick(TObject*) {
     delete Application->FindComponent("SecondForm");
 }
 
-void TMainForm::CheckBox1Click(TObject*) {
-    Panel1->SetVisible(CheckBox1->Checked());
+void TMainForm::CheckBox1Click(TObject* Sender) {
+    // Renaming a component in the debugger clears the field of its old name.
+    if (Panel1 != nullptr) Panel1->SetVisible(As<TCheckBox>(Sender)->Checked());
 }
 
 void TMainForm::Notification(TComponent* component, TOperation operation) {

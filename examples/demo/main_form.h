@@ -43,7 +43,7 @@ public:
     void btnNewFormClick(TObject* Sender);
     // Frees the application's SecondForm, if it still exists.
     void btnFreeSecondClick(TObject* Sender);
-    // Shows or hides Panel1.
+    // Shows or hides Panel1 as the check box says.
     void CheckBox1Click(TObject* Sender);
 
 protected:

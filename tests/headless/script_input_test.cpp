@@ -85,6 +85,27 @@ TEST_F(ScriptTest, ChooseFindsItemsThatTheListFillsAsItOpens) {
               "ScriptForm.Combo1.Text = \"late\"\n");
 }
 
+TEST_F(ScriptTest, ChooseTakesAQuotedTextForItemsWithBlanksOrQuotesAtTheEnds) {
+    form->Combo1->Items()->SetText(" (TSecondForm)\n(TSecondForm)\n'quoted'\ntrail \n");
+    struct Case {
+        const char* Line;
+        const char* Chosen;
+    };
+    const Case cases[] = {
+        {"choose ScriptForm.Combo1 ' (TSecondForm)'", "\" (TSecondForm)\""},
+        {"choose ScriptForm.Combo1  (TSecondForm)", "\"(TSecondForm)\""},
+        {"choose ScriptForm.Combo1 '''quoted'''", "\"'quoted'\""},
+        {"choose ScriptForm.Combo1 'trail '", "\"trail \""},
+        {"choose ScriptForm.Combo1 'TRAIL'#32", "\"trail \""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        form->Combo1->SetItemIndex(-1);
+        EXPECT_EQ(Output(String(c.Line) + "\nprint ScriptForm.Combo1.Text"),
+                  String("ScriptForm.Combo1.Text = ") + c.Chosen + "\n");
+    }
+}
+
 TEST_F(ScriptTest, ToggleFlipsTheMarkOfAListItem) {
     const String output = Output(
         "toggle ScriptForm.List1 0\n"

@@ -157,6 +157,25 @@ TEST(Bounds, SizesBelowZeroCountAsZero) {
     EXPECT_EQ(control.BoundsRect(), Bounds(3, 4, 0, 0));
 }
 
+TEST(Bounds, PositionsAndSizesAreHeldWithinMaxCoordinate) {
+    TControl control(nullptr);
+    control.SetBounds(INT32_MAX, INT32_MIN, INT32_MAX, 5);
+    EXPECT_EQ(control.BoundsRect(), Bounds(MaxCoordinate, -MaxCoordinate, MaxCoordinate, 5));
+    EXPECT_EQ(control.BoundsRect().Right, 2 * MaxCoordinate);
+}
+
+TEST(FormClientArea, ClientSizesAtTheEndsOfIntHoldTheWindowWithinMaxCoordinate) {
+    TForm form(nullptr, TCustomForm::CreateNewTag{});
+    form.SetMenu(new TMainMenu(&form));
+    for (int size : {INT32_MAX, INT32_MIN, MaxCoordinate}) {
+        SCOPED_TRACE(size);
+        form.SetClientWidth(size);
+        form.SetClientHeight(size);
+        EXPECT_EQ(form.Width(), size > 0 ? MaxCoordinate : 0);
+        EXPECT_EQ(form.Height(), size > 0 ? MaxCoordinate : 0);
+    }
+}
+
 TEST(Bounds, OnResizeFiresForSizeChangesOnly) {
     TControl control(nullptr);
     int resized = 0;

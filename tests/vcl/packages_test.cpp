@@ -336,6 +336,40 @@ TEST_F(PackageTest, FailedInitializationHookUnloadsThePackage) {
     EXPECT_EQ(GetClass("TTroubledGadget"), nullptr);
 }
 
+TEST_F(PackageTest, StaticConstructorThatRaisesFailsTheLoadAndUnloadsThePackage) {
+    String troubled = BuiltFile(VCL_TEST_TROUBLEDPKG_FILE);
+    struct Case {
+        const char* mode;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"exception", "TroubledPkg unit cannot start"},
+        {"int", "an exception of an unknown class"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        setenv("TROUBLED_PKG_UNIT", c.mode, 1);
+        try {
+            LoadPackage(troubled);
+            ADD_FAILURE() << "loaded";
+        } catch (const EPackageError& error) {
+            EXPECT_THAT(error.Message, HasSubstr(troubled));
+            EXPECT_THAT(error.Message,
+                        HasSubstr(String("the unit initialization of package TroubledPkg "
+                                         "failed: ") +
+                                  c.reason));
+        }
+        unsetenv("TROUBLED_PKG_UNIT");
+        EXPECT_FALSE(Resident(troubled));
+        EXPECT_EQ(GetClass("TTroubledGadget"), nullptr) << "registered before the failure";
+    }
+    // The host runs on, and the package loads once its unit can start.
+    HMODULE module = LoadPackage(troubled);
+    EXPECT_NE(GetClass("TTroubledGadget"), nullptr);
+    EXPECT_THROW(UnloadPackage(module), EPackageError);  // its finalization always raises
+    EXPECT_FALSE(Resident(troubled));
+}
+
 TEST_F(PackageTest, FailedFinalizationHookStillUnloadsThePackage) {
     String troubled = BuiltFile(VCL_TEST_TROUBLEDPKG_FILE);
     HMODULE module = LoadPackage(troubled);
@@ -349,6 +383,55 @@ TEST_F(PackageTest, FailedFinalizationHookStillUnloadsThePackage) {
     }
     EXPECT_FALSE(Resident(troubled));
     EXPECT_EQ(GetClass("TTroubledGadget"), nullptr);
+}
+
+TEST_F(PackageTest, FailedRegisterTakesBackWhatItRegisteredAndNamesThePackage) {
+    struct Case {
+        const char* mode;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"exception", "TroubledPkg cannot register"},
+        {"int", "an exception of an unknown class"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ScopedPackage troubled(BuiltFile(VCL_TEST_TROUBLEDPKG_FILE));
+        const std::vector<String> pagesBefore = GetPalettePages();
+        setenv("TROUBLED_PKG_REGISTER", c.mode, 1);
+        try {
+            RegisterPackage(troubled.get());
+            ADD_FAILURE() << "registered";
+        } catch (const EPackageError& error) {
+            EXPECT_EQ(error.Message, String("Package TroubledPkg failed to register: ") + c.reason);
+        }
+        unsetenv("TROUBLED_PKG_REGISTER");
+        EXPECT_EQ(GetPalettePages(), pagesBefore);
+        EXPECT_TRUE(GetPaletteClasses("Troubled").empty());
+        TClass gadget = FindClass("TTroubledGadget");
+        EXPECT_THAT(GetPackageClasses(troubled.get()), ElementsAre(gadget));
+
+        // The package stays usable: a Register that succeeds fills the palette.
+        EXPECT_TRUE(RegisterPackage(troubled.get()));
+        EXPECT_THAT(GetPaletteClasses("Troubled"), ElementsAre(gadget));
+        EXPECT_THROW(troubled.Unload(), EPackageError);  // its finalization always raises
+    }
+    EXPECT_TRUE(GetPaletteClasses("Troubled").empty());
+}
+
+TEST_F(PackageTest, PackageClassCannotTakeTheNameOfARegisteredClass) {
+    String impostor = BuiltFile(VCL_TEST_IMPOSTORPKG_FILE);
+    try {
+        LoadPackage(impostor);
+        ADD_FAILURE() << "loaded";
+    } catch (const EPackageError& error) {
+        EXPECT_THAT(error.Message, HasSubstr(impostor));
+        EXPECT_THAT(error.Message,
+                    HasSubstr("its class TStringList of unit Impostors takes the name of class "
+                              "TStringList of unit Classes, which is registered already"));
+    }
+    EXPECT_FALSE(Resident(impostor));
+    EXPECT_EQ(FindClass("TStringList"), TStringList::StaticClass());
 }
 
 TEST_F(PackageTest, SecondPackageOfTheSameNameIsRefused) {

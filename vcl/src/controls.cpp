@@ -4,11 +4,20 @@
 #include "vcl/controls.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "vcl/forms.h"
 #include "vcl/sysutils.h"
 
 namespace vcl {
+
+namespace {
+
+int HeldCoordinate(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, -MaxCoordinate, MaxCoordinate));
+}
+
+}  // namespace
 
 VCL_PUBLISHED(TControl, "Controls") {
     property("Left", &TControl::Left, &TControl::SetLeft);
@@ -78,8 +87,10 @@ TComponent* TControl::GetParentComponent() const {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
+    left = HeldCoordinate(left);
+    top = HeldCoordinate(top);
+    width = std::max(HeldCoordinate(width), 0);
+    height = std::max(HeldCoordinate(height), 0);
     constraints_->Apply(width, height);
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
     const bool resized = width != width_ || height != height_;
@@ -107,11 +118,11 @@ TRect TControl::ClientRect() const {
 }
 
 void TControl::SetClientWidth(int value) {
-    SetWidth(width_ - ClientWidth() + value);
+    SetWidth(HeldCoordinate(int64_t{width_} - ClientWidth() + value));
 }
 
 void TControl::SetClientHeight(int value) {
-    SetHeight(height_ - ClientHeight() + value);
+    SetHeight(HeldCoordinate(int64_t{height_} - ClientHeight() + value));
 }
 
 TPoint TControl::ClientToScreen(TPoint p) const {

@@ -36,6 +36,35 @@ struct Package {
     String Name() const { return Descriptor->Name; }
 };
 
+// The unit initialization of a package that the dynamic loader started.
+struct UnitList {
+    const detail::UnitInitializer* Begin;
+    const detail::UnitInitializer* End;
+};
+
+// While LoadPackage opens a package: where the start-up routines of the libraries that
+// the loader starts (the package, and any package it links) leave their units, in the
+// order they started.
+std::vector<UnitList>* deferredUnits = nullptr;
+
+class DeferringScope {
+public:
+    explicit DeferringScope(std::vector<UnitList>& units) : outer_(deferredUnits) {
+        deferredUnits = &units;
+    }
+    ~DeferringScope() { deferredUnits = outer_; }
+    DeferringScope(const DeferringScope&) = delete;
+    DeferringScope& operator=(const DeferringScope&) = delete;
+
+private:
+    std::vector<UnitList>* outer_;
+};
+
+void RunUnits(const UnitList& units) {
+    for (const detail::UnitInitializer* unit = units.Begin; unit != units.End; ++unit)
+        (*unit)(0, nullptr, environ);
+}
+
 const link_map* LinkMapOfHandle(HMODULE handle) {
     link_map* map = nullptr;
     if (dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0) return nullptr;
@@ -115,17 +144,28 @@ public:
     RunningScope& operator=(const RunningScope&) = delete;
 };
 
-// Runs code of the package and records the classes it registers.
+// Runs code of the package and records the classes it registers. Returns why they
+// cannot stay, or empty: a class of the package may not take the name of one that was
+// registered before, which would then stand for it. The caller undoes the step.
 template <class Step>
-void RunAs(Package& package, Step step) {
-    std::vector<TClass> before = RegisteredClasses();
+[[nodiscard]] String RunAs(Package& package, Step step) {
+    const std::vector<TClass> before = RegisteredClasses();
     {
         RunningScope scope(package);
         step();
     }
-    for (TClass cls : RegisteredClasses())
-        if (std::find(before.begin(), before.end(), cls) == before.end())
-            package.Classes.push_back(cls);
+    for (TClass cls : RegisteredClasses()) {
+        if (std::find(before.begin(), before.end(), cls) != before.end()) continue;
+        auto taken = std::find_if(before.begin(), before.end(), [&](TClass earlier) {
+            return SameText(earlier->ClassName(), cls->ClassName());
+        });
+        if (taken != before.end())
+            return "its class " + cls->ClassName() + " of unit " + cls->UnitName() +
+                   " takes the name of class " + (*taken)->ClassName() + " of unit " +
+                   (*taken)->UnitName() + ", which is registered already";
+        package.Classes.push_back(cls);
+    }
+    return {};
 }
 
 std::unique_ptr<Package> TakeFromList(const Package& package) {
@@ -238,6 +278,13 @@ String Unusable(const Package& package) {
 
 namespace detail {
 
+void StartPackageUnits(const UnitInitializer* begin, const UnitInitializer* end) {
+    if (deferredUnits)
+        deferredUnits->push_back({begin, end});
+    else
+        RunUnits({begin, end});
+}
+
 const void* RegisteringPackage() {
     auto& running = Packages().running;
     return running.empty() ? nullptr : running.back();
@@ -261,7 +308,11 @@ HMODULE LoadPackage(const String& fileName) {
     if (fileName.empty()) throw EPackageError("Cannot load a package without a file name");
     auto package = std::make_unique<Package>();
     HMODULE handle = nullptr;
-    RunAs(*package, [&] { handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL); });
+    std::vector<UnitList> units;
+    {
+        DeferringScope deferring(units);
+        handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
     if (!handle) RefuseLoad(fileName, LoaderError());
     if (Package* loaded = FindLoaded(handle)) {
         dlclose(handle);
@@ -278,6 +329,20 @@ HMODULE LoadPackage(const String& fileName) {
         Close(*package);
         RefuseLoad(fileName, reason);
     }
+    // The exception is gone before the package, whose class it may be of, is closed.
+    String refusal;
+    try {
+        refusal = RunAs(*package, [&] {
+            for (const UnitList& list : units) RunUnits(list);
+        });
+    } catch (...) {
+        refusal = "the unit initialization of package " + package->Name() +
+                  " failed: " + HandledMessage();
+    }
+    if (!refusal.empty()) {
+        Close(*package);
+        RefuseLoad(fileName, refusal);
+    }
 
     Package& loading = *Packages().loaded.emplace_back(std::move(package));
     try {
@@ -289,12 +354,15 @@ HMODULE LoadPackage(const String& fileName) {
     // Listed after what it requires, so that the list reads in dependency order.
     Packages().loaded.push_back(TakeFromList(loading));
     if (Hook initialize = OwnHook(loading, "vcl_package_initialize")) {
+        String reason;
         try {
-            RunAs(loading, initialize);
+            reason = RunAs(loading, initialize);
         } catch (...) {
-            String reason = HandledMessage();
+            reason = "its initialization failed: " + HandledMessage();
+        }
+        if (!reason.empty()) {
             Discard(loading);
-            RefuseLoad(fileName, "its initialization failed: " + reason);
+            RefuseLoad(fileName, reason);
         }
     }
     loading.Initializing = false;
@@ -328,15 +396,32 @@ bool RegisterPackage(HMODULE module) {
     Package& package = Loaded(module);
     Hook registerComponents = OwnHook(package, "vcl_package_register");
     if (!registerComponents) return false;
-    RunAs(package, registerComponents);
-    return true;
+    // What the procedure registers before it fails is taken back: palette entries are
+    // only added meanwhile, and the classes it registered are the ones new since.
+    const size_t paletteBefore = detail::PaletteEntryCount();
+    const std::vector<TClass> classesBefore = RegisteredClasses();
+    const size_t recordedBefore = package.Classes.size();
+    String reason;
+    try {
+        reason = RunAs(package, registerComponents);
+    } catch (...) {
+        reason = HandledMessage();
+    }
+    if (reason.empty()) return true;
+    detail::DropPaletteEntriesFrom(paletteBefore);
+    for (TClass cls : RegisteredClasses())
+        if (std::find(classesBefore.begin(), classesBefore.end(), cls) == classesBefore.end())
+            UnRegisterClass(cls);
+    package.Classes.resize(recordedBefore);
+    throw EPackageError("Package " + package.Name() + " failed to register: " + reason);
 }
 
 bool StartPackage(HMODULE module) {
     Package& package = Loaded(module);
     Hook start = OwnHook(package, "vcl_package_startup");
     if (!start) return false;
-    RunAs(package, start);
+    if (String reason = RunAs(package, start); !reason.empty())
+        throw EPackageError("Package " + package.Name() + " cannot start: " + reason);
     return true;
 }
 

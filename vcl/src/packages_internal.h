@@ -14,6 +14,11 @@ const void* RegisteringPackage();
 // Takes off the palette what `package` put there and every entry of one of `classes`.
 void RemovePaletteEntries(const void* package, const std::vector<TClass>& classes);
 
+// The palette's entries in the order they were made, so that a Register procedure that
+// fails can be undone: the count now, and dropping every entry made after a count.
+size_t PaletteEntryCount();
+void DropPaletteEntriesFrom(size_t count);
+
 // The dynamic loader's record of a loaded package; raises EPackageError for a module
 // that is not one.
 const void* PackageLinkMap(HMODULE module);

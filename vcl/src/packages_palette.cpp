@@ -70,6 +70,14 @@ std::vector<TClass> GetPaletteClasses(const String& page) {
 
 namespace detail {
 
+size_t PaletteEntryCount() {
+    return Palette().size();
+}
+
+void DropPaletteEntriesFrom(size_t count) {
+    if (count < Palette().size()) Palette().resize(count);
+}
+
 void RemovePaletteEntries(const void* package, const std::vector<TClass>& classes) {
     std::erase_if(Palette(), [&](const PaletteEntry& entry) {
         return entry.Package == package ||

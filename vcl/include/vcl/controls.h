@@ -93,6 +93,10 @@ class TWinControl;
 class TCustomForm;
 
 // A visual component: placed in a parent, with bounds, text, colour and font.
+// How far from 0 a control's position and size may lie: far beyond any screen, and near
+// enough that the sums of a few (a right edge, a point on the screen) stay in an int.
+constexpr int MaxCoordinate = 1 << 28;
+
 class TControl : public TComponent {
     VCL_CLASS(TControl, TComponent)
 public:
@@ -114,9 +118,10 @@ public:
     void SetTop(int value) { SetBounds(left_, value, width_, height_); }
     void SetWidth(int value) { SetBounds(left_, top_, value, height_); }
     void SetHeight(int value) { SetBounds(left_, top_, width_, value); }
-    // Moves and sizes at once (sizes below 0 count as 0, then Constraints apply);
-    // realigns the parent's aligned controls and, when the size changed, this control's
-    // own, then fires OnResize.
+    // Moves and sizes at once (sizes below 0 count as 0, each of the four is held to
+    // MaxCoordinate either side of 0, then Constraints apply); realigns the parent's
+    // aligned controls and, when the size changed, this control's own, then fires
+    // OnResize.
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
     void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }

@@ -19,9 +19,10 @@
 // disappear from the class registry and the palette when it is unloaded; free every
 // instance of them before that.
 //
-// Build a package with -fno-gnu-unique under GCC (vcl_add_package in CMake does): the
-// loader keeps a library with unique symbols resident, so its unit data would survive an
-// unload.
+// Build a package with vcl_add_package in CMake: it builds without GCC's unique symbols
+// (the loader keeps a library with them resident, so its unit data would survive an
+// unload), and it links the start-up routine that lets LoadPackage run the package's
+// static constructors and catch what they raise.
 #pragma once
 
 #include <cstdint>
@@ -50,14 +51,16 @@ struct TPackageInfo {
     String FileName;  // the file the loader found
 };
 
-// Loads a package and runs its unit initialization, loads the packages it requires
+// Loads a package and runs its unit initialization (its static constructors: one that
+// raises, whatever it raises, fails the load), loads the packages it requires
 // that are not loaded yet (from its own folder: "lib" Name ".so" or Name ".so"), then
 // runs its initialization hook. A package loaded again is counted, not initialized
 // again. Raises EPackageError with the reason when the file cannot be loaded, is not a
 // package, names a package already loaded from another file, requires one that cannot
-// be loaded, or its initialization hook raises (the message is kept: the exception's
-// class may belong to the package, whose code is gone by then). Nothing of a package
-// that failed stays loaded.
+// be loaded, declares a class under the name of a class registered already, or its
+// initialization hook raises (the message is kept: the exception's class may belong to
+// the package, whose code is gone by then). Nothing of a package that failed stays
+// loaded.
 HMODULE LoadPackage(const String& fileName);
 
 // Undoes one LoadPackage. The last one runs the package's finalization hook, takes its
@@ -68,7 +71,9 @@ HMODULE LoadPackage(const String& fileName);
 void UnloadPackage(HMODULE module);
 
 // Runs the package's Register procedure; what it puts on the palette belongs to the
-// package. False when the package has none.
+// package. False when the package has none. A procedure that raises, whatever it
+// raises, has its palette entries and class registrations taken back, and
+// EPackageError names the package and the reason; the package stays loaded.
 bool RegisterPackage(HMODULE module);
 
 // Runs the package's start-up procedure, with which it joins a program that was not
@@ -141,6 +146,13 @@ struct PackageDescriptor {
     const char* const* Requires;  // ends with nil
     TPackageFlags Flags;
 };
+
+// One function of a package's unit initialization, as the dynamic loader calls it.
+using UnitInitializer = void (*)(int, char**, char**);
+
+// Called by a package's start-up routine with its unit initialization: run now, or,
+// while LoadPackage opens the package, left for LoadPackage to run.
+void StartPackageUnits(const UnitInitializer* begin, const UnitInitializer* end);
 
 // Keeps a bitmap on the resource list while the module that holds it is loaded.
 class ResourceRegistrar {

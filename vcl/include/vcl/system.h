@@ -273,9 +273,9 @@ void FreeAndNil(T*& object) {
 }
 
 // The class registry: the classes that a form reader may construct by name, looked up
-// ignoring letter case. A name registered again (a package loaded beside a program that
-// declares the same class) resolves to the newest class; unregistering that one brings
-// the previous one back.
+// ignoring letter case. A name registered again resolves to the newest class;
+// unregistering that one brings the previous one back. (LoadPackage refuses a package
+// whose class takes a registered name.)
 void RegisterClass(TClass cls);
 void RegisterClasses(std::initializer_list<TClass> classes);
 void UnRegisterClass(TClass cls);

@@ -78,13 +78,7 @@ void AnswerForm(TModalResult result, TArguments& arguments, THeadlessWidgetSet& 
 }
 
 void AnswerLines(TModalResult result, TArguments& arguments, THeadlessWidgetSet& headless) {
-    auto lines = std::make_shared<TStringList>();
-    try {
-        AssignPropertyText(lines.get(), "Strings",
-                           String("(").append(arguments.Rest("LINES")).append(")"), nullptr);
-    } catch (const EReadError& error) {
-        throw EScriptError("cannot read the lines: " + error.Message);
-    }
+    std::shared_ptr<TStringList> lines = FormFileStrings(arguments.Rest("LINES"), "the lines");
     headless.OnNextModal(TFormAnswer{&headless, result, std::move(lines)});
 }
 

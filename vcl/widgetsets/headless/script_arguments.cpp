@@ -1,6 +1,9 @@
 // The words of a script line: blanks separate them, quotes and brackets hold them together.
 #include "script_arguments.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace vcl::script {
 
 namespace {
@@ -53,8 +56,8 @@ String TArguments::Next(std::string_view what) {
     return *word;
 }
 
-int TArguments::NextInteger(std::string_view what) {
-    return IntegerOf(Next(what), what);
+int TArguments::NextInRange(std::string_view what, int min, int max) {
+    return DecimalInRange(Next(what), what, min, max);
 }
 
 String TArguments::RestOrEmpty() {
@@ -77,11 +80,30 @@ void TArguments::End() const {
     if (std::optional<String> extra = Peek()) throw EScriptError("unexpected '" + *extra + "'");
 }
 
-int IntegerOf(const String& word, std::string_view what) {
-    int32_t value = 0;
-    if (!TryStrToInt(word, value))
-        throw EScriptError(String(what) + " must be a number, not '" + word + "'");
-    return value;
+bool IsDecimal(std::string_view word) {
+    if (word.starts_with('-')) word.remove_prefix(1);
+    return !word.empty() && std::all_of(word.begin(), word.end(),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int DecimalInRange(const String& word, std::string_view what, int min, int max) {
+    const String range = Format("(%d to %d)", {min, max});
+    if (!IsDecimal(word))
+        throw EScriptError(String(what) + " must be a decimal number " + range + ", not '" +
+                           word + "'");
+    // Compared as digits, so that no number is too long to be told out of range.
+    const bool negative = word.front() == '-';
+    const std::string_view digits = std::string_view(word).substr(negative ? 1 : 0);
+    const size_t first = std::min(digits.find_first_not_of('0'), digits.size() - 1);
+    const std::string_view significant = digits.substr(first);
+    int64_t value = 0;
+    if (significant.size() <= 10) {
+        for (char c : significant) value = value * 10 + (c - '0');
+        if (negative) value = -value;
+    }
+    if (significant.size() > 10 || value < min || value > max)
+        throw EScriptError(String(what) + " " + word + " is out of range " + range);
+    return static_cast<int>(value);
 }
 
 }  // namespace vcl::script

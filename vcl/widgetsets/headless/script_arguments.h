@@ -20,7 +20,8 @@ public:
     // The next word, without taking it.
     std::optional<String> Peek() const;
     String Next(std::string_view what);
-    int NextInteger(std::string_view what);
+    // The next word as a decimal number from `min` to `max`.
+    int NextInRange(std::string_view what, int min, int max);
     // The rest of the line from the next word on, as written.
     String Rest(std::string_view what);
     String RestOrEmpty();
@@ -37,7 +38,13 @@ private:
     size_t pos_ = 0;
 };
 
-// The number a word writes (decimal, or $ hexadecimal); raises naming `what` otherwise.
-int IntegerOf(const String& word, std::string_view what);
+// Whether the word is a whole number in decimal digits, with a '-' in front for a
+// negative one.
+bool IsDecimal(std::string_view word);
+
+// The decimal number the word writes, from `min` to `max`. Raises naming `what`, the
+// word and the range for a word that is no decimal number or lies outside the range,
+// however many digits it has.
+int DecimalInRange(const String& word, std::string_view what, int min, int max);
 
 }  // namespace vcl::script

@@ -31,37 +31,59 @@ void Require(bool accepted, const String& path) {
     throw EScriptError("no control takes keyboard input now");
 }
 
-// Two numbers after a path ("COL ROW"), when the next word is a number.
-std::optional<TPoint> OptionalPair(TArguments& arguments) {
-    std::optional<String> word = arguments.Peek();
-    int32_t first = 0;
-    if (!word || !TryStrToInt(*word, first)) return std::nullopt;
+// The two numbers after a path, as written: "COL ROW" on a grid, "X Y" elsewhere.
+struct TPair {
+    String First;
+    String Second;
+};
+
+// The pair, when the next word is a number.
+std::optional<TPair> OptionalPair(TArguments& arguments) {
+    std::optional<String> first = arguments.Peek();
+    if (!first || !IsDecimal(*first)) return std::nullopt;
     arguments.TryNext();
-    return TPoint{first, arguments.NextInteger("ROW")};
+    return TPair{*first, arguments.Next("ROW")};
 }
 
-void CheckCell(const TCustomGrid& grid, TPoint cell, const String& path) {
-    if (cell.X < 0 || cell.Y < 0 || cell.X >= grid.ColCount() || cell.Y >= grid.RowCount())
-        throw EScriptError(Format("'%s' has no cell (%d, %d)", {path, cell.X, cell.Y}));
+// What `read` gives; when it fails, `what` goes in front of its reason.
+template <class Read>
+auto Explained(const String& what, Read read) {
+    try {
+        return read();
+    } catch (const EScriptError& error) {
+        throw EScriptError(what + ": " + error.Message);
+    }
+}
+
+TPoint CellOf(const TCustomGrid& grid, const TPair& pair, const String& path) {
+    return Explained("'" + path + "' has no cell (" + pair.First + ", " + pair.Second + ")", [&] {
+        return TPoint{DecimalInRange(pair.First, "COL", 0, grid.ColCount() - 1),
+                      DecimalInRange(pair.Second, "ROW", 0, grid.RowCount() - 1)};
+    });
+}
+
+TPoint ClientPointOf(const TControl& control, const TPair& pair, const String& path) {
+    return Explained(
+        "(" + pair.First + ", " + pair.Second + ") is outside the client area of '" + path + "'",
+        [&] {
+            return TPoint{DecimalInRange(pair.First, "X", 0, control.ClientWidth() - 1),
+                          DecimalInRange(pair.Second, "Y", 0, control.ClientHeight() - 1)};
+        });
 }
 
 // Where a pointing command lands: the centre of the control, the centre of a grid's
 // cell (which must be in view), or a point of the control's client area.
-TPoint PointOn(const TControl& control, std::optional<TPoint> pair, const String& path) {
+TPoint PointOn(const TControl& control, const std::optional<TPair>& pair, const String& path) {
     if (!pair) return {control.ClientWidth() / 2, control.ClientHeight() / 2};
     if (auto* grid = dynamic_cast<const TCustomGrid*>(&control)) {
-        CheckCell(*grid, *pair, path);
-        const TRect cell = grid->CellRect(pair->X, pair->Y);
+        const TPoint at = CellOf(*grid, *pair, path);
+        const TRect cell = grid->CellRect(at.X, at.Y);
         const TPoint centre{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
         if (cell.Width() <= 0 || cell.Height() <= 0 || !grid->ClientRect().Contains(centre))
-            throw EScriptError(
-                Format("cell (%d, %d) of '%s' is not in view", {pair->X, pair->Y, path}));
+            throw EScriptError(Format("cell (%d, %d) of '%s' is not in view", {at.X, at.Y, path}));
         return centre;
     }
-    if (!control.ClientRect().Contains(*pair))
-        throw EScriptError(
-            Format("(%d, %d) is outside the client area of '%s'", {pair->X, pair->Y, path}));
-    return *pair;
+    return ClientPointOf(control, *pair, path);
 }
 
 // PATH [COL ROW]: the control and the point a pointing command names.
@@ -134,6 +156,16 @@ void PressKey(THeadlessWidgetSet& headless, const TKeyName& key, TShiftState shi
     if (TWinControl* after = headless.KeyTarget()) after->InputKeyUp(key.Key, shift);
 }
 
+// The item a `choose` names: the rest of the line as written, or one form file string
+// when it begins with a quote, for an item with blanks at either end.
+String ChoiceText(const String& text) {
+    if (!text.starts_with('\'')) return text;
+    const std::unique_ptr<TStringList> strings = FormFileStrings(text, "the quoted TEXT");
+    if (strings->Count() != 1)
+        throw EScriptError("the quoted TEXT must be one text, not " + text);
+    return strings->Strings(0);
+}
+
 void FormWindowCommand(TArguments& arguments, TScriptContext& context,
                        bool (THeadlessWidgetSet::*act)(TCustomForm&)) {
     const String path = arguments.Next("FORM");
@@ -146,23 +178,22 @@ void FormWindowCommand(TArguments& arguments, TScriptContext& context,
 }  // namespace
 
 void WaitCommand(TArguments& arguments, TScriptContext& context) {
-    const int ms = arguments.NextInteger("MS");
+    const int ms = arguments.NextInRange("MS", 0, MaxWait);
     arguments.End();
-    if (ms < 0 || ms > MaxWait) throw EScriptError(Format("MS must be from 0 to %d", {MaxWait}));
     context.Headless.AdvanceTime(static_cast<uint64_t>(ms));
 }
 
 void ClickCommand(TArguments& arguments, TScriptContext& context) {
     const String path = arguments.Next("PATH");
     TControl& control = ComponentAt<TControl>(context.Headless, path, "a control");
-    const std::optional<TPoint> pair = OptionalPair(arguments);
+    const std::optional<TPair> pair = OptionalPair(arguments);
     arguments.End();
     auto* grid = dynamic_cast<TCustomGrid*>(&control);
     if (grid && pair) {
         // A user scrolls the cell into view, then clicks it.
-        CheckCell(*grid, *pair, path);
+        const TPoint cell = CellOf(*grid, *pair, path);
         Require(context.Headless.AcceptsInput(*grid), path);
-        grid->InputClickCell(pair->X, pair->Y);
+        grid->InputClickCell(cell.X, cell.Y);
         return;
     }
     Require(context.Headless.Click(control, PointOn(control, pair, path)), path);
@@ -218,7 +249,7 @@ void KeyCommand(TArguments& arguments, TScriptContext& context) {
 
 void ChooseCommand(TArguments& arguments, TScriptContext& context) {
     const String path = arguments.Next("PATH");
-    const String text = arguments.Rest("TEXT");
+    const String text = ChoiceText(arguments.Rest("TEXT"));
     auto* combo = &ComponentAt<TCustomComboBox>(context.Headless, path, "a combo box");
     Require(context.Headless.AcceptsInput(*combo), path);
     // The program may fill the list as it opens.
@@ -234,11 +265,13 @@ void ChooseCommand(TArguments& arguments, TScriptContext& context) {
 
 void ToggleCommand(TArguments& arguments, TScriptContext& context) {
     const String path = arguments.Next("PATH");
-    const int index = arguments.NextInteger("INDEX");
+    const String word = arguments.Next("INDEX");
     arguments.End();
     auto& list = ComponentAt<TCustomListBox>(context.Headless, path, "a list box");
-    if (index < 0 || index >= list.Items()->Count())
-        throw EScriptError(Format("'%s' has no item %d", {path, index}));
+    const String missing = "'" + path + "' has no item " + word;
+    if (list.Items()->Count() == 0) throw EScriptError(missing + ": the list is empty");
+    const int index = Explained(
+        missing, [&] { return DecimalInRange(word, "INDEX", 0, list.Items()->Count() - 1); });
     Require(context.Headless.AcceptsInput(list), path);
     list.InputToggle(index);
 }

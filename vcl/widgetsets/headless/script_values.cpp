@@ -3,6 +3,7 @@
 
 #include "vcl/classes.h"
 #include "vcl/graphics.h"
+#include "vcl/streaming.h"
 #include "vcl/variants.h"
 
 namespace vcl::script {
@@ -119,6 +120,17 @@ String QuotedText(std::string_view text) {
         }
     }
     return out + "\"";
+}
+
+std::unique_ptr<TStringList> FormFileStrings(const String& text, std::string_view what) {
+    auto strings = std::make_unique<TStringList>();
+    try {
+        AssignPropertyText(strings.get(), "Strings", String("(").append(text).append(")"),
+                           nullptr);
+    } catch (const EReadError& error) {
+        throw EScriptError("cannot read " + String(what) + ": " + error.Message);
+    }
+    return strings;
 }
 
 String BooleanText(bool value) {

@@ -1,4 +1,4 @@
-// Values as the script runner prints them.
+// Values as the script runner prints them, and the form file strings it reads.
 //
 // Texts are in double quotes, with \" and \\ for a quote and a backslash and \n, \r,
 // \t or \xNN for control characters; other characters stand as they are. Published
@@ -6,9 +6,11 @@
 // colour and cursor names, sets as [a, b], numbers in decimal.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "script_error.h"
+#include "vcl/classes.h"
 #include "vcl/typinfo.h"
 #include "vcl/widgetset.h"
 
@@ -23,6 +25,11 @@ String PropertyValueText(const TObject& object, PPropInfo prop);
 // raises EScriptError for an unknown name, a step that is no object or is nil, and a
 // getter that raises.
 String PropertyPathText(const TObject& object, const String& path);
+
+// The strings that a run of form file strings writes ('one' 'two', '' for a quote, #13
+// for a character code). Raises EScriptError "cannot read WHAT: " and the reader's
+// reason for any other text.
+std::unique_ptr<TStringList> FormFileStrings(const String& text, std::string_view what);
 
 // The modal result that an answer word names ("ok", "cancel", "yes", "yestoall", ...,
 // ignoring letter case); nothing for another word.
