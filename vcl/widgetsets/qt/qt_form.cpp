@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QWidget>
+#include <QWindow>
 
 #include "qt_convert.h"
 #include "qt_widgetset.h"
@@ -164,13 +165,26 @@ void TQtFormPeer::MirrorScrollBars(const QRect& client) {
                     {right, client.y(), bars.width(), client.height()});
 }
 
+void TQtFormPeer::PlaceFrame(QPoint corner) {
+    if (QWindow* native = window_->windowHandle()) {
+        if (native->framePosition() != corner) native->setFramePosition(corner);
+    } else if (window_->pos() != corner) {
+        // A window that is not made yet takes the place as its frame's.
+        window_->move(corner);
+    }
+    placed_ = {window_->geometry().topLeft(), FrameMargins()};
+}
+
+QPoint TQtFormPeer::FrameMargins() const {
+    return window_->geometry().topLeft() - window_->frameGeometry().topLeft();
+}
+
 void TQtFormPeer::MirrorBounds() {
     const TCustomForm& form = Form();
     const QRect client = ClientPlace();
     if (TopLevel()) {
         const QSize size = QSize(client.width(), client.y() + client.height()) + ScrollBarsSize();
-        if (window_->pos() != QPoint(form.Left(), form.Top()))
-            window_->move(form.Left(), form.Top());
+        PlaceFrame(QPoint(form.Left(), form.Top()));
         if (FixedSize(form.BorderStyle())) {
             window_->setFixedSize(size);
         } else {
@@ -210,12 +224,7 @@ void TQtFormPeer::MirrorText() {
 void TQtFormPeer::MirrorStyle() {
     if (TopLevel()) {
         const Qt::WindowFlags flags = WindowFlagsOf(Form());
-        if (window_->windowFlags() != flags) {
-            // New flags hide the window; it shows again as it was.
-            const bool shown = window_->isVisible();
-            window_->setWindowFlags(flags);
-            if (shown) window_->show();
-        }
+        if (flags != flags_) MirrorWindowFlags(flags);
     }
     if (menuBar_->Menu() != Form().Menu()) {
         menuBar_->Show(Form().Menu());
@@ -223,6 +232,22 @@ void TQtFormPeer::MirrorStyle() {
     }
     // The menu bar and the scroll bars take their room from the window.
     MirrorBounds();
+}
+
+// Staying on top is a hint that the window manager takes on the window as it is; other
+// flags make a new native window, which hides the window, and it shows again as it was.
+void TQtFormPeer::MirrorWindowFlags(Qt::WindowFlags flags) {
+    QWindow* native = window_->windowHandle();
+    const bool onlyOnTop = ((flags ^ flags_) & ~Qt::WindowStaysOnTopHint) == Qt::WindowFlags();
+    flags_ = flags;
+    if (native && onlyOnTop) {
+        window_->overrideWindowFlags(flags);
+        native->setFlags(flags);
+        return;
+    }
+    const bool shown = window_->isVisible();
+    window_->setWindowFlags(flags);
+    if (shown) window_->show();
 }
 
 void TQtFormPeer::MirrorState() {
@@ -249,10 +274,19 @@ void TQtFormPeer::ChooseCommand(TMenuItem* item) {
     });
 }
 
+// The window manager framing the window, or changing its frame, moves the frame around
+// a window that stays put: the frame goes back to the model's corner.
 void TQtFormPeer::UserMoved() {
     if (WidgetSet().Mirroring() || !TopLevel() || !window_->isVisible()) return;
-    const QPoint at = window_->pos();
+    const TPlacement now{window_->geometry().topLeft(), FrameMargins()};
+    const bool reframed = now.Client == placed_.Client && now.Margins != placed_.Margins;
+    placed_ = now;
     TCustomForm& form = Form();
+    if (reframed) {
+        PlaceFrame(QPoint(form.Left(), form.Top()));
+        return;
+    }
+    const QPoint at = window_->frameGeometry().topLeft();
     if (at == QPoint(form.Left(), form.Top())) return;
     Input([&] { form.SetBounds(at.x(), at.y(), form.Width(), form.Height()); });
 }
