@@ -26,8 +26,6 @@ class DesktopTest : public QtTest {
 public:
     // Runs a program of the desktop's tools and gives back what it wrote.
     static QString Tool(const QString& program, const QStringList& arguments);
-
-protected:
     static TServerWindow ServerWindow(const QWidget& window);
     static TServerWindow ServerWindow(const TControl& form) { return ServerWindow(*Widget(form)); }
 

@@ -100,6 +100,9 @@ bool FixedSize(TFormBorderStyle style) {
     return style == bsSingle || style == bsDialog || style == bsToolWindow;
 }
 
+// How long a window that was moved may still report its old place.
+constexpr uint64_t PlacementWait = 500;
+
 // What a click on an arrow of a scroll bar scrolls, in pixels.
 constexpr int ScrollLine = 8;
 
@@ -165,14 +168,22 @@ void TQtFormPeer::MirrorScrollBars(const QRect& client) {
                     {right, client.y(), bars.width(), client.height()});
 }
 
-void TQtFormPeer::PlaceFrame(QPoint corner) {
-    if (QWindow* native = window_->windowHandle()) {
-        if (native->framePosition() != corner) native->setFramePosition(corner);
-    } else if (window_->pos() != corner) {
-        // A window that is not made yet takes the place as its frame's.
-        window_->move(corner);
+// The window's own corner goes inside the frame that the window manager has drawn so
+// far; a frame drawn later brings it here again (UserMoved).
+void TQtFormPeer::PlaceWindow(QSize size) {
+    const TCustomForm& form = Form();
+    const QRect wanted(QPoint(form.Left(), form.Top()) + FrameMargins(), size);
+    if (FixedSize(form.BorderStyle())) {
+        window_->setFixedSize(size);
+    } else {
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    placed_ = {window_->geometry().topLeft(), FrameMargins()};
+    if (window_->geometry() != wanted) {
+        left_ = {window_->geometry().topLeft(), WidgetSet().TickCount()};
+        window_->setGeometry(wanted);
+    }
+    placed_ = {wanted.topLeft(), FrameMargins()};
 }
 
 QPoint TQtFormPeer::FrameMargins() const {
@@ -180,18 +191,9 @@ QPoint TQtFormPeer::FrameMargins() const {
 }
 
 void TQtFormPeer::MirrorBounds() {
-    const TCustomForm& form = Form();
     const QRect client = ClientPlace();
     if (TopLevel()) {
-        const QSize size = QSize(client.width(), client.y() + client.height()) + ScrollBarsSize();
-        PlaceFrame(QPoint(form.Left(), form.Top()));
-        if (FixedSize(form.BorderStyle())) {
-            window_->setFixedSize(size);
-        } else {
-            window_->setMinimumSize(0, 0);
-            window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            if (window_->size() != size) window_->resize(size);
-        }
+        PlaceWindow(QSize(client.width(), client.y() + client.height()) + ScrollBarsSize());
     } else {
         TQtPeer::MirrorBounds();
     }
@@ -213,7 +215,10 @@ void TQtFormPeer::MirrorVisible() {
         window_->setWindowModality(Form().Modal() ? Qt::ApplicationModal : Qt::NonModal);
     MirrorState();
     window_->show();
-    if (TopLevel()) WidgetSet().ActivateWindow(window_);
+    if (!TopLevel()) return;
+    // A frame that the window got as it showed.
+    PlaceWindow(window_->size());
+    WidgetSet().ActivateWindow(window_);
 }
 
 void TQtFormPeer::MirrorText() {
@@ -275,15 +280,18 @@ void TQtFormPeer::ChooseCommand(TMenuItem* item) {
 }
 
 // The window manager framing the window, or changing its frame, moves the frame around
-// a window that stays put: the frame goes back to the model's corner.
+// a window that stays put: the frame goes back to the model's corner. A window system
+// that places windows later may still report the place that the window just left: that
+// is no move of the user's.
 void TQtFormPeer::UserMoved() {
     if (WidgetSet().Mirroring() || !TopLevel() || !window_->isVisible()) return;
     const TPlacement now{window_->geometry().topLeft(), FrameMargins()};
+    if (now.Client == left_.Client && WidgetSet().TickCount() - left_.At < PlacementWait) return;
     const bool reframed = now.Client == placed_.Client && now.Margins != placed_.Margins;
     placed_ = now;
     TCustomForm& form = Form();
     if (reframed) {
-        PlaceFrame(QPoint(form.Left(), form.Top()));
+        PlaceWindow(window_->size());
         return;
     }
     const QPoint at = window_->frameGeometry().topLeft();

@@ -49,8 +49,8 @@ private:
     TCustomForm& Form() const { return ControlAs<TCustomForm>(); }
     bool TopLevel() const { return Form().Parent() == nullptr; }
     int MenuHeight() const;
-    // Puts the window's frame (its own corner while it has none) at the corner.
-    void PlaceFrame(QPoint corner);
+    // Puts the window's frame at Left and Top, with the window of that size inside.
+    void PlaceWindow(QSize size);
     // How far the window's own corner lies inside its frame's.
     QPoint FrameMargins() const;
     // The client area's place in the window.
@@ -76,6 +76,12 @@ private:
         QPoint Margins;
     };
     TPlacement placed_;
+    // The place the window left when it was moved last, and when.
+    struct TDeparture {
+        QPoint Client;
+        uint64_t At = 0;
+    };
+    TDeparture left_;
 };
 
 }  // namespace vcl
