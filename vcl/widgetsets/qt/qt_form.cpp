@@ -279,12 +279,19 @@ void TQtFormPeer::ChooseCommand(TMenuItem* item) {
     });
 }
 
+// An iconic window has no place or size of its own: what it reports then is the window
+// manager's business.
+bool TQtFormPeer::UserPlaces() const {
+    return !WidgetSet().Mirroring() && TopLevel() && window_->isVisible() &&
+           !window_->isMinimized();
+}
+
 // The window manager framing the window, or changing its frame, moves the frame around
 // a window that stays put: the frame goes back to the model's corner. A window system
 // that places windows later may still report the place that the window just left: that
 // is no move of the user's.
 void TQtFormPeer::UserMoved() {
-    if (WidgetSet().Mirroring() || !TopLevel() || !window_->isVisible()) return;
+    if (!UserPlaces()) return;
     const TPlacement now{window_->geometry().topLeft(), FrameMargins()};
     if (now.Client == left_.Client && WidgetSet().TickCount() - left_.At < PlacementWait) return;
     const bool reframed = now.Client == placed_.Client && now.Margins != placed_.Margins;
@@ -300,7 +307,7 @@ void TQtFormPeer::UserMoved() {
 }
 
 void TQtFormPeer::UserResized() {
-    if (WidgetSet().Mirroring() || !TopLevel() || !window_->isVisible()) return;
+    if (!UserPlaces()) return;
     const QSize client = window_->size() - QSize(0, MenuHeight()) - ScrollBarsSize();
     TCustomForm& form = Form();
     if (client == QSize(form.ClientWidth(), form.ClientHeight())) return;

@@ -32,6 +32,7 @@ public:
     void MenuChanged(const TMenu& menu, const TMenuItem* item);
 
     // What the user did to the window.
+    bool UserPlaces() const;
     void UserMoved();
     void UserResized();
     void UserClosed();
