@@ -6,8 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include "qt_controls.h"
 #include "qt_convert.h"
@@ -93,7 +91,8 @@ public:
           painter_(painter),
           strings_(dynamic_cast<const TStringGrid*>(&grid)),
           options_(grid.Options()),
-          selection_(grid.Selection()) {}
+          selection_(grid.Selection()),
+          focused_(grid.Focused()) {}
 
     void Paint() {
         painter_.fillRect(view_.rect(), ToQColor(grid_.Color()));
@@ -107,11 +106,12 @@ private:
     void PaintCell(int col, int row) {
         const QRect cell = ToQRect(grid_.CellRect(col, row));
         const bool fixed = col < grid_.FixedCols() || row < grid_.FixedRows();
-        const bool current = col == grid_.Col() && row == grid_.Row();
-        // The current cell shows as selected only when the options ask for it.
+        const bool focused = col == grid_.Col() && row == grid_.Row() && focused_;
+        // The focused cell shows as selected only when the options ask for it; it has
+        // its focus rectangle instead.
         const bool selected =
             !fixed && InSelection(selection_, col, row) &&
-            (!current || options_.Contains(goDrawFocusSelected) || options_.Contains(goRowSelect));
+            (!focused || options_.Contains(goDrawFocusSelected) || options_.Contains(goRowSelect));
         painter_.fillRect(cell, ToQColor(fixed      ? grid_.FixedColor()
                                          : selected ? clHighlight
                                                     : grid_.Color()));
@@ -124,13 +124,19 @@ private:
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                               ToQString(strings_->Cells(col, row)));
         }
-        if (current && !fixed && grid_.Focused() && !options_.Contains(goRowSelect)) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(&view_);
-            focus.rect = cell;
-            view_.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter_, &view_);
-        }
+        if (focused && !fixed && !options_.Contains(goRowSelect)) PaintFocus(cell, selected);
         PaintLines(cell, fixed);
+    }
+
+    // A dotted frame just inside the cell, whatever the style draws for focus (which
+    // may be nothing after a click).
+    void PaintFocus(const QRect& cell, bool selected) {
+        painter_.save();
+        painter_.setPen(QPen(ToQColor(selected ? clHighlightText : grid_.Font()->Color()), 1,
+                             Qt::DotLine));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(cell.adjusted(0, 0, -1, -1));
+        painter_.restore();
     }
 
     // The grid lines to the right of the cell and below it.
@@ -150,6 +156,7 @@ private:
     const TStringGrid* strings_;
     const TGridOptions options_;
     const TGridRect selection_;
+    const bool focused_;
 };
 
 class TQtGridView : public QAbstractScrollArea {
