@@ -3,9 +3,13 @@
 // show TopRow and LeftCol, and moving them scrolls the model.
 #include <qdrawutil.h>
 #include <QAbstractScrollArea>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
+#include <optional>
 
 #include "qt_controls.h"
 #include "qt_convert.h"
@@ -82,6 +86,28 @@ QRect ToQRect(const TRect& rect) {
     return {rect.Left, rect.Top, rect.Width(), rect.Height()};
 }
 
+// Where a cell's text goes: inside the cell, two pixels from its sides.
+QRect TextPlace(const QRect& cell) { return cell.adjusted(2, 0, -2, 0); }
+
+// A string grid's cell whose text is cut at the cell's edge.
+struct TCutCell {
+    QString Text;  // the whole of it
+    QRect Cell;
+};
+
+// The cut cell at a point; none over a cell whose text fits, or outside the cells.
+std::optional<TCutCell> CutCellAt(const TCustomGrid& grid, QPoint at) {
+    const auto* strings = dynamic_cast<const TStringGrid*>(&grid);
+    if (strings == nullptr || !grid.DefaultDrawing()) return std::nullopt;
+    const TGridCoord coord = grid.MouseCoord(at.x(), at.y());
+    if (coord.X < 0 || coord.Y < 0) return std::nullopt;
+    const QString text = ToQString(strings->Cells(coord.X, coord.Y));
+    const QRect cell = ToQRect(grid.CellRect(coord.X, coord.Y));
+    const QFontMetrics metrics(ToQFont(*grid.Font()));
+    if (metrics.horizontalAdvance(text) <= TextPlace(cell).width()) return std::nullopt;
+    return TCutCell{text, cell};
+}
+
 // Paints every shown cell where CellRect puts it, with the grid lines after it.
 class TGridPainter {
 public:
@@ -120,7 +146,7 @@ private:
         // drawing they stay blank but for their background, frame and lines.
         if (strings_ && grid_.DefaultDrawing()) {
             painter_.setPen(ToQColor(selected ? clHighlightText : grid_.Font()->Color()));
-            painter_.drawText(cell.adjusted(2, 0, -2, 0),
+            painter_.drawText(TextPlace(cell),
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                               ToQString(strings_->Cells(col, row)));
         }
@@ -172,6 +198,19 @@ protected:
     }
     // The model scrolls; the view is painted again from it.
     void scrollContentsBy(int, int) override {}
+    // Over a cell whose text is cut, the tool tip shows the whole text.
+    bool viewportEvent(QEvent* event) override {
+        if (grid_ == nullptr || event->type() != QEvent::ToolTip)
+            return QAbstractScrollArea::viewportEvent(event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const std::optional<TCutCell> cut = CutCellAt(*grid_, help->pos());
+        if (!cut) {
+            QToolTip::hideText();
+            return QAbstractScrollArea::viewportEvent(event);
+        }
+        QToolTip::showText(help->globalPos(), cut->Text, viewport(), cut->Cell);
+        return true;
+    }
 
 private:
     const TCustomGrid* grid_;
