@@ -38,6 +38,8 @@ void ShowTypeDetails(PTypeInfo typeInfo) {
     memo->SetHeight(form->ClientHeight() - 35);
     memo->SetReadOnly(true);
     memo->SetColor(clBtnFace);
+    // A class's report is longer than the window.
+    memo->SetScrollBars(ssVertical);
     DescribeType(typeInfo, *memo->Lines());
 
     auto* button = new TBitBtn(form.get());

@@ -82,6 +82,7 @@ TEST_F(TypeDetails, ShowsTheReportInAReadOnlyMemoAboveAnOkButton) {
         EXPECT_EQ(memo->BoundsRect(), (TRect{0, 0, width, height - 35}));
         EXPECT_TRUE(memo->ReadOnly());
         EXPECT_EQ(memo->Color(), clBtnFace);
+        EXPECT_EQ(memo->ScrollBars(), ssVertical);
         EXPECT_EQ(LinesOf(*memo->Lines()), ReportOf(type));
 
         TBitBtn* ok = OwnedOne<TBitBtn>(shown);

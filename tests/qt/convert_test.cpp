@@ -1,4 +1,6 @@
 // Conversions between the platform's values and Qt's.
+#include <functional>
+
 #include "qt/qt_convert.h"
 #include "qt_fixture.h"
 
@@ -94,6 +96,40 @@ TEST_F(QtColours, FontsCarryNameHeightStyleAndPitch) {
     EXPECT_EQ(back.Name(), "Courier");
     EXPECT_EQ(back.Height(), -15);
     EXPECT_EQ(back.Style(), (TFontStyles{fsUnderline, fsStrikeOut}));
+}
+
+// A font whose face the dialog replaced and whose style it could not show, and what the
+// user then changed in the dialog.
+TEST_F(QtColours, OnlyWhatChangedBetweenTwoQtFontsReachesAFont) {
+    QFont shown("Fallback Sans");
+    shown.setPointSize(10);
+    const struct {
+        const char* Change;
+        std::function<void(QFont&)> Edit;
+        const char* Name;
+        int Size;
+        TFontStyles Style;
+    } cases[] = {
+        {"nothing", [](QFont&) {}, "Arial", 10, {fsBold}},
+        {"face", [](QFont& f) { f.setFamily("Courier"); }, "Courier", 10, {fsBold}},
+        {"size", [](QFont& f) { f.setPointSize(14); }, "Arial", 14, {fsBold}},
+        {"italic on", [](QFont& f) { f.setItalic(true); }, "Arial", 10, {fsBold, fsItalic}},
+        {"bold on, which the font had", [](QFont& f) { f.setBold(true); }, "Arial", 10, {fsBold}},
+    };
+    for (const auto& c : cases) {
+        TFont font;
+        font.SetName("Arial");
+        font.SetSize(10);
+        font.SetStyle({fsBold});
+        font.SetColor(clNavy);
+        QFont chosen = shown;
+        c.Edit(chosen);
+        AssignQFontChanges(font, shown, chosen);
+        EXPECT_EQ(font.Name(), c.Name) << c.Change;
+        EXPECT_EQ(font.Size(), c.Size) << c.Change;
+        EXPECT_EQ(font.Style(), c.Style) << c.Change;
+        EXPECT_EQ(font.Color(), clNavy) << c.Change;
+    }
 }
 
 }  // namespace

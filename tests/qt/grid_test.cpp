@@ -1,8 +1,10 @@
 // The string grid's view: the model's client area, painted and clicked where the
 // model's layout says, with its scroll bar and column sizing.
 #include <QAbstractScrollArea>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include "qt/qt_convert.h"
 #include "qt_fixture.h"
@@ -190,6 +192,26 @@ TEST_F(QtGrid, WithoutThumbTrackingTheGridScrollsWhenTheThumbIsReleased) {
         bar->setSliderDown(false);
         EXPECT_EQ(grid->TopRow(), 3) << "thumb released, tracking " << tracking;
     }
+}
+
+TEST_F(QtGrid, HoveringACellWhoseTextIsCutShowsTheWholeTextAsATip) {
+    const String whole = "Type: (click for detail)";
+    grid->SetCells(1, 0, whole);
+    grid->SetCells(2, 0, "Fits");
+    QWidget* viewport = view->viewport();
+    const auto hover = [&](int col, int row) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        const QPoint at = Centre(grid->CellRect(col, row));
+        QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &event);
+        return QTest::qWaitFor([] { return QToolTip::isVisible(); }, 200) ? QToolTip::text()
+                                                                          : QString();
+    };
+    EXPECT_EQ(hover(1, 0), ToQString(whole));
+    EXPECT_EQ(hover(2, 0), "") << "a text that fits";
+    EXPECT_EQ(hover(3, 0), "") << "an empty cell";
+    QToolTip::hideText();
 }
 
 }  // namespace

@@ -165,6 +165,30 @@ void AssignQFont(TFont& font, const QFont& qfont) {
     font.SetStyle(style);
 }
 
+void AssignQFontChanges(TFont& font, const QFont& before, const QFont& after) {
+    if (after.family() != before.family()) font.SetName(FromQString(after.family()));
+    if (after.pixelSize() != before.pixelSize() || after.pointSizeF() != before.pointSizeF()) {
+        if (after.pixelSize() > 0)
+            font.SetHeight(-after.pixelSize());
+        else
+            font.SetSize(qRound(after.pointSizeF()));
+    }
+    const std::pair<TFontStyle, bool (QFont::*)() const> styles[] = {
+        {fsBold, &QFont::bold},
+        {fsItalic, &QFont::italic},
+        {fsUnderline, &QFont::underline},
+        {fsStrikeOut, &QFont::strikeOut}};
+    TFontStyles style = font.Style();
+    for (const auto& [flag, has] : styles) {
+        if ((after.*has)() == (before.*has)()) continue;
+        if ((after.*has)())
+            style.Include(flag);
+        else
+            style.Exclude(flag);
+    }
+    font.SetStyle(style);
+}
+
 Qt::Alignment ToQtAlignment(TAlignment alignment) {
     switch (alignment) {
         case taRightJustify:

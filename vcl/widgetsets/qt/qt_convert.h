@@ -35,6 +35,8 @@ TColor FromQColor(const QColor& color);
 QFont ToQFont(const TFont& font);
 // Takes name, height and style from a Qt font; the colour stays.
 void AssignQFont(TFont& font, const QFont& qfont);
+// Gives the font what differs from `before` in `after`: face, size, and each style.
+void AssignQFontChanges(TFont& font, const QFont& before, const QFont& after);
 
 Qt::CursorShape ToCursorShape(TCursor cursor);
 // The horizontal part of a text's alignment.

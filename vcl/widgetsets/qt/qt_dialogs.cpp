@@ -108,12 +108,16 @@ bool TQtWidgetSet::ExecuteColorDialog(TColor& color, TCustomColorSlots& customCo
     return true;
 }
 
+// The dialog shows what it makes of the font: another face for a name that is not
+// installed, the nearest style it has. Only what the user changes there goes back.
 bool TQtWidgetSet::ExecuteFontDialog(TFont& font) {
     if (released_) return false;
-    bool confirmed = false;
-    const QFont chosen = QFontDialog::getFont(&confirmed, ToQFont(font), DialogParent());
-    if (confirmed) AssignQFont(font, chosen);
-    return confirmed;
+    QFontDialog dialog(DialogParent());
+    dialog.setCurrentFont(ToQFont(font));
+    const QFont shown = dialog.currentFont();
+    if (dialog.exec() != QDialog::Accepted) return false;
+    AssignQFontChanges(font, shown, dialog.selectedFont());
+    return true;
 }
 
 }  // namespace vcl

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QWidget>
+#include <QWindow>
 
 #include "qt_convert.h"
 #include "qt_widgetset.h"
@@ -99,6 +100,9 @@ bool FixedSize(TFormBorderStyle style) {
     return style == bsSingle || style == bsDialog || style == bsToolWindow;
 }
 
+// How long a window that was moved may still report its old place.
+constexpr uint64_t PlacementWait = 500;
+
 // What a click on an arrow of a scroll bar scrolls, in pixels.
 constexpr int ScrollLine = 8;
 
@@ -164,20 +168,32 @@ void TQtFormPeer::MirrorScrollBars(const QRect& client) {
                     {right, client.y(), bars.width(), client.height()});
 }
 
-void TQtFormPeer::MirrorBounds() {
+// The window's own corner goes inside the frame that the window manager has drawn so
+// far; a frame drawn later brings it here again (UserMoved).
+void TQtFormPeer::PlaceWindow(QSize size) {
     const TCustomForm& form = Form();
+    const QRect wanted(QPoint(form.Left(), form.Top()) + FrameMargins(), size);
+    if (FixedSize(form.BorderStyle())) {
+        window_->setFixedSize(size);
+    } else {
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    if (window_->geometry() != wanted) {
+        left_ = {window_->geometry().topLeft(), WidgetSet().TickCount()};
+        window_->setGeometry(wanted);
+    }
+    placed_ = {wanted.topLeft(), FrameMargins()};
+}
+
+QPoint TQtFormPeer::FrameMargins() const {
+    return window_->geometry().topLeft() - window_->frameGeometry().topLeft();
+}
+
+void TQtFormPeer::MirrorBounds() {
     const QRect client = ClientPlace();
     if (TopLevel()) {
-        const QSize size = QSize(client.width(), client.y() + client.height()) + ScrollBarsSize();
-        if (window_->pos() != QPoint(form.Left(), form.Top()))
-            window_->move(form.Left(), form.Top());
-        if (FixedSize(form.BorderStyle())) {
-            window_->setFixedSize(size);
-        } else {
-            window_->setMinimumSize(0, 0);
-            window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            if (window_->size() != size) window_->resize(size);
-        }
+        PlaceWindow(QSize(client.width(), client.y() + client.height()) + ScrollBarsSize());
     } else {
         TQtPeer::MirrorBounds();
     }
@@ -199,7 +215,10 @@ void TQtFormPeer::MirrorVisible() {
         window_->setWindowModality(Form().Modal() ? Qt::ApplicationModal : Qt::NonModal);
     MirrorState();
     window_->show();
-    if (TopLevel()) WidgetSet().ActivateWindow(window_);
+    if (!TopLevel()) return;
+    // A frame that the window got as it showed.
+    PlaceWindow(window_->size());
+    WidgetSet().ActivateWindow(window_);
 }
 
 void TQtFormPeer::MirrorText() {
@@ -210,12 +229,7 @@ void TQtFormPeer::MirrorText() {
 void TQtFormPeer::MirrorStyle() {
     if (TopLevel()) {
         const Qt::WindowFlags flags = WindowFlagsOf(Form());
-        if (window_->windowFlags() != flags) {
-            // New flags hide the window; it shows again as it was.
-            const bool shown = window_->isVisible();
-            window_->setWindowFlags(flags);
-            if (shown) window_->show();
-        }
+        if (flags != flags_) MirrorWindowFlags(flags);
     }
     if (menuBar_->Menu() != Form().Menu()) {
         menuBar_->Show(Form().Menu());
@@ -223,6 +237,22 @@ void TQtFormPeer::MirrorStyle() {
     }
     // The menu bar and the scroll bars take their room from the window.
     MirrorBounds();
+}
+
+// Staying on top is a hint that the window manager takes on the window as it is; other
+// flags make a new native window, which hides the window, and it shows again as it was.
+void TQtFormPeer::MirrorWindowFlags(Qt::WindowFlags flags) {
+    QWindow* native = window_->windowHandle();
+    const bool onlyOnTop = ((flags ^ flags_) & ~Qt::WindowStaysOnTopHint) == Qt::WindowFlags();
+    flags_ = flags;
+    if (native && onlyOnTop) {
+        window_->overrideWindowFlags(flags);
+        native->setFlags(flags);
+        return;
+    }
+    const bool shown = window_->isVisible();
+    window_->setWindowFlags(flags);
+    if (shown) window_->show();
 }
 
 void TQtFormPeer::MirrorState() {
@@ -249,16 +279,35 @@ void TQtFormPeer::ChooseCommand(TMenuItem* item) {
     });
 }
 
+// An iconic window has no place or size of its own: what it reports then is the window
+// manager's business.
+bool TQtFormPeer::UserPlaces() const {
+    return !WidgetSet().Mirroring() && TopLevel() && window_->isVisible() &&
+           !window_->isMinimized();
+}
+
+// The window manager framing the window, or changing its frame, moves the frame around
+// a window that stays put: the frame goes back to the model's corner. A window system
+// that places windows later may still report the place that the window just left: that
+// is no move of the user's.
 void TQtFormPeer::UserMoved() {
-    if (WidgetSet().Mirroring() || !TopLevel() || !window_->isVisible()) return;
-    const QPoint at = window_->pos();
+    if (!UserPlaces()) return;
+    const TPlacement now{window_->geometry().topLeft(), FrameMargins()};
+    if (now.Client == left_.Client && WidgetSet().TickCount() - left_.At < PlacementWait) return;
+    const bool reframed = now.Client == placed_.Client && now.Margins != placed_.Margins;
+    placed_ = now;
     TCustomForm& form = Form();
+    if (reframed) {
+        PlaceWindow(window_->size());
+        return;
+    }
+    const QPoint at = window_->frameGeometry().topLeft();
     if (at == QPoint(form.Left(), form.Top())) return;
     Input([&] { form.SetBounds(at.x(), at.y(), form.Width(), form.Height()); });
 }
 
 void TQtFormPeer::UserResized() {
-    if (WidgetSet().Mirroring() || !TopLevel() || !window_->isVisible()) return;
+    if (!UserPlaces()) return;
     const QSize client = window_->size() - QSize(0, MenuHeight()) - ScrollBarsSize();
     TCustomForm& form = Form();
     if (client == QSize(form.ClientWidth(), form.ClientHeight())) return;

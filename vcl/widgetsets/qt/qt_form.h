@@ -32,6 +32,7 @@ public:
     void MenuChanged(const TMenu& menu, const TMenuItem* item);
 
     // What the user did to the window.
+    bool UserPlaces() const;
     void UserMoved();
     void UserResized();
     void UserClosed();
@@ -49,12 +50,17 @@ private:
     TCustomForm& Form() const { return ControlAs<TCustomForm>(); }
     bool TopLevel() const { return Form().Parent() == nullptr; }
     int MenuHeight() const;
+    // Puts the window's frame at Left and Top, with the window of that size inside.
+    void PlaceWindow(QSize size);
+    // How far the window's own corner lies inside its frame's.
+    QPoint FrameMargins() const;
     // The client area's place in the window.
     QRect ClientPlace() const;
     // The room the scroll bars that show take beside the client area.
     QSize ScrollBarsSize() const;
     // Places the scroll bars beside the client area and gives them the model's state.
     void MirrorScrollBars(const QRect& client);
+    void MirrorWindowFlags(Qt::WindowFlags flags);
     void ChooseCommand(TMenuItem* item);
     void UserScrolled();
 
@@ -63,6 +69,20 @@ private:
     QScrollBar* horzBar_;
     QScrollBar* vertBar_;
     std::unique_ptr<TQtMenuBar> menuBar_;
+    // The flags the window was given last.
+    Qt::WindowFlags flags_;
+    // Where the window was seen last, and the window manager's frame around it.
+    struct TPlacement {
+        QPoint Client;
+        QPoint Margins;
+    };
+    TPlacement placed_;
+    // The place the window left when it was moved last, and when.
+    struct TDeparture {
+        QPoint Client;
+        uint64_t At = 0;
+    };
+    TDeparture left_;
 };
 
 }  // namespace vcl

@@ -3,11 +3,13 @@
 // show TopRow and LeftCol, and moving them scrolls the model.
 #include <qdrawutil.h>
 #include <QAbstractScrollArea>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QToolTip>
+#include <optional>
 
 #include "qt_controls.h"
 #include "qt_convert.h"
@@ -84,6 +86,28 @@ QRect ToQRect(const TRect& rect) {
     return {rect.Left, rect.Top, rect.Width(), rect.Height()};
 }
 
+// Where a cell's text goes: inside the cell, two pixels from its sides.
+QRect TextPlace(const QRect& cell) { return cell.adjusted(2, 0, -2, 0); }
+
+// A string grid's cell whose text is cut at the cell's edge.
+struct TCutCell {
+    QString Text;  // the whole of it
+    QRect Cell;
+};
+
+// The cut cell at a point; none over a cell whose text fits, or outside the cells.
+std::optional<TCutCell> CutCellAt(const TCustomGrid& grid, QPoint at) {
+    const auto* strings = dynamic_cast<const TStringGrid*>(&grid);
+    if (strings == nullptr || !grid.DefaultDrawing()) return std::nullopt;
+    const TGridCoord coord = grid.MouseCoord(at.x(), at.y());
+    if (coord.X < 0 || coord.Y < 0) return std::nullopt;
+    const QString text = ToQString(strings->Cells(coord.X, coord.Y));
+    const QRect cell = ToQRect(grid.CellRect(coord.X, coord.Y));
+    const QFontMetrics metrics(ToQFont(*grid.Font()));
+    if (metrics.horizontalAdvance(text) <= TextPlace(cell).width()) return std::nullopt;
+    return TCutCell{text, cell};
+}
+
 // Paints every shown cell where CellRect puts it, with the grid lines after it.
 class TGridPainter {
 public:
@@ -93,7 +117,8 @@ public:
           painter_(painter),
           strings_(dynamic_cast<const TStringGrid*>(&grid)),
           options_(grid.Options()),
-          selection_(grid.Selection()) {}
+          selection_(grid.Selection()),
+          focused_(grid.Focused()) {}
 
     void Paint() {
         painter_.fillRect(view_.rect(), ToQColor(grid_.Color()));
@@ -107,11 +132,12 @@ private:
     void PaintCell(int col, int row) {
         const QRect cell = ToQRect(grid_.CellRect(col, row));
         const bool fixed = col < grid_.FixedCols() || row < grid_.FixedRows();
-        const bool current = col == grid_.Col() && row == grid_.Row();
-        // The current cell shows as selected only when the options ask for it.
+        const bool focused = col == grid_.Col() && row == grid_.Row() && focused_;
+        // The focused cell shows as selected only when the options ask for it; it has
+        // its focus rectangle instead.
         const bool selected =
             !fixed && InSelection(selection_, col, row) &&
-            (!current || options_.Contains(goDrawFocusSelected) || options_.Contains(goRowSelect));
+            (!focused || options_.Contains(goDrawFocusSelected) || options_.Contains(goRowSelect));
         painter_.fillRect(cell, ToQColor(fixed      ? grid_.FixedColor()
                                          : selected ? clHighlight
                                                     : grid_.Color()));
@@ -120,17 +146,23 @@ private:
         // drawing they stay blank but for their background, frame and lines.
         if (strings_ && grid_.DefaultDrawing()) {
             painter_.setPen(ToQColor(selected ? clHighlightText : grid_.Font()->Color()));
-            painter_.drawText(cell.adjusted(2, 0, -2, 0),
+            painter_.drawText(TextPlace(cell),
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                               ToQString(strings_->Cells(col, row)));
         }
-        if (current && !fixed && grid_.Focused() && !options_.Contains(goRowSelect)) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(&view_);
-            focus.rect = cell;
-            view_.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter_, &view_);
-        }
+        if (focused && !fixed && !options_.Contains(goRowSelect)) PaintFocus(cell, selected);
         PaintLines(cell, fixed);
+    }
+
+    // A dotted frame just inside the cell, whatever the style draws for focus (which
+    // may be nothing after a click).
+    void PaintFocus(const QRect& cell, bool selected) {
+        painter_.save();
+        painter_.setPen(QPen(ToQColor(selected ? clHighlightText : grid_.Font()->Color()), 1,
+                             Qt::DotLine));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(cell.adjusted(0, 0, -1, -1));
+        painter_.restore();
     }
 
     // The grid lines to the right of the cell and below it.
@@ -150,6 +182,7 @@ private:
     const TStringGrid* strings_;
     const TGridOptions options_;
     const TGridRect selection_;
+    const bool focused_;
 };
 
 class TQtGridView : public QAbstractScrollArea {
@@ -165,6 +198,19 @@ protected:
     }
     // The model scrolls; the view is painted again from it.
     void scrollContentsBy(int, int) override {}
+    // Over a cell whose text is cut, the tool tip shows the whole text.
+    bool viewportEvent(QEvent* event) override {
+        if (grid_ == nullptr || event->type() != QEvent::ToolTip)
+            return QAbstractScrollArea::viewportEvent(event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const std::optional<TCutCell> cut = CutCellAt(*grid_, help->pos());
+        if (!cut) {
+            QToolTip::hideText();
+            return QAbstractScrollArea::viewportEvent(event);
+        }
+        QToolTip::showText(help->globalPos(), cut->Text, viewport(), cut->Cell);
+        return true;
+    }
 
 private:
     const TCustomGrid* grid_;
