@@ -288,6 +288,62 @@ TEST(Component, InsertAndRemoveNotifyTheOwnerAndItsComponents) {
     delete child;
 }
 
+// A listener of a C++ class that names no class record of its own.
+class TClsUnnamedListener : public TComponent {
+public:
+    TClsUnnamedListener(TComponent* owner, std::vector<TComponent*>* told)
+        : TComponent(owner), told_(told) {}
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        told_->push_back(component);
+    }
+
+private:
+    std::vector<TComponent*>* told_;
+};
+
+// Plain components in between that were quiet when the owner last looked (they owned
+// nothing) pass the news on once they own a listener; a listener of an unnamed class
+// hears too.
+TEST(Component, NewsReachesListenersBehindComponentsThatStartedOwningLater) {
+    std::vector<TNoteEntry> log;
+    std::vector<TComponent*> told;
+    TComponent root(nullptr);
+    auto* middle = new TComponent(&root);
+    for (int i = 0; i < 3; ++i) new TComponent(&root);
+    auto* grandchild = new TClsListener(middle, "Grandchild", &log);
+    new TClsUnnamedListener(&root, &told);
+    log.clear();
+    told.clear();
+    auto* late = new TComponent(&root);
+    EXPECT_EQ(log, (std::vector<TNoteEntry>{{"Grandchild", late, opInsert}}));
+    EXPECT_EQ(told, (std::vector<TComponent*>{late}));
+    log.clear();
+    delete late;
+    EXPECT_EQ(log, (std::vector<TNoteEntry>{{"Grandchild", late, opRemove}}));
+    delete grandchild;
+}
+
+// A quiet component that links another one drops the link when that one leaves their
+// owner, as the default Notification does.
+TEST(Component, AQuietComponentThatLinksAnotherDropsTheLinkWhenItLeaves) {
+    std::vector<TNoteEntry> log;
+    TComponent root(nullptr);
+    auto* watcher = new TComponent(&root);
+    auto* target = new TComponent(&root);
+    new TComponent(&root);
+    watcher->FreeNotification(target);
+    root.RemoveComponent(target);
+    // Freeing the target tells nobody: the link went when it left.
+    auto* spy = new TClsListener(nullptr, "Spy", &log);
+    spy->FreeNotification(watcher);
+    delete target;
+    EXPECT_TRUE(log.empty());
+    delete spy;
+}
+
 TEST(Component, AFailedConstructionLeavesTheOwnerUntouched) {
     TClsClosedBox box(nullptr);
     EXPECT_THROW(new TComponent(&box), EComponentError);
@@ -358,6 +414,33 @@ TEST(Component, InsertingADuplicateNameFailsAndLeavesTheComponentWhereItWas) {
               "A component named edit1 already exists");
     EXPECT_EQ(stranger->Owner(), &elsewhere);
     EXPECT_EQ(owner.ComponentCount(), 1);
+}
+
+// Renames, removals, moves and letter case, over enough components that a look-up by
+// a scan and one by an index could tell apart.
+TEST(Component, FindComponentFollowsRenamesRemovalsAndMoves) {
+    TComponent owner(nullptr);
+    TComponent other(nullptr);
+    std::vector<TComponent*> components;
+    for (int n = 0; n < 500; ++n) {
+        components.push_back(new TComponent(&owner));
+        components.back()->SetName("Item" + IntToStr(n));
+    }
+    EXPECT_EQ(owner.FindComponent("ITEM250"), components[250]);
+    EXPECT_EQ(owner.FindComponent("item499"), components[499]);
+    components[250]->SetName("Renamed");
+    EXPECT_EQ(owner.FindComponent("Item250"), nullptr);
+    EXPECT_EQ(owner.FindComponent("RENAMED"), components[250]);
+    EXPECT_NO_THROW(components[251]->SetName("item250"));  // the old name is free again
+    components[7]->SetName("");
+    EXPECT_EQ(owner.FindComponent("Item7"), nullptr);
+    other.InsertComponent(components[9]);
+    EXPECT_EQ(owner.FindComponent("Item9"), nullptr);
+    EXPECT_EQ(other.FindComponent("item9"), components[9]);
+    EXPECT_EQ(ErrorOf([&] { components[10]->SetName("RENAMED"); }),
+              "A component named RENAMED already exists");
+    delete components[499];
+    EXPECT_EQ(owner.FindComponent("Item499"), nullptr);
 }
 
 TEST(Component, NameAndTagArePublished) {
