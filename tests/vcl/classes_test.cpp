@@ -76,6 +76,24 @@ protected:
     void Notification(TComponent*, TOperation) override { ++Told; }
 };
 
+// Asks its owner for a component by name whenever it hears of a removal.
+class TClsSeeker : public TComponent {
+    VCL_CLASS(TClsSeeker, TComponent)
+public:
+    TClsSeeker(TComponent* owner, std::vector<TComponent*>* found)
+        : TComponent(owner), found_(found) {}
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        if (operation == opRemove && Owner() != nullptr)
+            found_->push_back(Owner()->FindComponent("first"));
+    }
+
+private:
+    std::vector<TComponent*>* found_;
+};
+
 // A component whose destructor reports the state it saw.
 class TClsProbe : public TComponent {
     VCL_CLASS(TClsProbe, TComponent)
@@ -124,6 +142,7 @@ protected:
 VCL_PUBLISHED(TClsListener, "ClassesTest") {}
 VCL_PUBLISHED(TClsProbe, "ClassesTest") {}
 VCL_PUBLISHED(TClsDeaf, "ClassesTest") {}
+VCL_PUBLISHED(TClsSeeker, "ClassesTest") {}
 VCL_PUBLISHED(TClsForm, "ClassesTest") {
     field("Button1", &TClsForm::Button1);
     field("Watcher", &TClsForm::Watcher);
@@ -441,6 +460,24 @@ TEST(Component, FindComponentFollowsRenamesRemovalsAndMoves) {
               "A component named RENAMED already exists");
     delete components[499];
     EXPECT_EQ(owner.FindComponent("Item499"), nullptr);
+}
+
+// While an owner frees its components, a look-up finds what is still there; afterwards
+// the owner finds new components again.
+TEST(Component, FindComponentAnswersWhileTheOwnerFreesItsComponents) {
+    std::vector<TComponent*> found;
+    TComponent owner(nullptr);
+    auto* first = new TComponent(&owner);
+    first->SetName("First");
+    new TClsSeeker(&owner, &found);
+    for (int n = 0; n < 3; ++n) (new TComponent(&owner))->SetName("Other" + IntToStr(n));
+    found.clear();
+    owner.DestroyComponents();
+    // Three removals before the seeker's own, each seeing First still there.
+    EXPECT_EQ(found, (std::vector<TComponent*>(4, first)));
+    auto* again = new TComponent(&owner);
+    again->SetName("FIRST");
+    EXPECT_EQ(owner.FindComponent("first"), again);
 }
 
 TEST(Component, NameAndTagArePublished) {
