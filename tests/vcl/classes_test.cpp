@@ -76,6 +76,24 @@ protected:
     void Notification(TComponent*, TOperation) override { ++Told; }
 };
 
+// Asks its owner for a component by name whenever it hears of a removal.
+class TClsSeeker : public TComponent {
+    VCL_CLASS(TClsSeeker, TComponent)
+public:
+    TClsSeeker(TComponent* owner, std::vector<TComponent*>* found)
+        : TComponent(owner), found_(found) {}
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        if (operation == opRemove && Owner() != nullptr)
+            found_->push_back(Owner()->FindComponent("first"));
+    }
+
+private:
+    std::vector<TComponent*>* found_;
+};
+
 // A component whose destructor reports the state it saw.
 class TClsProbe : public TComponent {
     VCL_CLASS(TClsProbe, TComponent)
@@ -124,6 +142,7 @@ protected:
 VCL_PUBLISHED(TClsListener, "ClassesTest") {}
 VCL_PUBLISHED(TClsProbe, "ClassesTest") {}
 VCL_PUBLISHED(TClsDeaf, "ClassesTest") {}
+VCL_PUBLISHED(TClsSeeker, "ClassesTest") {}
 VCL_PUBLISHED(TClsForm, "ClassesTest") {
     field("Button1", &TClsForm::Button1);
     field("Watcher", &TClsForm::Watcher);
@@ -288,6 +307,62 @@ TEST(Component, InsertAndRemoveNotifyTheOwnerAndItsComponents) {
     delete child;
 }
 
+// A listener of a C++ class that names no class record of its own.
+class TClsUnnamedListener : public TComponent {
+public:
+    TClsUnnamedListener(TComponent* owner, std::vector<TComponent*>* told)
+        : TComponent(owner), told_(told) {}
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        told_->push_back(component);
+    }
+
+private:
+    std::vector<TComponent*>* told_;
+};
+
+// Plain components in between that were quiet when the owner last looked (they owned
+// nothing) pass the news on once they own a listener; a listener of an unnamed class
+// hears too.
+TEST(Component, NewsReachesListenersBehindComponentsThatStartedOwningLater) {
+    std::vector<TNoteEntry> log;
+    std::vector<TComponent*> told;
+    TComponent root(nullptr);
+    auto* middle = new TComponent(&root);
+    for (int i = 0; i < 3; ++i) new TComponent(&root);
+    auto* grandchild = new TClsListener(middle, "Grandchild", &log);
+    new TClsUnnamedListener(&root, &told);
+    log.clear();
+    told.clear();
+    auto* late = new TComponent(&root);
+    EXPECT_EQ(log, (std::vector<TNoteEntry>{{"Grandchild", late, opInsert}}));
+    EXPECT_EQ(told, (std::vector<TComponent*>{late}));
+    log.clear();
+    delete late;
+    EXPECT_EQ(log, (std::vector<TNoteEntry>{{"Grandchild", late, opRemove}}));
+    delete grandchild;
+}
+
+// A quiet component that links another one drops the link when that one leaves their
+// owner, as the default Notification does.
+TEST(Component, AQuietComponentThatLinksAnotherDropsTheLinkWhenItLeaves) {
+    std::vector<TNoteEntry> log;
+    TComponent root(nullptr);
+    auto* watcher = new TComponent(&root);
+    auto* target = new TComponent(&root);
+    new TComponent(&root);
+    watcher->FreeNotification(target);
+    root.RemoveComponent(target);
+    // Freeing the target tells nobody: the link went when it left.
+    auto* spy = new TClsListener(nullptr, "Spy", &log);
+    spy->FreeNotification(watcher);
+    delete target;
+    EXPECT_TRUE(log.empty());
+    delete spy;
+}
+
 TEST(Component, AFailedConstructionLeavesTheOwnerUntouched) {
     TClsClosedBox box(nullptr);
     EXPECT_THROW(new TComponent(&box), EComponentError);
@@ -358,6 +433,51 @@ TEST(Component, InsertingADuplicateNameFailsAndLeavesTheComponentWhereItWas) {
               "A component named edit1 already exists");
     EXPECT_EQ(stranger->Owner(), &elsewhere);
     EXPECT_EQ(owner.ComponentCount(), 1);
+}
+
+// Renames, removals, moves and letter case, over enough components that a look-up by
+// a scan and one by an index could tell apart.
+TEST(Component, FindComponentFollowsRenamesRemovalsAndMoves) {
+    TComponent owner(nullptr);
+    TComponent other(nullptr);
+    std::vector<TComponent*> components;
+    for (int n = 0; n < 500; ++n) {
+        components.push_back(new TComponent(&owner));
+        components.back()->SetName("Item" + IntToStr(n));
+    }
+    EXPECT_EQ(owner.FindComponent("ITEM250"), components[250]);
+    EXPECT_EQ(owner.FindComponent("item499"), components[499]);
+    components[250]->SetName("Renamed");
+    EXPECT_EQ(owner.FindComponent("Item250"), nullptr);
+    EXPECT_EQ(owner.FindComponent("RENAMED"), components[250]);
+    EXPECT_NO_THROW(components[251]->SetName("item250"));  // the old name is free again
+    components[7]->SetName("");
+    EXPECT_EQ(owner.FindComponent("Item7"), nullptr);
+    other.InsertComponent(components[9]);
+    EXPECT_EQ(owner.FindComponent("Item9"), nullptr);
+    EXPECT_EQ(other.FindComponent("item9"), components[9]);
+    EXPECT_EQ(ErrorOf([&] { components[10]->SetName("RENAMED"); }),
+              "A component named RENAMED already exists");
+    delete components[499];
+    EXPECT_EQ(owner.FindComponent("Item499"), nullptr);
+}
+
+// While an owner frees its components, a look-up finds what is still there; afterwards
+// the owner finds new components again.
+TEST(Component, FindComponentAnswersWhileTheOwnerFreesItsComponents) {
+    std::vector<TComponent*> found;
+    TComponent owner(nullptr);
+    auto* first = new TComponent(&owner);
+    first->SetName("First");
+    new TClsSeeker(&owner, &found);
+    for (int n = 0; n < 3; ++n) (new TComponent(&owner))->SetName("Other" + IntToStr(n));
+    found.clear();
+    owner.DestroyComponents();
+    // Three removals before the seeker's own, each seeing First still there.
+    EXPECT_EQ(found, (std::vector<TComponent*>(4, first)));
+    auto* again = new TComponent(&owner);
+    again->SetName("FIRST");
+    EXPECT_EQ(owner.FindComponent("first"), again);
 }
 
 TEST(Component, NameAndTagArePublished) {

@@ -153,48 +153,24 @@ void TComponent::SetComponentIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-namespace {
-
-char FoldCase(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-}  // namespace
-
-size_t TComponent::TFoldedHash::operator()(std::string_view name) const {
-    size_t hash = 14695981039346656037ull;
-    for (char c : name) hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211ull;
-    return hash;
-}
-
-bool TComponent::TFoldedEqual::operator()(std::string_view a, std::string_view b) const {
-    return detail::SameName(a, b);
-}
-
 // An owner that lets names repeat (through its own ValidateRename) still finds the
-// first of them in its list.
+// first of them in its list; so does one that is freeing its components.
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty()) return nullptr;
-    const auto [first, last] = names_.equal_range(name);
-    if (first == last) return nullptr;
-    if (std::next(first) == last) return first->second;
+    bool several = false;
+    TComponent* found = namesKept_ ? names_.Find(name, several) : nullptr;
+    if (namesKept_ && !several) return found;
     for (TComponent* component : components_)
         if (detail::SameName(component->name_, name)) return component;
     return nullptr;
 }
 
 void TComponent::IndexName(TComponent* component) {
-    if (!component->name_.empty()) names_.emplace(component->name_, component);
+    if (namesKept_ && !component->name_.empty()) names_.Add(component);
 }
 
 void TComponent::UnindexName(TComponent* component) {
-    if (component->name_.empty()) return;
-    const auto [first, last] = names_.equal_range(component->name_);
-    for (auto it = first; it != last; ++it)
-        if (it->second == component) {
-            names_.erase(it);
-            return;
-        }
+    if (namesKept_ && !component->name_.empty()) names_.Remove(component);
 }
 
 void TComponent::SetName(const String& name) {
@@ -242,7 +218,20 @@ void TComponent::RemoveComponent(TComponent* component) {
     Remove(component);
 }
 
+// The index is not kept while everything goes, which spares a look-up per component;
+// FindComponent scans the list meanwhile, and the index is rebuilt from what is left
+// however the loop ends.
 void TComponent::DestroyComponents() {
+    struct TReindex {
+        TComponent& owner;
+        ~TReindex() {
+            owner.namesKept_ = true;
+            for (TComponent* component : owner.components_) owner.IndexName(component);
+        }
+    };
+    namesKept_ = false;
+    names_.Clear();
+    TReindex reindex{*this};
     while (!components_.empty()) {
         TComponent* last = components_.back();
         RemoveComponent(last);

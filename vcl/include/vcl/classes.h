@@ -4,7 +4,6 @@
 #include <functional>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "vcl/detail/block_list.h"
@@ -178,15 +177,30 @@ private:
     // not (its class keeps the default and it owns nothing and links nothing), or that
     // it may.
     enum class THearing : uint8_t { Unsettled, Deaf, Hearing };
-    // Names of the owned components, letter case ignored, for FindComponent.
-    struct TFoldedHash {
-        size_t operator()(std::string_view name) const;
+    // The owned components by name, letter case ignored, for FindComponent: an open
+    // table of the names' hashes, so that a look-up touches one or two slots and the
+    // component whose hash matches.
+    class TNameIndex {
+    public:
+        void Add(TComponent* component);
+        void Remove(const TComponent* component);
+        // The component of that name, or nil; `several` tells that more than one has it.
+        TComponent* Find(std::string_view name, bool& several) const;
+        void Clear() { *this = {}; }
+
+    private:
+        struct TSlot {
+            size_t Hash = 0;
+            TComponent* Component = nullptr;  // nil for a free slot
+        };
+        size_t Home(size_t hash) const { return hash & (slots_.size() - 1); }
+        size_t Next(size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
+        void Grow();
+        void Place(TSlot slot);
+
+        std::vector<TSlot> slots_;
+        size_t used_ = 0;
     };
-    struct TFoldedEqual {
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
-    using TNameIndex =
-        std::unordered_multimap<std::string_view, TComponent*, TFoldedHash, TFoldedEqual>;
 
     void Insert(TComponent* component);
     void Remove(TComponent* component);
@@ -208,6 +222,7 @@ private:
     std::vector<TComponent*> components_;
     std::vector<TComponent*> freeNotifies_;
     TNameIndex names_;
+    bool namesKept_ = true;               // false while DestroyComponents runs
     std::vector<TComponent*> unsettled_;  // owned, in the order of their insertion
     int hearers_ = 0;                     // owned components settled as Hearing
     THearing hearing_ = THearing::Unsettled;
