@@ -1,6 +1,8 @@
 // The message loop: posted calls, the application's dispatch of exceptions, and Run.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "support/headless_fixture.h"
 #include "vcl/extctrls.h"
 #include "vcl/sysutils.h"
@@ -58,7 +60,21 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, ShownMessage,
     ::testing::Values(SentenceCase{"Not a number", "Not a number."}, SentenceCase{"Done.", "Done."},
                       SentenceCase{"Only one debugger, please!", "Only one debugger, please!"},
-                      SentenceCase{"Really?", "Really?"}, SentenceCase{"", ""}));
+                      SentenceCase{"Really?", "Really?"}, SentenceCase{"", ""}),
+    [](const ::testing::TestParamInfo<SentenceCase>& info) {
+        const std::string_view message = info.param.Message;
+        if (message.empty()) return "Empty";
+        switch (message.back()) {
+            case '.':
+                return "EndingInAFullStop";
+            case '!':
+                return "EndingInAnExclamationMark";
+            case '?':
+                return "EndingInAQuestionMark";
+            default:
+                return "EndingInALetter";
+        }
+    });
 
 TEST_F(Loop, TheMessageBoxTakesTheApplicationTitleAsCaption) {
     const String title = Application->Title();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "support/headless_fixture.h"
@@ -49,7 +50,11 @@ TEST_P(ScreenCentre, PlacesTheFormInTheMiddleWhenItIsFirstShown) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCentre,
                          ::testing::Values(CentreCase{1024, 768, Bounds(387, 234, 250, 300)},
                                            CentreCase{1023, 768, Bounds(386, 234, 250, 300)},
-                                           CentreCase{200, 100, Bounds(-25, -100, 250, 300)}));
+                                           CentreCase{200, 100, Bounds(-25, -100, 250, 300)}),
+                         [](const ::testing::TestParamInfo<CentreCase>& info) {
+                             return "Screen" + std::to_string(info.param.ScreenWidth) + "x" +
+                                    std::to_string(info.param.ScreenHeight);
+                         });
 
 // Each form leaves its place, its size or both to the window system; the places cascade
 // a title bar and frame (23 pixels) apart, past the forms shown there.

@@ -3,6 +3,7 @@
 
 #include "qt/qt_convert.h"
 #include "qt_fixture.h"
+#include "support/param_names.h"
 
 namespace vcl::testing {
 namespace {
@@ -33,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"\xF0\x9F\x98\x80"
                                    "x",
                                    4, 2},  // after a surrogate pair
-                      PositionCase{"", 0, 0}));
+                      PositionCase{"", 0, 0}),
+    [](const ::testing::TestParamInfo<PositionCase>& info) {
+        return NameFromText(info.index, info.param.Text) + "_at_" +
+               std::to_string(info.param.Model);
+    });
 
 TEST(QtConvert, APositionPastTheTextStopsAtItsEnd) {
     EXPECT_EQ(QtTextPosition("ab", 9), 2);

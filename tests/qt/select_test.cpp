@@ -1,6 +1,7 @@
 // Picking the back end from the command line and the environment.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -76,7 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{{"--qt"}, true, false, TWidgetSetChoice::Qt, {}},
         ChoiceCase{{"-x", "--qt", "-y"}, false, false, TWidgetSetChoice::QtOffscreen, {"-x", "-y"}},
         ChoiceCase{{"--headless"}, true, true, TWidgetSetChoice::Headless, {}},
-        ChoiceCase{{"--qt", "--headless"}, true, false, TWidgetSetChoice::Headless, {}}));
+        ChoiceCase{{"--qt", "--headless"}, true, false, TWidgetSetChoice::Headless, {}}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) {
+        const ChoiceCase& c = info.param;
+        std::string name;
+        for (const std::string& argument : c.Arguments)
+            for (char ch : argument)
+                if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+        if (name.empty()) name = "NoSwitches";
+        name += c.Display ? "_WithDisplay" : "_NoDisplay";
+        if (c.PreferGui) name += "_PreferringGui";
+        return name;
+    });
 
 TEST(ChoosingTheBackEndWithoutArguments, AnEmptyCommandLineIsKept) {
     TDisplayEnvironment environment(true);

@@ -126,7 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
                 QMessageBox::Critical,
                 QMessageBox::Retry,
                 mrRetry},
-        BoxCase{mtInformation, {mbOK}, QMessageBox::Information, QMessageBox::Ok, mrOk}));
+        BoxCase{mtInformation, {mbOK}, QMessageBox::Information, QMessageBox::Ok, mrOk}),
+    [](const ::testing::TestParamInfo<BoxCase>& info) {
+        return GetEnumName(TypeInfoOf<TMsgDlgType>(), info.param.Type);
+    });
 
 TEST_F(QtWidgetSet, TheColourDialogAnswersWithTheChosenColour) {
     TColorDialog dialog(nullptr);

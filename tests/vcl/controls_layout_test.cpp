@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  {alClient, Bounds(0, 0, 5, 5), Bounds(150, 0, 0, 100)}}},
                       AlignCase{"UnalignedControlsKeepTheirBounds",
                                 {{alNone, Bounds(7, 8, 9, 10), Bounds(7, 8, 9, 10)},
-                                 {alTop, Bounds(0, 0, 5, 20), Bounds(0, 0, 200, 20)}}}));
+                                 {alTop, Bounds(0, 0, 5, 20), Bounds(0, 0, 200, 20)}}}),
+    [](const ::testing::TestParamInfo<AlignCase>& info) { return std::string(info.param.Name); });
 
 class Layout : public ::testing::Test {
 protected:
@@ -211,7 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{bsDialog, false, 314, 215}, FrameCase{bsSingle, true, 314, 196},
                       FrameCase{bsToolWindow, false, 314, 215},
                       FrameCase{bsSizeToolWin, false, 312, 213}, FrameCase{bsNone, false, 320, 240},
-                      FrameCase{bsNone, true, 320, 221}));
+                      FrameCase{bsNone, true, 320, 221}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) {
+        return GetEnumName(TypeInfoOf<TFormBorderStyle>(), info.param.Style) +
+               (info.param.WithMenu ? "_WithMenu" : "");
+    });
 
 TEST(FormClientArea, SettingTheClientSizeSizesTheWindowAroundIt) {
     TForm form(nullptr, TCustomForm::CreateNewTag{});

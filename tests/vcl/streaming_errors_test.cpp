@@ -1,5 +1,6 @@
 // Bad form texts: each raises EReadError naming its line and leaves nothing behind.
 #include "streaming_fixture.h"
+#include "support/param_names.h"
 
 namespace vcl::streaming_test {
 namespace {
@@ -140,7 +141,10 @@ TEST_P(BadTextTest, RaisesReadErrorAndFreesWhatItBuilt) {
     for (const String& entry : Log()) EXPECT_EQ(entry.rfind("loaded", 0), String::npos) << entry;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, BadTextTest, ::testing::ValuesIn(kBadTexts));
+INSTANTIATE_TEST_SUITE_P(Texts, BadTextTest, ::testing::ValuesIn(kBadTexts),
+                         [](const ::testing::TestParamInfo<BadText>& info) {
+                             return testing::NameFromText(info.index, info.param.piece);
+                         });
 
 TEST_F(StreamingTest, FailedReadIntoAnExistingRootFreesOnlyWhatItAdded) {
     TStreamForm form(&Owner);

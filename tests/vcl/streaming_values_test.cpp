@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "streaming_fixture.h"
+#include "support/param_names.h"
 
 namespace vcl::streaming_test {
 namespace {
@@ -103,7 +104,10 @@ const GoodValue kGoodValues[] = {
     {"Buddy = Probe2\n Buddy = nil", [](const TStreamProbe& p) { EXPECT_EQ(p.Buddy, nullptr); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ReadValueTest, ::testing::ValuesIn(kGoodValues));
+INSTANTIATE_TEST_SUITE_P(Kinds, ReadValueTest, ::testing::ValuesIn(kGoodValues),
+                         [](const ::testing::TestParamInfo<GoodValue>& info) {
+                             return testing::NameFromText(info.index, info.param.lines);
+                         });
 
 }  // namespace
 }  // namespace vcl::streaming_test
