@@ -18,6 +18,7 @@
 #include <deque>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "vcl/forms.h"
 
@@ -114,6 +115,11 @@ public:
     // no ModalResult, or one shown with no handler queued, ends with mrCancel.
     void RunModal(TCustomForm* form) override;
     void OnNextModal(std::function<void(TCustomForm&)> handler);
+    // Called with each modal form as it comes up, before its answer runs, so that what
+    // it shows can be recorded; nil for none. There is one watcher at a time.
+    void WatchModals(std::function<void(const TCustomForm&)> watcher) {
+        modalWatcher_ = std::move(watcher);
+    }
     // The captions of the forms shown modally, in order.
     const std::vector<String>& ModalCaptions() const { return modalCaptions_; }
     // The innermost modal form, or nil.
@@ -218,6 +224,7 @@ private:
     std::deque<std::function<void()>> posted_;
     std::vector<TCustomForm*> modalForms_;
     std::deque<std::function<void(TCustomForm&)>> modalAnswers_;
+    std::function<void(const TCustomForm&)> modalWatcher_;
     std::vector<String> modalCaptions_;
     std::deque<TModalResult> messageBoxAnswers_;
     std::vector<THeadlessMessageBox> messageBoxes_;

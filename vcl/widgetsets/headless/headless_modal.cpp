@@ -48,6 +48,7 @@ void THeadlessWidgetSet::RunModal(TCustomForm* form) {
     modalCaptions_.push_back(form->Caption());
     {
         TModalScope scope(modalForms_, form);
+        if (modalWatcher_) modalWatcher_(*form);
         if (auto answer = TakeFirst(modalAnswers_)) {
             Deliver([&] { (*answer)(*form); });
             ProcessMessages();

@@ -29,6 +29,7 @@ constexpr TCommand Commands[] = {
     {"answer", AnswerCommand},
     {"print", PrintCommand},
     {"messages", MessagesCommand},
+    {"modals", ModalsCommand},
     {"echo", EchoCommand},
     {"set", SetCommand},
 };

@@ -11,11 +11,13 @@
 namespace vcl::script {
 
 class TMessageLog;
+class TModalLog;
 
 struct TScriptContext {
     THeadlessWidgetSet& Headless;
     std::ostream& Out;
     TMessageLog& Messages;
+    TModalLog& Modals;
 };
 
 using TCommandHandler = void (*)(TArguments& arguments, TScriptContext& context);
@@ -47,6 +49,9 @@ void AnswerCommand(TArguments& arguments, TScriptContext& context);
 void PrintCommand(TArguments& arguments, TScriptContext& context);
 void MessagesCommand(TArguments& arguments, TScriptContext& context);
 void EchoCommand(TArguments& arguments, TScriptContext& context);
+
+// What the modal windows showed (script_modals.cpp).
+void ModalsCommand(TArguments& arguments, TScriptContext& context);
 
 // Program code (script_set_command.cpp).
 void SetCommand(TArguments& arguments, TScriptContext& context);

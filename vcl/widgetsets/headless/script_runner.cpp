@@ -4,6 +4,7 @@
 #include "script.h"
 #include "script_commands.h"
 #include "script_messages.h"
+#include "script_modals.h"
 
 namespace vcl {
 
@@ -74,7 +75,8 @@ int RunScript(std::istream& in, std::ostream& out, const TScriptOptions& options
         return ScriptNotRun;
     }
     script::TMessageLog messages(*headless);
-    TScriptContext context{*headless, out, messages};
+    script::TModalLog modals(*headless);
+    TScriptContext context{*headless, out, messages, modals};
     // What the program posted while it started runs first, as the message loop would.
     SettlePostedCalls(*headless);
     bool failed = false;
