@@ -4,6 +4,7 @@
 
 #include "qt_fixture.h"
 #include "vcl/comctrls.h"
+#include "vcl/stdctrls.h"
 
 namespace vcl::testing {
 namespace {
@@ -56,6 +57,28 @@ TEST_F(QtPages, ARefusedChangeKeepsTheTabAndTheSheet) {
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_TRUE(Widget(*sheets[0])->isVisible());
+}
+
+// The model's tabs are narrower or wider than Qt's: the tab pressed in Qt is the one
+// chosen, whatever the model's estimate of where it is.
+TEST_F(QtPages, EachTabPressedChoosesItsOwnSheet) {
+    sheets[0]->SetCaption("A much longer first caption");
+    for (int tab : {1, 0, 2}) {
+        PressTab(tab);
+        EXPECT_EQ(pages->ActivePage(), sheets[static_cast<size_t>(tab)]);
+    }
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(QtPages, CtrlTabFromAControlOnAPageShowsTheNextPage) {
+    auto* edit = new TEdit(form);
+    edit->SetParent(sheets[0]);
+    edit->SetFocus();
+    QTest::keyClick(Widget(*edit), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages->ActivePage(), sheets[1]);
+    QTest::keyClick(Widget(*pages), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pages->ActivePage(), sheets[0]);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(QtPages, TheTabRowIsAsHighAsTheModelsAndSheetsFillTheRest) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "publish_controls.h"
+#include "vcl/forms.h"
 #include "vcl/menus.h"
 #include "vcl/sysutils.h"
 
@@ -127,9 +128,23 @@ void TPageControl::Notification(TComponent* component, TOperation operation) {
     }
 }
 
+// The focus would stay on a control that no longer shows: it goes to the page control
+// first. An OnExit that keeps it where it is keeps the page too.
+bool TPageControl::FocusLeavesPage(const TTabSheet* page) {
+    TCustomForm* form = GetParentForm(this);
+    if (page == nullptr || form == nullptr || !form->Active() ||
+        !page->ContainsControl(form->ActiveControl()) || !CanFocus())
+        return true;
+    return form->FocusControl(this);
+}
+
 void TPageControl::SetActivePage(TTabSheet* page) {
     if (page && page->pageControl_ != this) return;
     if (page == activePage_) return;
+    if (!FocusLeavesPage(activePage_)) {
+        Changed(TChange::Selection);
+        return;
+    }
     TTabSheet* old = activePage_;
     activePage_ = page;
     if (page) {
@@ -195,6 +210,12 @@ TRect TPageControl::TabRect(int tabIndex) const {
     return {};
 }
 
+int TPageControl::IndexOfTabAt(int x, int y) const {
+    for (int tab = 0; VisibleTab(tab) != nullptr; ++tab)
+        if (TabRect(tab).Contains(Point(x, y))) return tab;
+    return -1;
+}
+
 void TPageControl::InputSelectTab(int tabIndex) {
     TTabSheet* page = VisibleTab(tabIndex);
     if (!page || page == activePage_) return;
@@ -205,7 +226,7 @@ void TPageControl::InputSelectTab(int tabIndex) {
         return;
     }
     SetActivePage(page);
-    OnChange(this);
+    if (activePage_ == page) OnChange(this);
 }
 
 bool TPageControl::DialogChar(Char key) {
@@ -216,6 +237,20 @@ bool TPageControl::DialogChar(Char key) {
         return true;
     }
     return false;
+}
+
+bool TPageControl::PageKey(bool forward) {
+    if (TabIndex() < 0 && VisibleTab(0) == nullptr) return false;
+    SelectNextPage(forward);
+    return true;
+}
+
+// A double press is a second press on the tab chosen by the first.
+void TPageControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == mbLeft && !shift.Contains(ssDouble)) {
+        if (const int tab = IndexOfTabAt(x, y); tab >= 0) InputSelectTab(tab);
+    }
+    TWinControl::MouseDown(button, shift, x, y);
 }
 
 TRect TPageControl::AlignRect() const {

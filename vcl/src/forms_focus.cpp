@@ -166,6 +166,15 @@ bool OfferToControls(const TWinControl& parent, const std::function<bool(TContro
     return false;
 }
 
+// Offers a key to the focused control and then to each of its parents below the form,
+// until one takes it.
+bool OfferToFocusChain(TWinControl* focused, const std::function<bool(TControl&)>& take) {
+    for (TWinControl* control = focused; control != nullptr && !Is<TCustomForm>(control);
+         control = control->Parent())
+        if (take(*control)) return true;
+    return false;
+}
+
 // The character of an accelerator key: Alt (without Ctrl) with a letter or a digit.
 Char AcceleratorChar(Word key, TShiftState shift) {
     const bool letter = key >= 'A' && key <= 'Z';
@@ -178,9 +187,14 @@ Char AcceleratorChar(Word key, TShiftState shift) {
 
 void TCustomForm::KeyDown(Word& key, TShiftState shift) {
     const bool plain = !shift.Contains(ssCtrl) && !shift.Contains(ssAlt);
+    const bool forward = !shift.Contains(ssShift);
     if (key == VK_TAB && plain) {
         key = 0;
-        SelectNext(activeControl_, !shift.Contains(ssShift), true);
+        SelectNext(activeControl_, forward, true);
+    } else if (key == VK_TAB && shift.Contains(ssCtrl) && !shift.Contains(ssAlt) &&
+               OfferToFocusChain(activeControl_,
+                                 [forward](TControl& c) { return c.PageKey(forward); })) {
+        key = 0;
     } else if (key == VK_F4 && shift.Contains(ssAlt)) {
         key = 0;
         Close();

@@ -52,7 +52,8 @@ public:
     TTabSheet* Pages(int index) const;  // raises EListError out of range
     TTabSheet* ActivePage() const { return activePage_; }
     // Shows `page` and hides the one shown before; nil shows none. From code this
-    // fires neither OnChanging nor OnChange.
+    // fires neither OnChanging nor OnChange. When the focus is on the page that hides,
+    // it moves to the page control first; if it cannot, the page stays.
     void SetActivePage(TTabSheet* page);
     int ActivePageIndex() const;
     void SetActivePageIndex(int index);
@@ -64,11 +65,17 @@ public:
     // The tab row: a tab's rectangle in client coordinates, each tab as wide as its
     // caption needs.
     TRect TabRect(int tabIndex) const;
-    // The user's choice of a tab: OnChanging may refuse it; then OnChange.
+    // The tab whose rectangle holds the client point, -1 for none.
+    int IndexOfTabAt(int x, int y) const;
+    // The user's choice of a tab: OnChanging may refuse it; then OnChange. A left press
+    // on a tab chooses it so, once the press has given the control the focus.
     void InputSelectTab(int tabIndex);
     // The accelerator of a tab's caption chooses that tab as the user would and takes
     // the focus.
     bool DialogChar(Char key) override;
+    // Ctrl+Tab and Ctrl+Shift+Tab choose the next and the previous visible tab, going
+    // round at either end.
+    bool PageKey(bool forward) override;
 
     TNotifyEvent OnChange;
     TTabChangingEvent OnChanging;
@@ -78,6 +85,7 @@ protected:
     void Resize() override;
     void Notification(TComponent* component, TOperation operation) override;
     void Loaded() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 
 private:
     friend class TTabSheet;
@@ -85,6 +93,7 @@ private:
     void RemovePage(TTabSheet* page);
     void PlacePages();
     TTabSheet* VisibleTab(int tabIndex) const;
+    bool FocusLeavesPage(const TTabSheet* page);
 
     std::vector<TTabSheet*> pages_;
     TTabSheet* activePage_ = nullptr;

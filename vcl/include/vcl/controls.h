@@ -200,6 +200,10 @@ public:
     // the focused control left to its form: a control whose caption marks `key` with
     // "&" does what its accelerator does and says true.
     virtual bool DialogChar(Char /*key*/) { return false; }
+    // Ctrl+Tab (`forward`) or Ctrl+Shift+Tab that the focused control left to its form,
+    // offered to it and then to each of its parents: a control with pages shows the
+    // next one as the user's choice and says true.
+    virtual bool PageKey(bool /*forward*/) { return false; }
 
     // Native and simulated input, in client coordinates of this control; `shift` holds
     // the keys held down (and ssDouble), the pressed button joins it. A press on a

@@ -80,15 +80,22 @@ protected:
 
     bool ScrollsByWheel() const override { return false; }
 
-    // A press on a tab chooses it, once the press went through.
+    // The model chooses the tab that a press lands on. Qt's tabs are as wide as Qt's
+    // glyphs need, so a press on one of them goes to the model at the middle of that
+    // tab's place in the model's tab row.
     bool MouseEvent(QWidget* receiver, QMouseEvent* event) override {
-        const int tab = receiver == tabs_ && event->type() == QEvent::MouseButtonPress &&
-                                event->button() == Qt::LeftButton
-                            ? tabs_->tabAt(event->position().toPoint())
-                            : -1;
-        if (!ForwardMouse(receiver, event) || tab < 0) return true;
-        TPageControl& pages = Pages();
-        if (!pages.CanFocus() || pages.Focused()) Input([&] { pages.InputSelectTab(tab); });
+        const int tab = receiver == tabs_ ? tabs_->tabAt(event->position().toPoint()) : -1;
+        const bool press = event->type() == QEvent::MouseButtonPress ||
+                           event->type() == QEvent::MouseButtonDblClick;
+        if (tab < 0 || !press) {
+            ForwardMouse(receiver, event);
+            return true;
+        }
+        const TRect place = Pages().TabRect(tab);
+        const QPointF at((place.Left + place.Right) / 2, (place.Top + place.Bottom) / 2);
+        QMouseEvent moved(event->type(), at, event->globalPosition(), event->button(),
+                          event->buttons(), event->modifiers());
+        ForwardMouse(page_, &moved);
         return true;
     }
 
