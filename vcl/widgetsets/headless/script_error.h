@@ -13,4 +13,14 @@ public:
     using Exception::Exception;
 };
 
+// What `read` gives; when it fails, `what` goes in front of its reason.
+template <class Read>
+auto Explained(const String& what, Read read) {
+    try {
+        return read();
+    } catch (const EScriptError& error) {
+        throw EScriptError(what + ": " + error.Message);
+    }
+}
+
 }  // namespace vcl::script

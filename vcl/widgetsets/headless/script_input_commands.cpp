@@ -7,6 +7,7 @@
 
 #include "script_commands.h"
 #include "script_paths.h"
+#include "script_pointing.h"
 #include "script_values.h"
 #include "vcl/grids.h"
 #include "vcl/menus.h"
@@ -29,75 +30,6 @@ void Require(bool accepted, const String& path) {
 
 [[noreturn]] void NoKeyTarget() {
     throw EScriptError("no control takes keyboard input now");
-}
-
-// The two numbers after a path, as written: "COL ROW" on a grid, "X Y" elsewhere.
-struct TPair {
-    String First;
-    String Second;
-};
-
-// The pair, when the next word is a number.
-std::optional<TPair> OptionalPair(TArguments& arguments) {
-    std::optional<String> first = arguments.Peek();
-    if (!first || !IsDecimal(*first)) return std::nullopt;
-    arguments.TryNext();
-    return TPair{*first, arguments.Next("ROW")};
-}
-
-// What `read` gives; when it fails, `what` goes in front of its reason.
-template <class Read>
-auto Explained(const String& what, Read read) {
-    try {
-        return read();
-    } catch (const EScriptError& error) {
-        throw EScriptError(what + ": " + error.Message);
-    }
-}
-
-TPoint CellOf(const TCustomGrid& grid, const TPair& pair, const String& path) {
-    return Explained("'" + path + "' has no cell (" + pair.First + ", " + pair.Second + ")", [&] {
-        return TPoint{DecimalInRange(pair.First, "COL", 0, grid.ColCount() - 1),
-                      DecimalInRange(pair.Second, "ROW", 0, grid.RowCount() - 1)};
-    });
-}
-
-TPoint ClientPointOf(const TControl& control, const TPair& pair, const String& path) {
-    return Explained(
-        "(" + pair.First + ", " + pair.Second + ") is outside the client area of '" + path + "'",
-        [&] {
-            return TPoint{DecimalInRange(pair.First, "X", 0, control.ClientWidth() - 1),
-                          DecimalInRange(pair.Second, "Y", 0, control.ClientHeight() - 1)};
-        });
-}
-
-// Where a pointing command lands: the centre of the control, the centre of a grid's
-// cell (which must be in view), or a point of the control's client area.
-TPoint PointOn(const TControl& control, const std::optional<TPair>& pair, const String& path) {
-    if (!pair) return {control.ClientWidth() / 2, control.ClientHeight() / 2};
-    if (auto* grid = dynamic_cast<const TCustomGrid*>(&control)) {
-        const TPoint at = CellOf(*grid, *pair, path);
-        const TRect cell = grid->CellRect(at.X, at.Y);
-        const TPoint centre{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
-        if (cell.Width() <= 0 || cell.Height() <= 0 || !grid->ClientRect().Contains(centre))
-            throw EScriptError(Format("cell (%d, %d) of '%s' is not in view", {at.X, at.Y, path}));
-        return centre;
-    }
-    return ClientPointOf(control, *pair, path);
-}
-
-// PATH [COL ROW]: the control and the point a pointing command names.
-struct TPointed {
-    TControl& Control;
-    TPoint At;
-    String Path;
-};
-
-TPointed ReadPointed(TArguments& arguments, const TScriptContext& context) {
-    String path = arguments.Next("PATH");
-    TControl& control = ComponentAt<TControl>(context.Headless, path, "a control");
-    const TPoint at = PointOn(control, OptionalPair(arguments), path);
-    return {control, at, std::move(path)};
 }
 
 TMouseButton OptionalButton(TArguments& arguments) {
@@ -161,8 +93,7 @@ void PressKey(THeadlessWidgetSet& headless, const TKeyName& key, TShiftState shi
 String ChoiceText(const String& text) {
     if (!text.starts_with('\'')) return text;
     const std::unique_ptr<TStringList> strings = FormFileStrings(text, "the quoted TEXT");
-    if (strings->Count() != 1)
-        throw EScriptError("the quoted TEXT must be one text, not " + text);
+    if (strings->Count() != 1) throw EScriptError("the quoted TEXT must be one text, not " + text);
     return strings->Strings(0);
 }
 
@@ -183,46 +114,44 @@ void WaitCommand(TArguments& arguments, TScriptContext& context) {
     context.Headless.AdvanceTime(static_cast<uint64_t>(ms));
 }
 
+// A click on a cell scrolls it into view first, as a user does.
 void ClickCommand(TArguments& arguments, TScriptContext& context) {
-    const String path = arguments.Next("PATH");
-    TControl& control = ComponentAt<TControl>(context.Headless, path, "a control");
-    const std::optional<TPair> pair = OptionalPair(arguments);
+    const TPointed pointed = ReadPointed(arguments, context.Headless);
     arguments.End();
-    auto* grid = dynamic_cast<TCustomGrid*>(&control);
-    if (grid && pair) {
-        // A user scrolls the cell into view, then clicks it.
-        const TPoint cell = CellOf(*grid, *pair, path);
-        Require(context.Headless.AcceptsInput(*grid), path);
-        grid->InputClickCell(cell.X, cell.Y);
+    if (pointed.Cell) {
+        auto& grid = dynamic_cast<TCustomGrid&>(pointed.Control);
+        Require(context.Headless.AcceptsInput(grid), pointed.Path);
+        grid.InputClickCell(pointed.Cell->X, pointed.Cell->Y);
         return;
     }
-    Require(context.Headless.Click(control, PointOn(control, pair, path)), path);
+    Require(context.Headless.Click(pointed.Control, pointed.At), pointed.Path);
 }
 
 void RightClickCommand(TArguments& arguments, TScriptContext& context) {
-    const TPointed pointed = ReadPointed(arguments, context);
+    const TPointed pointed = ReadPointed(arguments, context.Headless);
     arguments.End();
-    Require(context.Headless.Click(pointed.Control, pointed.At, mbRight), pointed.Path);
+    Require(context.Headless.Click(pointed.Control, PointInView(pointed), mbRight), pointed.Path);
 }
 
 void DoubleClickCommand(TArguments& arguments, TScriptContext& context) {
-    const TPointed pointed = ReadPointed(arguments, context);
+    const TPointed pointed = ReadPointed(arguments, context.Headless);
     arguments.End();
-    Require(context.Headless.DblClick(pointed.Control, pointed.At), pointed.Path);
+    Require(context.Headless.DblClick(pointed.Control, PointInView(pointed)), pointed.Path);
 }
 
 void MouseDownCommand(TArguments& arguments, TScriptContext& context) {
-    const TPointed pointed = ReadPointed(arguments, context);
+    const TPointed pointed = ReadPointed(arguments, context.Headless);
     const TMouseButton button = OptionalButton(arguments);
     arguments.End();
-    Require(context.Headless.MouseDown(pointed.Control, pointed.At, button), pointed.Path);
+    Require(context.Headless.MouseDown(pointed.Control, PointInView(pointed), button),
+            pointed.Path);
 }
 
 void MouseUpCommand(TArguments& arguments, TScriptContext& context) {
-    const TPointed pointed = ReadPointed(arguments, context);
+    const TPointed pointed = ReadPointed(arguments, context.Headless);
     const TMouseButton button = OptionalButton(arguments);
     arguments.End();
-    Require(context.Headless.MouseUp(pointed.Control, pointed.At, button), pointed.Path);
+    Require(context.Headless.MouseUp(pointed.Control, PointInView(pointed), button), pointed.Path);
 }
 
 void FocusCommand(TArguments& arguments, TScriptContext& context) {
