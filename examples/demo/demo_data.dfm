@@ -16,8 +16,12 @@ object DemoData: TDemoData
     Title = 'Sample gadget'
     WideTitle = 'Wide sample gadget'
     Flags = [gfFlag0, gfFlag3, gfFlag31]
+    Parts = [gpLid, gpWheel]
     Settings.Speed = 7
     Settings.Mode = 'Fast'
+    Settings.Gain = 1.5
+    Settings.Font.Name = 'Courier New'
+    Settings.Font.Style = [fsItalic]
     Buddy = Timer1
     Lines.Strings = (
       'first line'

@@ -26,6 +26,8 @@ void TSampleGadget::Notification(TComponent* component, TOperation operation) {
 VCL_PUBLISHED(TGadgetSettings, "Gadgets") {
     property("Speed", &TGadgetSettings::Speed).Default(5);
     property("Mode", &TGadgetSettings::Mode);
+    property("Gain", &TGadgetSettings::Gain);
+    property("Font", &TGadgetSettings::Font, &TGadgetSettings::SetFont);
 }
 
 VCL_PUBLISHED(TGadgetBlank, "Gadgets") {}
@@ -43,6 +45,7 @@ VCL_PUBLISHED(TSampleGadget, "Gadgets") {
     property("Title", &TSampleGadget::Title);
     property("WideTitle", &TSampleGadget::WideTitle);
     property("Flags", &TSampleGadget::Flags);
+    property("Parts", &TSampleGadget::Parts);
     property("Settings", &TSampleGadget::Settings);
     property("Blank", &TSampleGadget::Blank);
     property("Buddy", &TSampleGadget::Buddy, &TSampleGadget::SetBuddy);

@@ -1,7 +1,8 @@
 // A non-visual component with one published property of every kind that the inspector
-// tells apart: ordinals of each flavour, floats, the three string kinds, a 32-value set,
-// sub-objects with and without published properties, a component reference, a string
-// list, a font, a variant, a 64-bit integer and an event.
+// tells apart: ordinals of each flavour, floats, the three string kinds, a 32-value set
+// and a small one, sub-objects with and without published properties (one of them with
+// a floating-point value and a font of its own), a component reference, a string list,
+// a font, a variant, a 64-bit integer and an event.
 #pragma once
 
 #include "vcl/graphics.h"
@@ -18,12 +19,25 @@ VCL_ENUM(TGadgetFlag, gfFlag0, gfFlag1, gfFlag2, gfFlag3, gfFlag4, gfFlag5, gfFl
          gfFlag26, gfFlag27, gfFlag28, gfFlag29, gfFlag30, gfFlag31)
 VCL_SET(TGadgetFlags, TGadgetFlag)
 
-// The gadget's tuning, a sub-object with published properties of its own.
+// A few parts, so that a set of them fits the set editor at a glance.
+VCL_ENUM(TGadgetPart, gpLid, gpSpring, gpWheel)
+VCL_SET(TGadgetParts, TGadgetPart)
+
+// The gadget's tuning, a sub-object with published properties of its own: an integer
+// and a string that the inspector edits in place, a floating-point gain that it only
+// shows, and the font of the gadget's label.
 class TGadgetSettings : public TPersistent {
     VCL_CLASS(TGadgetSettings, TPersistent)
 public:
     Integer Speed = 5;
     String Mode = "Normal";
+    Double Gain = 1.0;
+
+    TFont* Font() const { return font_.get(); }
+    void SetFont(TFont* font) { font_->Assign(font); }
+
+private:
+    std::unique_ptr<TFont> font_ = std::make_unique<TFont>();
 };
 
 // A sub-object that publishes nothing.
@@ -51,6 +65,7 @@ public:
     String Title;
     WideString WideTitle;
     TGadgetFlags Flags;
+    TGadgetParts Parts;
     Variant Extra;
     Int64 Big = 0;
     TNotifyEvent OnChange;
