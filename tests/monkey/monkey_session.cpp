@@ -41,6 +41,14 @@ TRun RunLines(const String& lines) {
     return {code, out.str()};
 }
 
+// True when the output of `messages` lists a message box or an exception.
+bool ListsAReport(const String& output) {
+    std::istringstream lines(output);
+    for (String line; std::getline(lines, line);)
+        if (line.starts_with("message ") || line.starts_with("exception ")) return true;
+    return false;
+}
+
 }  // namespace
 
 TSession::TSession() {
@@ -56,12 +64,13 @@ TSession::TSession() {
 }
 
 std::optional<String> TSession::Run(const String& line) {
-    const bool succeeded = RunLines(line).ExitCode == ScriptSucceeded;
+    // `messages` lists what came since its script began, so it runs in the line's own.
+    const TRun run = RunLines(line + "\nmessages\n");
+    const bool succeeded = run.ExitCode == ScriptSucceeded;
     // A command that could not do its work may say why in a message box; only one that
     // did nothing silently must have filled the lists again.
-    const bool reported = !RunLines("messages").Output.empty();
-    return invariants_.Check(succeeded && !reported ? RefilledBy(line)
-                                                    : TInvariants::TRefilled{});
+    const bool reported = ListsAReport(run.Output);
+    return invariants_.Check(succeeded && !reported ? RefilledBy(line) : TInvariants::TRefilled{});
 }
 
 }  // namespace monkey

@@ -237,7 +237,9 @@ private:
 // The identity of the object living at `object` now; 0 when none lives there.
 TObjectId LiveObjectId(const TObject* object);
 // True when an object lives at `object`; nil is never live.
-inline bool IsLiveObject(const TObject* object) { return LiveObjectId(object) != 0; }
+inline bool IsLiveObject(const TObject* object) {
+    return LiveObjectId(object) != 0;
+}
 // `object` when the object living there has the identity `id`, else nil: a reference
 // kept with its identity is followed only while that very object lives.
 TObject* FindLiveObject(const TObject* object, TObjectId id);
