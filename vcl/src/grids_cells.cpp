@@ -21,25 +21,32 @@ TObject* TStringGrid::Objects(int col, int row) const {
 }
 
 void TStringGrid::SetCells(int col, int row, const String& text) {
-    TCellKey key = Key(col, row);
-    Store(key, {text, Objects(col, row)});
+    Store(Key(col, row), [&](TCell& cell) {
+        if (cell.Text == text) return false;
+        cell.Text = text;
+        return true;
+    });
 }
 
 void TStringGrid::SetObjects(int col, int row, TObject* object) {
-    TCellKey key = Key(col, row);
-    Store(key, {Cells(col, row), object});
+    Store(Key(col, row), [&](TCell& cell) {
+        if (cell.Object == object) return false;
+        cell.Object = object;
+        return true;
+    });
 }
 
-void TStringGrid::Store(TCellKey key, TCell cell) {
-    auto found = cells_.find(key);
-    if (found != cells_.end() && found->second.Text == cell.Text &&
-        found->second.Object == cell.Object)
-        return;
-    if (cell.Text.empty() && cell.Object == nullptr) {
-        if (found == cells_.end()) return;
-        cells_.erase(found);
+// One look-up per write: a cell that does not change costs no copy and no change.
+template <class Change>
+void TStringGrid::Store(TCellKey key, Change change) {
+    auto found = cells_.lower_bound(key);
+    if (found == cells_.end() || found->first != key) {
+        TCell cell;
+        if (!change(cell)) return;
+        cells_.emplace_hint(found, key, std::move(cell));
     } else {
-        cells_[key] = std::move(cell);
+        if (!change(found->second)) return;
+        if (found->second.Text.empty() && found->second.Object == nullptr) cells_.erase(found);
     }
     Changed(TChange::Contents);
 }

@@ -178,6 +178,7 @@ String LowerCase(const String& text) {
 int CompareText(const String& a, const String& b) {
     const size_t common = std::min(a.size(), b.size());
     for (size_t i = 0; i < common; ++i) {
+        if (a[i] == b[i]) continue;  // most pairs: the shared start of similar texts
         const int difference =
             static_cast<unsigned char>(ToUpper(a[i])) - static_cast<unsigned char>(ToUpper(b[i]));
         if (difference != 0) return difference;

@@ -397,8 +397,10 @@ private:
     using TCellKey = std::pair<int, int>;
 
     static TCellKey Key(int col, int row);
-    // Keeps a cell with a text or an object, forgets an empty one.
-    void Store(TCellKey key, TCell cell);
+    // Applies `change` (true when it changed the cell) to the cell at `key`; keeps a
+    // cell with a text or an object, forgets an empty one.
+    template <class Change>
+    void Store(TCellKey key, Change change);
     void MoveCells(bool rows, int fromIndex, int toIndex);
 
     std::map<TCellKey, TCell> cells_;

@@ -97,7 +97,7 @@ public:
     }
 
 private:
-    static constexpr size_t kMaxBlock = 512;
+    static constexpr size_t kMaxBlock = 128;
 
     size_t Locate(size_t index) const {
         if (last_ < starts_.size() && index >= starts_[last_] &&
