@@ -58,7 +58,9 @@ TEST_F(DesktopWindowState, TheCloseBoxOfAFormThatMinimizesOnCloseLeavesItIconicA
     EXPECT_TRUE(WaitFor([&] { return Shows("Iconic", wsMinimized); }));
     EXPECT_TRUE(form->Visible());
     RestoreFromWindowManager();
-    EXPECT_TRUE(WaitFor([&] { return Shows("Normal", wsNormal) && form->Active(); }));
+    EXPECT_TRUE(WaitFor([&] { return Shows("Normal", wsNormal) && form->Active(); }))
+        << ServerWindow(*form).State.toStdString() << " " << int(form->WindowState()) << " "
+        << form->Active();
     EXPECT_TRUE(WaitFor([&] { return AtItsPlace(); }));
     EXPECT_EQ(edit->GetText(), "kept");
     EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), client);

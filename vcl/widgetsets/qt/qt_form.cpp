@@ -335,9 +335,13 @@ void TQtFormPeer::UserChangedState() {
     Input([this, state] { Form().SetWindowState(state); });
 }
 
+// The window manager may activate a window that it restores without the window hearing
+// of its new state: an active window is not minimized.
 void TQtFormPeer::UserActivated() {
     if (WidgetSet().Mirroring() || !WidgetSet().TakeActivation(window_)) return;
-    if (!Input([this] {
+    const bool restored = TopLevel() && window_->isActiveWindow();
+    if (!Input([this, restored] {
+            if (restored && Form().WindowState() == wsMinimized) Form().SetWindowState(wsNormal);
             if (Form().IsShowing() && !Form().Active()) Form().Activate();
         }))
         return;
