@@ -1,6 +1,8 @@
 // Minimizing and restoring under a window manager: the window manager's state and the
 // form's WindowState agree whichever side changes them, and a form whose OnClose asks
 // to minimize stays on the desktop, iconic, with everything it held.
+#include <QWindow>
+
 #include "desktop_fixture.h"
 #include "vcl/stdctrls.h"
 
@@ -28,6 +30,11 @@ protected:
         const TServerWindow server = ServerWindow(*form);
         return server.State == state && server.Listed && form->WindowState() == windowState;
     }
+    // Iconic, and the program has seen its window go off the screen: a user restores it
+    // after that.
+    bool Iconic() const {
+        return Shows("Iconic", wsMinimized) && !Widget(*form)->windowHandle()->isExposed();
+    }
     // The window manager brings the window back, as a task bar does.
     void RestoreFromWindowManager() { Tool("wmctrl", {"-i", "-a", Id()}); }
 
@@ -38,7 +45,7 @@ protected:
 
 TEST_F(DesktopWindowState, TheWindowManagersMinimizeAndRestoreSetTheWindowState) {
     Tool("xdotool", {"windowminimize", Id()});
-    EXPECT_TRUE(WaitFor([&] { return Shows("Iconic", wsMinimized); }));
+    EXPECT_TRUE(WaitFor([&] { return Iconic(); }));
     RestoreFromWindowManager();
     EXPECT_TRUE(WaitFor([&] { return Shows("Normal", wsNormal); }));
     EXPECT_TRUE(WaitFor([&] { return AtItsPlace(); }));
@@ -46,7 +53,7 @@ TEST_F(DesktopWindowState, TheWindowManagersMinimizeAndRestoreSetTheWindowState)
 
 TEST_F(DesktopWindowState, TheWindowStateMinimizesAndRestoresTheWindow) {
     form->SetWindowState(wsMinimized);
-    EXPECT_TRUE(WaitFor([&] { return Shows("Iconic", wsMinimized); }));
+    EXPECT_TRUE(WaitFor([&] { return Iconic(); }));
     form->SetWindowState(wsNormal);
     EXPECT_TRUE(WaitFor([&] { return Shows("Normal", wsNormal); }));
     EXPECT_TRUE(WaitFor([&] { return AtItsPlace(); }));
@@ -55,7 +62,7 @@ TEST_F(DesktopWindowState, TheWindowStateMinimizesAndRestoresTheWindow) {
 TEST_F(DesktopWindowState, TheCloseBoxOfAFormThatMinimizesOnCloseLeavesItIconicAndRestorable) {
     form->OnClose = [](TObject*, TCloseAction& action) { action = caMinimize; };
     Tool("wmctrl", {"-i", "-c", Id()});
-    EXPECT_TRUE(WaitFor([&] { return Shows("Iconic", wsMinimized); }));
+    EXPECT_TRUE(WaitFor([&] { return Iconic(); }));
     EXPECT_TRUE(form->Visible());
     RestoreFromWindowManager();
     EXPECT_TRUE(WaitFor([&] { return Shows("Normal", wsNormal) && form->Active(); }))
