@@ -46,6 +46,10 @@ VCL_SET(TGridOptions, TGridOption)
 
 // A cell: X is the column, Y the row.
 struct TGridCoord {
+    // Written out so that TGridCoord(col, row) builds where parenthesised aggregate
+    // initialisation does not (clang before 16).
+    constexpr TGridCoord() = default;
+    constexpr TGridCoord(int x, int y) : X(x), Y(y) {}
     int X = 0;
     int Y = 0;
     friend bool operator==(const TGridCoord&, const TGridCoord&) = default;

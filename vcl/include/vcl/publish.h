@@ -88,7 +88,7 @@ String FromWide(std::u16string_view text);
 // An enumeration of the platform: one byte, values from 0, names as written.
 #define VCL_ENUM(Name, ...)                                                  \
     enum Name : uint8_t { __VA_ARGS__ };                                     \
-    constexpr int vcl_enum_size(const Name*) {                               \
+    [[maybe_unused]] constexpr int vcl_enum_size(const Name*) {              \
         return ::vcl::detail::CountEnumNames(#__VA_ARGS__);                  \
     }                                                                        \
     inline ::vcl::PTypeInfo vcl_type_info(const Name*) {                     \
@@ -100,7 +100,7 @@ String FromWide(std::u16string_view text);
 // A subrange of an enumeration: the values First to Last of Base, named Name.
 #define VCL_ENUM_SUBRANGE(Name, Base, First, Last)                            \
     enum Name : uint8_t {};                                                   \
-    constexpr int vcl_enum_size(const Name*) {                                \
+    [[maybe_unused]] constexpr int vcl_enum_size(const Name*) {               \
         return int(Last) + 1;                                                 \
     }                                                                         \
     inline ::vcl::PTypeInfo vcl_type_info(const Name*) {                      \
