@@ -3,8 +3,9 @@
 # Embeds form description files in `target`: a generated source registers the text of
 # each file as the form resource of the class that its top object names
 # ("object MainForm: TMainForm" or "inherited MainForm: TMainForm"), where
-# InitInheritedComponent finds it. Paths are relative to the calling directory; editing
-# a file configures the build again. `target` must be an executable or a shared library
+# InitInheritedComponent finds it, with the file's path relative to the project's source
+# folder, which the reader's messages name. Paths are relative to the calling directory;
+# editing a file configures the build again. `target` must be an executable or a shared library
 # that links vcl50: from a static library the linker would drop the unreferenced
 # registration.
 function(vcl_add_form_resources target)
@@ -19,6 +20,9 @@ function(vcl_add_form_resources target)
       message(FATAL_ERROR "vcl_add_form_resources: ${file} does not begin with an object header")
     endif()
     set(class "${CMAKE_MATCH_3}")
+    file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${path}")
+    string(REPLACE "\\" "\\\\" shown "${shown}")
+    string(REPLACE "\"" "\\\"" shown "${shown}")
 
     # The bytes as \xNN escapes, 32 to a line of the literal.
     file(READ "${path}" hex HEX)
@@ -33,10 +37,11 @@ function(vcl_add_form_resources target)
     endwhile()
 
     string(APPEND definitions
-      "\n// ${file}\n"
+      "\n// ${shown}\n"
       "constexpr char form${index}[] =${literal};\n"
       "const vcl::TFormResourceRegistration registration${index}{\n"
-      "    \"${class}\", std::string_view(form${index}, sizeof form${index} - 1)};\n")
+      "    \"${class}\", std::string_view(form${index}, sizeof form${index} - 1),\n"
+      "    \"${shown}\"};\n")
     math(EXPR index "${index} + 1")
   endforeach()
 

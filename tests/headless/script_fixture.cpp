@@ -16,6 +16,16 @@ VCL_PUBLISHED(TScriptTestForm, "ScriptTest") {
     field("Combo1", &TScriptTestForm::Combo1);
     field("Grid1", &TScriptTestForm::Grid1);
     field("Memo1", &TScriptTestForm::Memo1);
+    field("FailButton", &TScriptTestForm::FailButton);
+    field("ColorButton", &TScriptTestForm::ColorButton);
+    field("FontButton", &TScriptTestForm::FontButton);
+    field("LinesButton", &TScriptTestForm::LinesButton);
+    field("AskButton", &TScriptTestForm::AskButton);
+    field("Timer1", &TScriptTestForm::Timer1);
+    field("MainMenu1", &TScriptTestForm::MainMenu1);
+    field("File1", &TScriptTestForm::File1);
+    field("ClearList1", &TScriptTestForm::ClearList1);
+    field("Locked1", &TScriptTestForm::Locked1);
     method("FormCreate", &TScriptTestForm::FormCreate);
     method("CountButtonClick", &TScriptTestForm::CountButtonClick);
     method("FailButtonClick", &TScriptTestForm::FailButtonClick);

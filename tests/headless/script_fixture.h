@@ -29,6 +29,16 @@ public:
     TComboBox* Combo1 = nullptr;
     TStringGrid* Grid1 = nullptr;
     TMemo* Memo1 = nullptr;
+    TButton* FailButton = nullptr;
+    TButton* ColorButton = nullptr;
+    TButton* FontButton = nullptr;
+    TButton* LinesButton = nullptr;
+    TButton* AskButton = nullptr;
+    TTimer* Timer1 = nullptr;
+    TMainMenu* MainMenu1 = nullptr;
+    TMenuItem* File1 = nullptr;
+    TMenuItem* ClearList1 = nullptr;
+    TMenuItem* Locked1 = nullptr;
 
     void FormCreate(TObject* Sender);
     void CountButtonClick(TObject* Sender);

@@ -107,8 +107,9 @@ TEST_F(StreamingTest, InheritedComponentStopsBelowTheRootAncestor) {
         ADD_FAILURE() << "read without the ancestor's components";
     } catch (const EReadError& error) {
         EXPECT_EQ(error.Message,
-                  "Line 3: no inherited component 'OkButton' in TStreamDerivedDialog"
-                  " (form resource of TStreamDerivedDialog)");
+                  "tests/vcl/streaming_derived_dialog.form:3: no inherited component "
+                  "'OkButton' in TStreamDerivedDialog")
+            << "the form file's path as the build embedded it";
     }
     EXPECT_EQ(dialog.ComponentCount(), 0);
 }

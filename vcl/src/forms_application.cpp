@@ -1,9 +1,11 @@
 // The application: its forms, its message loop and its handling of exceptions.
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
 #include "forms_internal.h"
+#include "scoped_flag.h"
 #include "vcl/forms.h"
 #include "vcl/sysutils.h"
 
@@ -61,12 +63,37 @@ TComponent* TApplication::CreateForm(TClass componentClass) {
         throw EInvalidOperation(
             Format("Cannot create a component of class %s",
                    {componentClass ? componentClass->ClassName() : String("nil")}));
-    TComponent* component = componentClass->Create(this);
+    TComponent* component = nullptr;
+    try {
+        component = componentClass->Create(this);
+    } catch (...) {
+        if (running_) throw;
+        FailStartUp();
+    }
     if (mainForm_ == nullptr) mainForm_ = dynamic_cast<TCustomForm*>(component);
     return component;
 }
 
+// Unwinding out of main would end in std::terminate, which says nothing useful; the
+// message is reported once, where a user starting the program from a shell or a desktop
+// sees it.
+void TApplication::FailStartUp() {
+    String message = "Unknown exception";
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        message = error.what();
+    } catch (...) {
+    }
+    std::cerr << message << '\n';
+    if (HasWidgetSet())
+        WidgetSet().MessageBox(
+            {title_.empty() ? String("Error") : title_, AsSentence(message), mtError, {mbOK}});
+    std::exit(EXIT_FAILURE);
+}
+
 void TApplication::Run() {
+    const detail::TScopedFlag running(running_);
     TWidgetSet& widgetSet = WidgetSet();
     if (mainForm_) Dispatch([this] { mainForm_->Show(); });
     widgetSet.Run([this] { return terminated_ || mainForm_ == nullptr; });

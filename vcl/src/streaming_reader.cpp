@@ -1,6 +1,9 @@
 // The form reader: builds a component tree from parsed form texts, or leaves nothing of
 // it behind.
+#include <algorithm>
+#include <atomic>
 #include <deque>
+#include <iostream>
 #include <unordered_set>
 
 #include "streaming_assign.h"
@@ -67,13 +70,32 @@ public:
             ReadNewTop(top);
     }
 
-    // Resolves the component references, then runs Loaded for every component read.
-    TComponent* Finish() {
+    // Assigns the component references, once every component of the tree exists. A
+    // reference that fails raises ReadFailure; FailedText then tells which text (in the
+    // order of Read) holds it.
+    void ResolveReferences() {
         for (const Fixup& fixup : fixups_) {
             const PropertyAssignment& assignment = *fixup.Assignment;
+            failedText_ = fixup.Text;
             AssignReference(ResolveProperty(fixup.Instance, assignment.Path, assignment.Line),
                             assignment.Assigned, root_);
         }
+        fixups_.clear();
+    }
+    size_t FailedText() const { return failedText_; }
+
+    // Where the object block of a component read but the root is: its text (in the
+    // order of Read) and line.
+    struct Origin {
+        size_t Text;
+        int Line;
+    };
+    // The components read but the root, in the order they were read.
+    const std::vector<std::pair<TComponent*, Origin>>& Children() const { return children_; }
+
+    // Resolves what references are left, then runs Loaded for every component read.
+    TComponent* Finish() {
+        ResolveReferences();
         for (TComponent* component : read_) component->SetLoadingState(false);
         for (TComponent* component : read_) component->Loaded();
         finished_ = true;
@@ -85,6 +107,7 @@ private:
     struct Fixup {
         TComponent* Instance;
         const PropertyAssignment* Assignment;
+        size_t Text;
     };
 
     void Enter(TComponent* component) {
@@ -151,7 +174,7 @@ private:
         if (IsIntegerList(instance, assignment)) return ReadIntegerList(instance, assignment);
         PropertyTarget target = ResolveProperty(instance, assignment.Path, assignment.Line);
         if (IsComponentReference(target))
-            fixups_.push_back({instance, &assignment});
+            fixups_.push_back({instance, &assignment, texts_.size() - 1});
         else
             AssignValue(target, assignment.Assigned, root_);
     }
@@ -195,6 +218,7 @@ private:
             Fail(block.Line, "type mismatch: inherited component '" + block.Name + "' is a " +
                                  existing->ClassName() + ", not a " + block.ClassName);
         Enter(existing);
+        children_.push_back({existing, {texts_.size() - 1, block.Line}});
         ReadBody(existing, block);
     }
 
@@ -205,6 +229,7 @@ private:
         CheckField(cls, block);
         TComponent* component = Construct(cls, root_, block.Line);
         Enter(component);
+        children_.push_back({component, {texts_.size() - 1, block.Line}});
         Guarded(block.Line, [&] {
             component->SetName(block.Name);
             component->SetParentComponent(parent);
@@ -256,20 +281,89 @@ private:
     std::unordered_set<const TComponent*> present_;  // the root's components before the read
     std::vector<TComponent*> read_;                  // in the order they were read
     std::unordered_set<const TComponent*> entered_;
+    std::vector<std::pair<TComponent*, Origin>> children_;
     std::vector<Fixup> fixups_;
     std::deque<ObjectBlock> texts_;  // kept while fixups point into them
+    size_t failedText_ = 0;
     bool finished_ = false;
 };
 
-// Runs a read, turning its failure into EReadError; `source` names the text for a
-// message when it is not the caller's own.
-template <class Read>
-auto Reporting(const String& source, Read read) {
+// Runs a read, turning its failure into EReadError with the message `describe` makes.
+template <class Read, class Describe>
+auto Reporting(Read read, Describe describe) {
     try {
         return read();
     } catch (const ReadFailure& failure) {
-        throw EReadError("Line " + IntToStr(failure.Line) + ": " + failure.What + source);
+        throw EReadError(describe(failure));
     }
+}
+
+String LineMessage(const ReadFailure& failure) {
+    return "Line " + IntToStr(failure.Line) + ": " + failure.What;
+}
+
+// One form resource of a class of the instance being read.
+struct FormText {
+    TClass Class;
+    String Text;
+    String FileName;
+
+    // "FILE:N: what" for a text from a form file, else "Line N: what (form resource of
+    // TClass)"; without a line, "FILE: what" or "what (form resource of TClass)".
+    String Describe(const ReadFailure& failure) const {
+        if (!FileName.empty())
+            return FileName + (failure.Line > 0 ? ":" + IntToStr(failure.Line) : String()) + ": " +
+                   failure.What;
+        const String source = " (form resource of " + Class->ClassName() + ")";
+        return (failure.Line > 0 ? LineMessage(failure) : failure.What) + source;
+    }
+};
+
+// The form resources of `instance`'s class and its ancestors below `rootAncestor`, the
+// most distant ancestor first.
+std::vector<FormText> FormTextsOf(const TComponent* instance, TClass rootAncestor) {
+    std::vector<FormText> chain;
+    for (TClass cls = instance->ClassType(); cls && cls != rootAncestor; cls = cls->ClassParent())
+        if (const String* text = FindFormResource(cls->ClassName()))
+            chain.insert(chain.begin(), {cls, *text, FormResourceFileName(cls->ClassName())});
+    return chain;
+}
+
+std::atomic<TFormFieldCheck> fieldCheck{TFormFieldCheck::Warn};
+
+// The published fields of the classes below `rootAncestor` that no component read
+// fills, and the named components read that no such field holds, one message each.
+std::vector<String> FieldMismatches(const TComponent* root, TClass rootAncestor,
+                                    const FormReading& reading,
+                                    const std::vector<FormText>& chain) {
+    auto hasField = [&](const String& name) {
+        for (TClass cls = root->ClassType(); cls && cls != rootAncestor; cls = cls->ClassParent())
+            if (cls->FindField(name)) return true;
+        return false;
+    };
+    auto isRead = [&](const String& name) {
+        return std::ranges::any_of(reading.Children(), [&](const auto& child) {
+            return SameText(child.first->Name(), name);
+        });
+    };
+    std::vector<String> mismatches;
+    for (const auto& [component, origin] : reading.Children())
+        if (!component->Name().empty() && !hasField(component->Name()))
+            mismatches.push_back(chain[origin.Text].Describe(
+                {origin.Line, "component '" + component->Name() + "' has no published field in " +
+                                  root->ClassName()}));
+    // A field is reported against the text of the class that declares it, or the
+    // instance's own text when that class has none.
+    for (TClass cls = root->ClassType(); cls && cls != rootAncestor; cls = cls->ClassParent()) {
+        auto own = std::ranges::find(chain, cls, &FormText::Class);
+        const FormText& text = own != chain.end() ? *own : chain.back();
+        for (const TFieldEntry& field : cls->OwnFields())
+            if (!isRead(field.Name))
+                mismatches.push_back(
+                    text.Describe({0, "no component fills the published field '" + field.Name +
+                                          "' of " + cls->ClassName()}));
+    }
+    return mismatches;
 }
 
 }  // namespace
@@ -277,12 +371,14 @@ auto Reporting(const String& source, Read read) {
 }  // namespace streaming
 
 TComponent* ReadComponentFromText(const String& text, TComponent* owner, TComponent* root) {
-    return streaming::Reporting({}, [&] {
-        streaming::ObjectBlock top = streaming::ParseForm(text);
-        streaming::FormReading reading(owner, root);
-        reading.Read(std::move(top));
-        return reading.Finish();
-    });
+    return streaming::Reporting(
+        [&] {
+            streaming::ObjectBlock top = streaming::ParseForm(text);
+            streaming::FormReading reading(owner, root);
+            reading.Read(std::move(top));
+            return reading.Finish();
+        },
+        streaming::LineMessage);
 }
 
 void ReadRootFromText(TComponent* instance, const String& text) {
@@ -290,25 +386,39 @@ void ReadRootFromText(TComponent* instance, const String& text) {
 }
 
 bool InitInheritedComponent(TComponent* instance, TClass rootAncestor) {
-    struct FormText {
-        String ClassName;
-        String Text;
-    };
-    std::vector<FormText> chain;  // the most distant ancestor first
-    for (TClass cls = instance->ClassType(); cls && cls != rootAncestor; cls = cls->ClassParent())
-        if (const String* text = FindFormResource(cls->ClassName()))
-            chain.insert(chain.begin(), {cls->ClassName(), *text});
+    using namespace streaming;
+    const std::vector<FormText> chain = FormTextsOf(instance, rootAncestor);
     if (chain.empty()) return false;
-    auto source = [](const FormText& form) { return " (form resource of " + form.ClassName + ")"; };
-    std::vector<streaming::ObjectBlock> texts;
+    std::vector<ObjectBlock> texts;
     for (const FormText& form : chain)
         texts.push_back(
-            streaming::Reporting(source(form), [&] { return streaming::ParseForm(form.Text); }));
-    streaming::FormReading reading(instance->Owner(), instance);
+            Reporting([&] { return ParseForm(form.Text); },
+                      [&](const ReadFailure& failure) { return form.Describe(failure); }));
+    FormReading reading(instance->Owner(), instance);
     for (size_t i = 0; i < chain.size(); ++i)
-        streaming::Reporting(source(chain[i]), [&] { reading.Read(std::move(texts[i])); });
-    streaming::Reporting({}, [&] { reading.Finish(); });
+        Reporting([&] { reading.Read(std::move(texts[i])); },
+                  [&](const ReadFailure& failure) { return chain[i].Describe(failure); });
+    Reporting(
+        [&] { reading.ResolveReferences(); },
+        [&](const ReadFailure& failure) { return chain[reading.FailedText()].Describe(failure); });
+    const std::vector<String> mismatches = FieldMismatches(instance, rootAncestor, reading, chain);
+    if (!mismatches.empty() && FormFieldCheck() == TFormFieldCheck::Raise) {
+        String message;
+        for (const String& mismatch : mismatches)
+            message += (message.empty() ? "" : "\n") + mismatch;
+        throw EReadError(message);
+    }
+    reading.Finish();
+    for (const String& mismatch : mismatches) std::cerr << "warning: " << mismatch << '\n';
     return true;
+}
+
+void SetFormFieldCheck(TFormFieldCheck check) {
+    streaming::fieldCheck = check;
+}
+
+TFormFieldCheck FormFieldCheck() {
+    return streaming::fieldCheck;
 }
 
 }  // namespace vcl

@@ -14,9 +14,14 @@ struct NameLess {
 
 // Modules register from static initializers and unregister from static destructors in
 // any order at exit, so the table is never destroyed.
+struct FormResource {
+    String Text;
+    String FileName;
+};
+
 struct FormResources {
     std::mutex lock;
-    std::map<String, String, NameLess> textByClass;
+    std::map<String, FormResource, NameLess> byClass;
 };
 
 FormResources& Resources() {
@@ -26,29 +31,38 @@ FormResources& Resources() {
 
 }  // namespace
 
-void RegisterFormResource(std::string_view className, std::string_view text) {
+void RegisterFormResource(std::string_view className, std::string_view text,
+                          std::string_view fileName) {
     FormResources& resources = Resources();
     std::lock_guard guard(resources.lock);
-    resources.textByClass[String(className)] = String(text);
+    resources.byClass[String(className)] = {String(text), String(fileName)};
 }
 
 void UnregisterFormResource(std::string_view className) {
     FormResources& resources = Resources();
     std::lock_guard guard(resources.lock);
-    resources.textByClass.erase(String(className));
+    resources.byClass.erase(String(className));
 }
 
 const String* FindFormResource(std::string_view className) {
     FormResources& resources = Resources();
     std::lock_guard guard(resources.lock);
-    auto it = resources.textByClass.find(String(className));
-    return it == resources.textByClass.end() ? nullptr : &it->second;
+    auto it = resources.byClass.find(String(className));
+    return it == resources.byClass.end() ? nullptr : &it->second.Text;
+}
+
+String FormResourceFileName(std::string_view className) {
+    FormResources& resources = Resources();
+    std::lock_guard guard(resources.lock);
+    auto it = resources.byClass.find(String(className));
+    return it == resources.byClass.end() ? String() : it->second.FileName;
 }
 
 TFormResourceRegistration::TFormResourceRegistration(std::string_view className,
-                                                     std::string_view text)
+                                                     std::string_view text,
+                                                     std::string_view fileName)
     : ClassName(className) {
-    RegisterFormResource(className, text);
+    RegisterFormResource(className, text, fileName);
 }
 
 TFormResourceRegistration::~TFormResourceRegistration() {

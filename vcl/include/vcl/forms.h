@@ -326,7 +326,11 @@ public:
 
     // Makes a component of `componentClass` owned by the application; the first form
     // made this way becomes the main form. Raises EInvalidOperation for a class that
-    // cannot be created from its class reference.
+    // cannot be created from its class reference. Outside Run, as at start-up, a
+    // component that cannot be made (a form file that cannot be read, a constructor
+    // that raises) ends the program: its message goes to standard error and to a
+    // message box of the widget set, and the program exits with EXIT_FAILURE. Inside
+    // Run the exception passes to the caller, as any handler's does.
     TComponent* CreateForm(TClass componentClass);
     template <class T>
     void CreateForm(T*& reference) {
@@ -369,10 +373,13 @@ private:
         TComponent* Owner;
         TKeyHook Hook;
     };
+    // Reports the exception being handled and ends the program.
+    [[noreturn]] void FailStartUp();
     std::vector<TOwnedKeyHook> keyHooks_;
     TCustomForm* mainForm_ = nullptr;
     String title_;
     bool terminated_ = false;
+    bool running_ = false;
 };
 
 // The screen: every form and data module of the program, the cursor, the size.

@@ -67,17 +67,23 @@ void AssignPropertyText(TObject* instance, std::string_view path, std::string_vi
                         TComponent* root);
 
 // Form resources: the form text that a class carries, by class name (ignoring letter
-// case). Registering a class's text again replaces it.
-void RegisterFormResource(std::string_view className, std::string_view text);
+// case), with the name of the form file it came from (empty for a text made in code).
+// Registering a class's text again replaces it.
+void RegisterFormResource(std::string_view className, std::string_view text,
+                          std::string_view fileName = {});
 void UnregisterFormResource(std::string_view className);
 // Nil when none; the text stays valid until the class's text is registered again or
 // unregistered.
 const String* FindFormResource(std::string_view className);
+// The form file of the class's text; empty when it has none or no text.
+String FormResourceFileName(std::string_view className);
 
 // Registers a form text for as long as the module that declares it is loaded; the
-// sources that vcl_add_form_resources (cmake/FormResources.cmake) generates use it.
+// sources that vcl_add_form_resources (cmake/FormResources.cmake) generates use it,
+// with the form file's path relative to the project's source folder.
 struct TFormResourceRegistration {
-    TFormResourceRegistration(std::string_view className, std::string_view text);
+    TFormResourceRegistration(std::string_view className, std::string_view text,
+                              std::string_view fileName = {});
     ~TFormResourceRegistration();
     TFormResourceRegistration(const TFormResourceRegistration&) = delete;
     TFormResourceRegistration& operator=(const TFormResourceRegistration&) = delete;
@@ -88,6 +94,19 @@ struct TFormResourceRegistration {
 // `rootAncestor`, the most distant ancestor first, as one read: Loaded runs once for
 // each component when all are read. False, reading nothing, when none of these classes
 // has a resource. A form's constructor calls it, then runs OnCreate.
+//
+// A failure raises EReadError "FILE:N: what" for a text from a form file, else
+// "Line N: what (form resource of TClass)". A read that succeeds is then checked
+// against the published fields of these classes: a field that no component of the
+// texts filled, and a named component without a field of its name, are reported as
+// FormFieldCheck says.
 bool InitInheritedComponent(TComponent* instance, TClass rootAncestor);
+
+// What InitInheritedComponent does with a form whose components and published fields
+// do not match: Warn writes one line per mismatch to standard error and keeps the form;
+// Raise raises EReadError naming them all and reads nothing, as for a broken text.
+enum class TFormFieldCheck { Warn, Raise };
+void SetFormFieldCheck(TFormFieldCheck check);
+TFormFieldCheck FormFieldCheck();
 
 }  // namespace vcl

@@ -134,6 +134,8 @@ public:
     const TMethodEntry* FindMethod(std::string_view name) const;
     const std::vector<std::unique_ptr<TMethodEntry>>& OwnMethods() const { return methods_; }
     const TFieldEntry* FindField(std::string_view name) const;
+    // The published fields this class declares itself, in declaration order.
+    const std::vector<TFieldEntry>& OwnFields() const { return fields_; }
 
     // Published properties, inherited ones first, in declaration order.
     const std::vector<PPropInfo>& Properties() const { return allProps_; }
