@@ -21,20 +21,27 @@ size_t TArguments::WordStart() const {
 }
 
 size_t TArguments::WordEnd(size_t start) const {
-    bool quoted = false;
-    int depth = 0;  // open brackets and parentheses
+    bool quoted = false;        // inside '...'
+    bool doubleQuoted = false;  // inside "...", where \ takes the next character along
+    int depth = 0;              // open brackets and parentheses
     size_t end = start;
     for (; end < text_.size(); ++end) {
         const char c = text_[end];
-        if (c == '\'') {
+        if (doubleQuoted) {
+            if (c == '\\')
+                ++end;
+            else if (c == '"')
+                doubleQuoted = false;
+        } else if (c == '\'') {
             quoted = !quoted;  // '' inside quotes closes and opens again: still one word
         } else if (!quoted) {
+            if (c == '"') doubleQuoted = true;
             if (c == '[' || c == '(') ++depth;
             if ((c == ']' || c == ')') && depth > 0) --depth;
             if (IsBlank(c) && depth == 0) break;
         }
     }
-    return end;
+    return std::min(end, text_.size());
 }
 
 std::optional<String> TArguments::Peek() const {
@@ -66,6 +73,14 @@ String TArguments::RestOrEmpty() {
     return String(text_.substr(start));
 }
 
+String TArguments::RestAfterOneBlank(std::string_view what) {
+    if (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+    String rest(text_.substr(pos_));
+    pos_ = text_.size();
+    if (rest.empty()) throw EScriptError("missing " + String(what));
+    return rest;
+}
+
 String TArguments::Rest(std::string_view what) {
     String rest = RestOrEmpty();
     if (rest.empty()) throw EScriptError("missing " + String(what));
@@ -82,15 +97,15 @@ void TArguments::End() const {
 
 bool IsDecimal(std::string_view word) {
     if (word.starts_with('-')) word.remove_prefix(1);
-    return !word.empty() && std::all_of(word.begin(), word.end(),
-                                        [](char c) { return c >= '0' && c <= '9'; });
+    return !word.empty() &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int DecimalInRange(const String& word, std::string_view what, int min, int max) {
     const String range = Format("(%d to %d)", {min, max});
     if (!IsDecimal(word))
-        throw EScriptError(String(what) + " must be a decimal number " + range + ", not '" +
-                           word + "'");
+        throw EScriptError(String(what) + " must be a decimal number " + range + ", not '" + word +
+                           "'");
     // Compared as digits, so that no number is too long to be told out of range.
     const bool negative = word.front() == '-';
     const std::string_view digits = std::string_view(word).substr(negative ? 1 : 0);

@@ -9,8 +9,9 @@
 namespace vcl::script {
 
 // Reads the words of a line one by one. A word runs up to the next blank; blanks inside
-// '...' quotes, [...] brackets and (...) parentheses belong to the word, so that form
-// file values such as 'Courier New' or [fsBold, fsItalic] stay whole. Each reader
+// '...' quotes, "..." quotes, [...] brackets and (...) parentheses belong to the word, so
+// that form file values such as 'Courier New' or [fsBold, fsItalic] and texts as print
+// writes them ("Font name") stay whole. Each reader
 // raises EScriptError naming `what` it expected.
 class TArguments {
 public:
@@ -25,6 +26,9 @@ public:
     // The rest of the line from the next word on, as written.
     String Rest(std::string_view what);
     String RestOrEmpty();
+    // The rest of the line after the one blank that ends the word before, other blanks
+    // kept: a text whose leading blanks count.
+    String RestAfterOneBlank(std::string_view what);
     bool AtEnd() const;
     // Raises for a word left over.
     void End() const;

@@ -32,6 +32,7 @@ constexpr TCommand Commands[] = {
     {"modals", ModalsCommand},
     {"echo", EchoCommand},
     {"set", SetCommand},
+    {"expect", ExpectCommand},
 };
 
 }  // namespace

@@ -56,4 +56,7 @@ void ModalsCommand(TArguments& arguments, TScriptContext& context);
 // Program code (script_set_command.cpp).
 void SetCommand(TArguments& arguments, TScriptContext& context);
 
+// Checks (script_expect_command.cpp).
+void ExpectCommand(TArguments& arguments, TScriptContext& context);
+
 }  // namespace vcl::script

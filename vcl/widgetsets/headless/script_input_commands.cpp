@@ -163,7 +163,7 @@ void FocusCommand(TArguments& arguments, TScriptContext& context) {
 }
 
 void TypeCommand(TArguments& arguments, TScriptContext& context) {
-    if (!context.Headless.TypeText(arguments.Rest("TEXT"))) NoKeyTarget();
+    if (!context.Headless.TypeText(arguments.RestAfterOneBlank("TEXT"))) NoKeyTarget();
 }
 
 void KeyCommand(TArguments& arguments, TScriptContext& context) {

@@ -2,6 +2,7 @@
 #include "script_pointing.h"
 
 #include "script_paths.h"
+#include "script_values.h"
 #include "vcl/comctrls.h"
 #include "vcl/grids.h"
 #include "vcl/sysutils.h"
@@ -45,10 +46,20 @@ std::optional<TPair> OptionalPair(TArguments& arguments) {
     return TPair{*first, arguments.Next("ROW")};
 }
 
+// The first row whose first column holds the text that `quoted` writes as print writes
+// texts ("Caption").
+int RowNamed(const TCustomGrid& grid, const String& quoted) {
+    const auto* strings = dynamic_cast<const TStringGrid*>(&grid);
+    for (int row = 0; strings && row < grid.RowCount(); ++row)
+        if (QuotedText(strings->Cells(0, row)) == quoted) return row;
+    throw EScriptError("no row has " + quoted + " in its first column");
+}
+
 TPoint CellOf(const TCustomGrid& grid, const TPair& pair, const String& path) {
     return Explained("'" + path + "' has no cell (" + pair.First + ", " + pair.Second + ")", [&] {
-        return TPoint{DecimalInRange(pair.First, "COL", 0, grid.ColCount() - 1),
-                      DecimalInRange(pair.Second, "ROW", 0, grid.RowCount() - 1)};
+        const int col = DecimalInRange(pair.First, "COL", 0, grid.ColCount() - 1);
+        if (pair.Second.starts_with('"')) return TPoint{col, RowNamed(grid, pair.Second)};
+        return TPoint{col, DecimalInRange(pair.Second, "ROW", 0, grid.RowCount() - 1)};
     });
 }
 

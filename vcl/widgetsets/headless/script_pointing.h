@@ -13,7 +13,8 @@ namespace vcl::script {
 //   the name of one of its sheets (Form.Pages.TabSheet2): the middle of that sheet's
 //   tab, on the page control.
 // - PATH COL ROW: on a grid, its cell; on any other control, the point X Y of its
-//   client area.
+//   client area. On a string grid ROW may be a text in double quotes, as print writes
+//   texts: the first row whose first column holds it (sgProp 1 "Caption").
 // - PATH at X Y: the point X Y of the control's client area, a grid's too (below the
 //   last row, say, or on a grid line).
 struct TPointed {
