@@ -361,15 +361,27 @@ public:
     // True when a hook took the key.
     bool KeyHooked(Word key, TShiftState shift);
 
+    // Mouse presses on every form of the program, offered to the hooks as keys are: a
+    // hook sees the control pressed, the button, the keys and buttons held (the pressed
+    // one among them) and the point in the control's client area. A press that a hook
+    // takes, and its release, never reach the control: its handlers do not run.
+    using TMouseHook =
+        std::function<bool(TControl& control, TMouseButton button, TShiftState shift, TPoint at)>;
+    void AddMouseHook(TComponent* owner, TMouseHook hook);
+    // True when a hook took the press.
+    bool MouseHooked(TControl& control, TMouseButton button, TShiftState shift, TPoint at);
+
 protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    struct TOwnedKeyHook {
+    template <class THook>
+    struct TOwnedHook {
         TComponent* Owner;
-        TKeyHook Hook;
+        THook Hook;
     };
-    std::vector<TOwnedKeyHook> keyHooks_;
+    std::vector<TOwnedHook<TKeyHook>> keyHooks_;
+    std::vector<TOwnedHook<TMouseHook>> mouseHooks_;
     TCustomForm* mainForm_ = nullptr;
     String title_;
     bool terminated_ = false;
