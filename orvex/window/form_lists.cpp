@@ -4,6 +4,7 @@
 
 #include "edit/edit_target.h"
 #include "window/listed_objects.h"
+#include "window/outline.h"
 #include "window/veskorvex_form.h"
 
 namespace orvex {
@@ -116,7 +117,8 @@ void TVeskOrvexForm::UpdateCompsCombo() {
         FillComponents(*this);
 }
 
-// The list has taken the focus, so no editor is open. An entry whose form or data
+// The list has taken the focus, so no editor is open. The inspected control, kept or
+// new, is outlined on its form. An entry whose form or data
 // module has been freed is dropped by a refill.
 void TVeskOrvexForm::cbFormsChange(TObject*) {
     const int index = cbForms->ItemIndex();
@@ -126,9 +128,11 @@ void TVeskOrvexForm::cbFormsChange(TObject*) {
         RootComp = As<TComponent>(chosen);
         UpdateCompsCombo();
     });
+    OutlineInspected(*this);
 }
 
-// An entry whose component has been freed is dropped by a refill. A live component is
+// An entry whose component has been freed is dropped by a refill. The chosen control is
+// outlined on its form. A live component is
 // inspected wherever its owner has moved it since the listing.
 void TVeskOrvexForm::cbCompsChange(TObject*) {
     const int index = cbComps->ItemIndex();
@@ -139,6 +143,7 @@ void TVeskOrvexForm::cbCompsChange(TObject*) {
         UpdateProps();
         UpdateData();
     });
+    OutlineInspected(*this);
 }
 
 // Choosing a menu command does not move the focus: an open editor stays open and

@@ -3,12 +3,22 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "vcl/controls.h"
 
 namespace vcl {
 
 class TMainMenu;
+class TTimer;
+
+// A thin coloured frame drawn over a place of a form, in the form's client coordinates.
+struct TFormOutline {
+    TRect Bounds;
+    TColor Color;
+    friend bool operator==(const TFormOutline&, const TFormOutline&) = default;
+};
 
 VCL_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
 VCL_ENUM(TFormStyle, fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop)
@@ -190,6 +200,14 @@ public:
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
+    // Marks a place of the form for `ms` milliseconds of the widget set's clock with a
+    // thin frame: it takes no input and is none of the form's controls. A new outline
+    // replaces the one showing.
+    void FlashOutline(const TFormOutline& outline, Cardinal ms);
+    void HideOutline();
+    // The outline showing, if any.
+    const std::optional<TFormOutline>& Outline() const { return outline_; }
+
 protected:
     // OnCreate and OnDestroy, with what they raise handed to Application->HandleException.
     virtual void DoCreate();
@@ -270,6 +288,8 @@ private:
     bool scrollingControls_ = false;  // the controls are being moved by a scroll
     bool modal_ = false;
     bool releaseAfterModal_ = false;
+    std::optional<TFormOutline> outline_;
+    std::unique_ptr<TTimer> outlineTimer_;  // hides the outline; made by the first
 };
 
 class TForm : public TCustomForm {

@@ -1,6 +1,7 @@
 // Picking a control by Ctrl+Shift+click: the window comes to the front and chooses the
 // control's form in the forms list and then the control in the components list; the
-// control itself sees nothing of the click.
+// control itself sees nothing of the click. A control chosen either way is outlined on
+// its form for a moment.
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include "inspector_window.h"
 #include "vcl/extctrls.h"
 #include "vcl/stdctrls.h"
+#include "window/outline.h"
 
 namespace orvex {
 namespace {
@@ -168,6 +170,73 @@ TEST_F(PickClick, AFormMadeAfterTheLastFormsRefillIsListedAndChosen) {
     ASSERT_TRUE(headless.Click(*button, {2, 2}, mbLeft, CtrlShift));
     EXPECT_EQ(ChosenObject(*window->cbForms), late);
     EXPECT_EQ(window->InspectedObj, button);
+}
+
+// The main form also holds, owned by it, a button on the panel, a hidden button, a
+// button on a hidden panel and a timer.
+class Outline : public PickClick {
+protected:
+    void SetUp() override {
+        PickClick::SetUp();
+        onPanel = MakeButton(main, panel, "OnPanel1");
+        hidden = MakeButton(main, main, "Hidden1");
+        hidden->SetVisible(false);
+        auto* hiddenPanel = new TPanel(main);
+        hiddenPanel->SetName("HiddenPanel1");
+        hiddenPanel->SetParent(main);
+        hiddenPanel->SetVisible(false);
+        underHidden = MakeButton(main, hiddenPanel, "UnderHidden1");
+        timer = new TTimer(main);
+        timer->SetName("Alarm1");
+    }
+
+    void ChooseComponent(const TComponent& component) {
+        Choose(*window->cbComps, component.Name() + ": " + component.ClassName());
+    }
+
+    TButton* onPanel = nullptr;
+    TButton* hidden = nullptr;
+    TButton* underHidden = nullptr;
+    TTimer* timer = nullptr;
+};
+
+TEST_F(Outline, AChosenControlIsOutlinedOnItsFormAndTheOutlineGoesAfterItsTime) {
+    Start();
+    ChooseComponent(*onPanel);
+    const TRect onForm{panel->Left() + onPanel->Left(), panel->Top() + onPanel->Top(),
+                       panel->Left() + onPanel->Left() + onPanel->Width(),
+                       panel->Top() + onPanel->Top() + onPanel->Height()};
+    EXPECT_EQ(main->Outline(), (TFormOutline{onForm, clRed}));
+    headless.AdvanceTime(OutlineTime - 1);
+    EXPECT_TRUE(main->Outline().has_value());
+    headless.AdvanceTime(1);
+    EXPECT_EQ(main->Outline(), std::nullopt);
+}
+
+TEST_F(Outline, APickedControlIsOutlined) {
+    Start();
+    ASSERT_TRUE(headless.Click(*away, {2, 2}, mbLeft, CtrlShift));
+    EXPECT_EQ(other->Outline(), (TFormOutline{BoundsOnForm(*away), clRed}));
+    EXPECT_EQ(BoundsOnForm(*away).Width(), away->Width());
+}
+
+TEST_F(Outline, NeverForAHiddenControlANonVisualComponentOrAForm) {
+    struct Case {
+        const char* What;
+        const TComponent* Chosen;
+    };
+    Start();
+    for (const Case& c :
+         {Case{"a hidden control", hidden}, Case{"a control on a hidden panel", underHidden},
+          Case{"a timer", timer}, Case{"the form itself", main}}) {
+        SCOPED_TRACE(c.What);
+        ChooseComponent(*go);
+        ASSERT_TRUE(main->Outline().has_value());
+        main->HideOutline();
+        ChooseComponent(*c.Chosen);
+        EXPECT_EQ(window->InspectedObj, c.Chosen);
+        EXPECT_EQ(main->Outline(), std::nullopt);
+    }
 }
 
 }  // namespace
