@@ -117,9 +117,9 @@ void TVeskOrvexForm::UpdateCompsCombo() {
         FillComponents(*this);
 }
 
-// The list has taken the focus, so no editor is open. The inspected control, kept or
-// new, is outlined on its form. An entry whose form or data
-// module has been freed is dropped by a refill.
+// The list has taken the focus, so no editor is open. An entry whose form or data
+// module has been freed is dropped by a refill. The inspected control, kept or new, is
+// outlined on its form.
 void TVeskOrvexForm::cbFormsChange(TObject*) {
     const int index = cbForms->ItemIndex();
     TObject* chosen = index >= 0 ? cbForms->Items()->Objects(index) : nullptr;
@@ -131,9 +131,9 @@ void TVeskOrvexForm::cbFormsChange(TObject*) {
     OutlineInspected(*this);
 }
 
-// An entry whose component has been freed is dropped by a refill. The chosen control is
-// outlined on its form. A live component is
-// inspected wherever its owner has moved it since the listing.
+// An entry whose component has been freed is dropped by a refill. A live component is
+// inspected wherever its owner has moved it since the listing. The chosen control is
+// outlined on its form.
 void TVeskOrvexForm::cbCompsChange(TObject*) {
     const int index = cbComps->ItemIndex();
     TObject* chosen = index >= 0 ? cbComps->Items()->Objects(index) : nullptr;

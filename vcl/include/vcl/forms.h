@@ -289,7 +289,7 @@ private:
     bool modal_ = false;
     bool releaseAfterModal_ = false;
     std::optional<TFormOutline> outline_;
-    std::unique_ptr<TTimer> outlineTimer_;  // hides the outline; made by the first
+    std::unique_ptr<TTimer> outlineTimer_;  // hides the outline; made by the first flash
 };
 
 class TForm : public TCustomForm {
