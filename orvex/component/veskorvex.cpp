@@ -1,6 +1,7 @@
 #include "component/veskorvex.h"
 
 #include "component/front_shortcut.h"
+#include "component/pick_click.h"
 #include "vcl/forms.h"
 #include "window/veskorvex_form.h"
 
@@ -34,6 +35,7 @@ TVeskOrvex::TVeskOrvex(TComponent* owner) : TComponent(ClaimTheOnlyDebugger(owne
     }
     VeskOrvexForm->Timer1->SetEnabled(true);
     AddFrontShortCut(*VeskOrvexForm);
+    AddPickClick(*VeskOrvexForm);
 }
 
 VCL_PUBLISHED(TVeskOrvex, "VesOrvex") {

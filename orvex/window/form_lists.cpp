@@ -4,6 +4,7 @@
 
 #include "edit/edit_target.h"
 #include "window/listed_objects.h"
+#include "window/outline.h"
 #include "window/veskorvex_form.h"
 
 namespace orvex {
@@ -117,7 +118,8 @@ void TVeskOrvexForm::UpdateCompsCombo() {
 }
 
 // The list has taken the focus, so no editor is open. An entry whose form or data
-// module has been freed is dropped by a refill.
+// module has been freed is dropped by a refill. The inspected control, kept or new, is
+// outlined on its form.
 void TVeskOrvexForm::cbFormsChange(TObject*) {
     const int index = cbForms->ItemIndex();
     TObject* chosen = index >= 0 ? cbForms->Items()->Objects(index) : nullptr;
@@ -126,10 +128,12 @@ void TVeskOrvexForm::cbFormsChange(TObject*) {
         RootComp = As<TComponent>(chosen);
         UpdateCompsCombo();
     });
+    OutlineInspected(*this);
 }
 
 // An entry whose component has been freed is dropped by a refill. A live component is
-// inspected wherever its owner has moved it since the listing.
+// inspected wherever its owner has moved it since the listing. The chosen control is
+// outlined on its form.
 void TVeskOrvexForm::cbCompsChange(TObject*) {
     const int index = cbComps->ItemIndex();
     TObject* chosen = index >= 0 ? cbComps->Items()->Objects(index) : nullptr;
@@ -139,6 +143,7 @@ void TVeskOrvexForm::cbCompsChange(TObject*) {
         UpdateProps();
         UpdateData();
     });
+    OutlineInspected(*this);
 }
 
 // Choosing a menu command does not move the focus: an open editor stays open and

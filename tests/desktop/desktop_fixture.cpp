@@ -66,6 +66,12 @@ void DesktopTest::ClickAt(QPoint onScreen) {
                      QString::number(onScreen.y()), "click", "1"});
 }
 
+void DesktopTest::ClickAt(QPoint onScreen, const QString& keysHeld) {
+    Tool("xdotool",
+         {"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y()),
+          "keydown", keysHeld, "click", "1", "keyup", keysHeld});
+}
+
 void DesktopTest::Key(const QString& keys) { Tool("xdotool", {"key", keys}); }
 
 bool DesktopTest::WaitFor(const std::function<bool()>& condition) {

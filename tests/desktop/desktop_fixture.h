@@ -31,6 +31,8 @@ public:
 
     // Real input through the X server, at a point of the screen.
     static void ClickAt(QPoint onScreen);
+    // A click with keys held down, such as "ctrl+shift".
+    static void ClickAt(QPoint onScreen, const QString& keysHeld);
     static void Key(const QString& keys);
     static QPoint OnScreen(const QWidget& widget, QPoint at) { return widget.mapToGlobal(at); }
 

@@ -51,6 +51,8 @@ TEST_F(ScriptTest, EachFailingLineIsReportedWithWhatWasWrong) {
         {"type", "missing TEXT"},
         {"key insert", "unknown key 'insert'"},
         {"key hyper+tab", "unknown modifier 'hyper' (shift, ctrl or alt)"},
+        {"click ScriptForm.CountButton ctrl+hyper",
+         "unknown modifier 'hyper' (shift, ctrl or alt)"},
         {"choose ScriptForm.Combo1 purple", "'ScriptForm.Combo1' has no item \"purple\""},
         {"choose ScriptForm.List1 one", "'ScriptForm.List1' is not a combo box"},
         {"toggle ScriptForm.List1 3",

@@ -14,6 +14,20 @@ TEST_F(ScriptTest, ClickRunsTheHandlerOfEachClick) {
         << "a right click is no click";
 }
 
+// A hook that takes Ctrl+Shift presses keeps such a click from the button.
+TEST_F(ScriptTest, ClickHoldsTheModifiersNamedAfterThePoint) {
+    std::vector<TShiftState> held;
+    Application->AddMouseHook(form.get(), [&](TControl&, TMouseButton, TShiftState shift, TPoint) {
+        held.push_back(shift);
+        return shift.Contains(ssCtrl) && shift.Contains(ssShift);
+    });
+    EXPECT_EQ(Output("click ScriptForm.CountButton ctrl+shift\n"
+                     "click ScriptForm.CountButton 5 5 alt\n"
+                     "print ScriptForm.Label1.Caption"),
+              "ScriptForm.Label1.Caption = \"Clicks: 1\"\n");
+    EXPECT_EQ(held, (std::vector<TShiftState>{{ssCtrl, ssShift, ssLeft}, {ssAlt, ssLeft}}));
+}
+
 TEST_F(ScriptTest, AMouseDownAndItsReleaseMakeAClick) {
     EXPECT_EQ(Output("mousedown ScriptForm.CountButton 3 4 left\n"
                      "print ScriptForm.Label1.Caption\n"

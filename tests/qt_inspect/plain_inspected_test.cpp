@@ -1,5 +1,6 @@
 // The plain example's form on the Qt back end, in a program started with ORVEX_INSPECT:
-// the inspector package joins it, and Ctrl+Shift+I brings its window to the front.
+// the inspector package joins it, Ctrl+Shift+I brings its window to the front, and
+// Ctrl+Shift+click picks a control.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -66,6 +67,29 @@ TEST_F(PlainProgramInspected, CtrlShiftIBringsTheInspectorWindowToTheFront) {
     EXPECT_EQ(inspector->WindowState(), wsNormal);
     EXPECT_TRUE(QTest::qWaitFor([inspector] { return inspector->Active(); }));
     EXPECT_EQ(greeting->EditName->GetText(), "world") << "the keystroke typed nothing";
+
+    delete inspector;
+    delete greeting;
+}
+
+// Like the test above, it needs a process of its own (ctest runs each test in one): the
+// package joins the program, and makes its one window, at start-up.
+TEST_F(PlainProgramInspected, CtrlShiftClickPicksTheButtonWithoutPressingIt) {
+    ShowActive(*greeting);
+    TCustomForm* inspector = InspectorWindow();
+    ASSERT_NE(inspector, nullptr);
+    const String greetingBefore = greeting->LabelGreeting->Caption();
+
+    QTest::mouseClick(Widget(*greeting->btnGreet), Qt::LeftButton,
+                      Qt::ControlModifier | Qt::ShiftModifier);
+    Settle();
+    EXPECT_TRUE(QTest::qWaitFor([inspector] { return inspector->Active(); }));
+    auto* comps = dynamic_cast<TComboBox*>(inspector->FindComponent("cbComps"));
+    ASSERT_NE(comps, nullptr);
+    EXPECT_EQ(comps->GetText(), "btnGreet: TButton");
+    EXPECT_EQ(greeting->LabelGreeting->Caption(), greetingBefore) << "the button did not run";
+    ASSERT_TRUE(greeting->Outline().has_value());
+    EXPECT_EQ(greeting->Outline()->Bounds.Width(), greeting->btnGreet->Width());
 
     delete inspector;
     delete greeting;

@@ -22,6 +22,7 @@ TShiftStateItem ButtonShift(TMouseButton button) {
 
 void TControl::InputMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     shift.Include(ButtonShift(button));
+    if (Application && Application->MouseHooked(*this, button, shift, {x, y})) return;
     TCustomForm* form = GetParentForm(this);
     if (form && form->IsShowing() && !form->Active()) form->Activate();
     auto* windowed = dynamic_cast<TWinControl*>(this);
@@ -52,9 +53,9 @@ void TControl::InputMouseMove(TShiftState shift, int x, int y) {
     MouseMove(shift, x, y);
 }
 
-void TControl::InputClick(int x, int y, TMouseButton button) {
-    InputMouseDown(button, {}, x, y);
-    InputMouseUp(button, {}, x, y);
+void TControl::InputClick(int x, int y, TMouseButton button, TShiftState shift) {
+    InputMouseDown(button, shift, x, y);
+    InputMouseUp(button, shift, x, y);
 }
 
 void TControl::InputDblClick(int x, int y) {

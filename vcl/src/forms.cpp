@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "forms_internal.h"
+#include "vcl/extctrls.h"
 #include "vcl/menus.h"
 #include "vcl/streaming.h"
 #include "vcl/sysutils.h"

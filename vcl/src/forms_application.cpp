@@ -41,6 +41,18 @@ String ProgramName() {
     return error ? String() : String(program.stem().string());
 }
 
+// Asks the hooks, the latest added first, until one takes the input. A hook may free
+// its owner, or add a hook: each runs from a copy.
+template <class Hooks, class... Input>
+bool OfferToHooks(const Hooks& hooks, Input&... input) {
+    for (size_t i = hooks.size(); i-- > 0;) {
+        if (i >= hooks.size()) continue;
+        const auto hook = hooks[i].Hook;
+        if (hook(input...)) return true;
+    }
+    return false;
+}
+
 void Report(TApplication& application, TObject* sender, const std::exception& error) {
     if (application.OnException)
         application.OnException(sender, error);
@@ -144,22 +156,27 @@ void TApplication::AddKeyHook(TComponent* owner, TKeyHook hook) {
     keyHooks_.push_back({owner, std::move(hook)});
 }
 
-// A hook may free its owner, or add a hook: each runs from a copy.
 bool TApplication::KeyHooked(Word key, TShiftState shift) {
-    for (size_t i = keyHooks_.size(); i-- > 0;) {
-        if (i >= keyHooks_.size()) continue;
-        const TKeyHook hook = keyHooks_[i].Hook;
-        if (hook(key, shift)) return true;
-    }
-    return false;
+    return OfferToHooks(keyHooks_, key, shift);
+}
+
+void TApplication::AddMouseHook(TComponent* owner, TMouseHook hook) {
+    owner->FreeNotification(this);
+    mouseHooks_.push_back({owner, std::move(hook)});
+}
+
+bool TApplication::MouseHooked(TControl& control, TMouseButton button, TShiftState shift,
+                               TPoint at) {
+    return OfferToHooks(mouseHooks_, control, button, shift, at);
 }
 
 void TApplication::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
     if (operation != opRemove) return;
     if (component == mainForm_) mainForm_ = nullptr;
-    std::erase_if(keyHooks_,
-                  [component](const TOwnedKeyHook& entry) { return entry.Owner == component; });
+    const auto ownedByIt = [component](const auto& entry) { return entry.Owner == component; };
+    std::erase_if(keyHooks_, ownedByIt);
+    std::erase_if(mouseHooks_, ownedByIt);
 }
 
 }  // namespace vcl

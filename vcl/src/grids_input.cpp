@@ -12,14 +12,14 @@ constexpr int SizingTolerance = 3;
 
 }  // namespace
 
-void TCustomGrid::InputClickCell(int col, int row) {
+void TCustomGrid::InputClickCell(int col, int row, TShiftState shift) {
     bool inGrid = col >= 0 && row >= 0 && col < ColCount() && row < RowCount();
     if (inGrid) ScrollInView(col, row);
     TRect cell = CellRect(col, row);
     TPoint centre{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
     if (!inGrid || cell.Width() <= 0 || cell.Height() <= 0 || !ClientRect().Contains(centre))
         throw EInvalidGridOperation(Format("Cell (%d, %d) cannot be clicked", {col, row}));
-    InputClick(centre.X, centre.Y);
+    InputClick(centre.X, centre.Y, mbLeft, shift);
 }
 
 // The press reaches the grid only once the grid has the focus (the control path drops a

@@ -206,16 +206,18 @@ public:
     virtual bool PageKey(bool /*forward*/) { return false; }
 
     // Native and simulated input, in client coordinates of this control; `shift` holds
-    // the keys held down (and ssDouble), the pressed button joins it. A press on a
-    // windowed control that can take the focus moves the focus there first; when that
-    // move does not arrive (an OnExit took the focus back), the press and its release
-    // are dropped. A release over the control after a left press is a click, for a
-    // control with csClickEvents.
+    // the keys held down (and ssDouble), the pressed button joins it. A press goes to
+    // the application's mouse hooks first (TApplication::AddMouseHook); one that a hook
+    // takes, and its release, never reach the control. A press on a windowed control
+    // that can take the focus moves the focus there first; when that move does not
+    // arrive (an OnExit took the focus back), the press and its release are dropped. A
+    // release over the control after a left press is a click, for a control with
+    // csClickEvents.
     void InputMouseDown(TMouseButton button, TShiftState shift, int x, int y);
     void InputMouseUp(TMouseButton button, TShiftState shift, int x, int y);
     void InputMouseMove(TShiftState shift, int x, int y);
     // A press and a release at one point.
-    void InputClick(int x, int y, TMouseButton button = mbLeft);
+    void InputClick(int x, int y, TMouseButton button = mbLeft, TShiftState shift = {});
     // A click, then a second press (ssDouble) that fires OnDblClick for a control with
     // csDoubleClicks, and its release.
     void InputDblClick(int x, int y);

@@ -3,12 +3,22 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "vcl/controls.h"
 
 namespace vcl {
 
 class TMainMenu;
+class TTimer;
+
+// A thin coloured frame drawn over a place of a form, in the form's client coordinates.
+struct TFormOutline {
+    TRect Bounds;
+    TColor Color;
+    friend bool operator==(const TFormOutline&, const TFormOutline&) = default;
+};
 
 VCL_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
 VCL_ENUM(TFormStyle, fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop)
@@ -190,6 +200,14 @@ public:
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
+    // Marks a place of the form for `ms` milliseconds of the widget set's clock with a
+    // thin frame: it takes no input and is none of the form's controls. A new outline
+    // replaces the one showing.
+    void FlashOutline(const TFormOutline& outline, Cardinal ms);
+    void HideOutline();
+    // The outline showing, if any.
+    const std::optional<TFormOutline>& Outline() const { return outline_; }
+
 protected:
     // OnCreate and OnDestroy, with what they raise handed to Application->HandleException.
     virtual void DoCreate();
@@ -270,6 +288,8 @@ private:
     bool scrollingControls_ = false;  // the controls are being moved by a scroll
     bool modal_ = false;
     bool releaseAfterModal_ = false;
+    std::optional<TFormOutline> outline_;
+    std::unique_ptr<TTimer> outlineTimer_;  // hides the outline; made by the first flash
 };
 
 class TForm : public TCustomForm {
@@ -365,17 +385,29 @@ public:
     // True when a hook took the key.
     bool KeyHooked(Word key, TShiftState shift);
 
+    // Mouse presses on every form of the program, offered to the hooks as keys are: a
+    // hook sees the control pressed, the button, the keys and buttons held (the pressed
+    // one among them) and the point in the control's client area. A press that a hook
+    // takes, and its release, never reach the control: its handlers do not run.
+    using TMouseHook =
+        std::function<bool(TControl& control, TMouseButton button, TShiftState shift, TPoint at)>;
+    void AddMouseHook(TComponent* owner, TMouseHook hook);
+    // True when a hook took the press.
+    bool MouseHooked(TControl& control, TMouseButton button, TShiftState shift, TPoint at);
+
 protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    struct TOwnedKeyHook {
+    template <class THook>
+    struct TOwnedHook {
         TComponent* Owner;
-        TKeyHook Hook;
+        THook Hook;
     };
     // Reports the exception being handled and ends the program.
     [[noreturn]] void FailStartUp();
-    std::vector<TOwnedKeyHook> keyHooks_;
+    std::vector<TOwnedHook<TKeyHook>> keyHooks_;
+    std::vector<TOwnedHook<TMouseHook>> mouseHooks_;
     TCustomForm* mainForm_ = nullptr;
     String title_;
     bool terminated_ = false;

@@ -236,7 +236,7 @@ public:
     // A user's click on a cell: scrolls a scrolled cell into view as the user would,
     // then presses and releases at the cell's centre. Raises EInvalidGridOperation for
     // a cell outside the grid or one whose centre cannot be brought into view.
-    void InputClickCell(int col, int row);
+    void InputClickCell(int col, int row, TShiftState shift = {});
 
     // Whether the in-place editor is shown. True shows it over the current cell with
     // the cell's text selected (given goEditing); false commits what was typed and

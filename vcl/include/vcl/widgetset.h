@@ -40,6 +40,7 @@ enum class TChange : uint8_t {
     Cursor,
     Hint,
     Contents,
+    Outline,  // a form's outline came or went
 };
 
 // The native counterpart of one control.

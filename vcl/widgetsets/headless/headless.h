@@ -173,7 +173,7 @@ public:
                    TShiftState shift = {});
     bool MouseUp(TControl& control, TPoint at, TMouseButton button = mbLeft,
                  TShiftState shift = {});
-    bool Click(TControl& control, TPoint at, TMouseButton button = mbLeft);
+    bool Click(TControl& control, TPoint at, TMouseButton button = mbLeft, TShiftState shift = {});
     bool Click(TControl& control);
     bool DblClick(TControl& control, TPoint at);
     bool DblClick(TControl& control);

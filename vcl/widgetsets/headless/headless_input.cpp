@@ -74,9 +74,10 @@ bool THeadlessWidgetSet::MouseUp(TControl& control, TPoint at, TMouseButton butt
     return true;
 }
 
-bool THeadlessWidgetSet::Click(TControl& control, TPoint at, TMouseButton button) {
+bool THeadlessWidgetSet::Click(TControl& control, TPoint at, TMouseButton button,
+                               TShiftState shift) {
     if (!AcceptsInput(control)) return false;
-    control.InputClick(at.X, at.Y, button);
+    control.InputClick(at.X, at.Y, button, shift);
     return true;
 }
 

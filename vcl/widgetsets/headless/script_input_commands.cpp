@@ -65,11 +65,35 @@ TKeyName KeyNamed(const String& name) {
     throw EScriptError("unknown key '" + name + "'");
 }
 
-TShiftStateItem ModifierNamed(const String& name) {
+std::optional<TShiftStateItem> FindModifier(const String& name) {
     if (SameText(name, "shift")) return ssShift;
     if (SameText(name, "ctrl")) return ssCtrl;
     if (SameText(name, "alt")) return ssAlt;
+    return std::nullopt;
+}
+
+TShiftStateItem ModifierNamed(const String& name) {
+    if (const std::optional<TShiftStateItem> modifier = FindModifier(name)) return *modifier;
     throw EScriptError("unknown modifier '" + name + "' (shift, ctrl or alt)");
+}
+
+// The modifiers of a word such as "ctrl+shift", joined by '+'.
+TShiftState ModifiersNamed(const String& names) {
+    TShiftState shift;
+    size_t start = 0;
+    for (size_t plus; (plus = names.find('+', start)) != String::npos; start = plus + 1)
+        shift.Include(ModifierNamed(names.substr(start, plus - start)));
+    shift.Include(ModifierNamed(names.substr(start)));
+    return shift;
+}
+
+// The modifiers a pointing command may end in ("ctrl+shift"): a word that begins with
+// the name of one. Any other word is left for the line's end to refuse.
+TShiftState OptionalModifiers(TArguments& arguments) {
+    const std::optional<String> word = arguments.Peek();
+    if (!word || !FindModifier(word->substr(0, word->find('+')))) return {};
+    arguments.TryNext();
+    return ModifiersNamed(*word);
 }
 
 // As a keyboard does it: the key goes down, its character is typed unless the key moved
@@ -117,14 +141,15 @@ void WaitCommand(TArguments& arguments, TScriptContext& context) {
 // A click on a cell scrolls it into view first, as a user does.
 void ClickCommand(TArguments& arguments, TScriptContext& context) {
     const TPointed pointed = ReadPointed(arguments, context.Headless);
+    const TShiftState shift = OptionalModifiers(arguments);
     arguments.End();
     if (pointed.Cell) {
         auto& grid = dynamic_cast<TCustomGrid&>(pointed.Control);
         Require(context.Headless.AcceptsInput(grid), pointed.Path);
-        grid.InputClickCell(pointed.Cell->X, pointed.Cell->Y);
+        grid.InputClickCell(pointed.Cell->X, pointed.Cell->Y, shift);
         return;
     }
-    Require(context.Headless.Click(pointed.Control, pointed.At), pointed.Path);
+    Require(context.Headless.Click(pointed.Control, pointed.At, mbLeft, shift), pointed.Path);
 }
 
 void RightClickCommand(TArguments& arguments, TScriptContext& context) {
@@ -169,11 +194,10 @@ void TypeCommand(TArguments& arguments, TScriptContext& context) {
 void KeyCommand(TArguments& arguments, TScriptContext& context) {
     const String name = arguments.Next("NAME");
     arguments.End();
-    TShiftState shift;
-    size_t start = 0;
-    for (size_t plus; (plus = name.find('+', start)) != String::npos; start = plus + 1)
-        shift.Include(ModifierNamed(name.substr(start, plus - start)));
-    PressKey(context.Headless, KeyNamed(name.substr(start)), shift);
+    const size_t plus = name.rfind('+');
+    if (plus == String::npos) return PressKey(context.Headless, KeyNamed(name), {});
+    PressKey(context.Headless, KeyNamed(name.substr(plus + 1)),
+             ModifiersNamed(name.substr(0, plus)));
 }
 
 void ChooseCommand(TArguments& arguments, TScriptContext& context) {

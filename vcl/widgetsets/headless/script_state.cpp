@@ -7,6 +7,7 @@
 #include "script_values.h"
 #include "vcl/comctrls.h"
 #include "vcl/forms.h"
+#include "vcl/graphics.h"
 #include "vcl/grids.h"
 #include "vcl/stdctrls.h"
 
@@ -56,6 +57,12 @@ void PrintForm(std::ostream& out, const TComponent& component) {
     Line(out, "Active", BooleanText(form->Active()));
     Line(out, "Modal", BooleanText(form->Modal()));
     Line(out, "ActiveControl", NameOrNil(form->ActiveControl()));
+    if (const std::optional<TFormOutline>& outline = form->Outline()) {
+        const TRect& r = outline->Bounds;
+        Line(out, "Outline",
+             Format("%d, %d, %d, %d %s",
+                    {r.Left, r.Top, r.Width(), r.Height(), ColorToString(outline->Color)}));
+    }
 }
 
 void PrintPlacement(std::ostream& out, const TComponent& component) {

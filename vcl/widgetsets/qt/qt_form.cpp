@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "qt_convert.h"
+#include "qt_outline.h"
 #include "qt_widgetset.h"
 
 namespace vcl {
@@ -122,6 +123,7 @@ TQtFormPeer::TQtFormPeer(TQtWidgetSet& widgetSet, TCustomForm& form)
     : TQtPeer(widgetSet, form),
       window_(new TQtFormWindow(*this)),
       client_(new QWidget(window_)),
+      outline_(new TQtOutline(client_)),
       horzBar_(new QScrollBar(Qt::Horizontal, window_)),
       vertBar_(new QScrollBar(Qt::Vertical, window_)) {
     client_->setAutoFillBackground(true);
@@ -259,6 +261,10 @@ void TQtFormPeer::MirrorState() {
     if (!TopLevel()) return;
     const Qt::WindowStates wanted = ToWindowStates(Form().WindowState());
     if ((window_->windowState() & ShownStates) != wanted) window_->setWindowState(wanted);
+}
+
+void TQtFormPeer::MirrorOutline() {
+    outline_->Mirror(Form().Outline());
 }
 
 void TQtFormPeer::MenuChanged(const TMenu& menu, const TMenuItem* item) {

@@ -19,6 +19,7 @@ class QScrollBar;
 namespace vcl {
 
 class TQtFormWindow;
+class TQtOutline;
 
 class TQtFormPeer : public TQtPeer {
 public:
@@ -45,6 +46,7 @@ protected:
     void MirrorText() override;
     void MirrorStyle() override;
     void MirrorState() override;
+    void MirrorOutline() override;
 
 private:
     TCustomForm& Form() const { return ControlAs<TCustomForm>(); }
@@ -66,6 +68,7 @@ private:
 
     QPointer<TQtFormWindow> window_;
     QWidget* client_;
+    TQtOutline* outline_;
     QScrollBar* horzBar_;
     QScrollBar* vertBar_;
     std::unique_ptr<TQtMenuBar> menuBar_;

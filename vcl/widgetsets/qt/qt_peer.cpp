@@ -162,6 +162,9 @@ void TQtPeer::Changed(TChange change) {
         case TChange::Contents:
             MirrorContents();
             break;
+        case TChange::Outline:
+            MirrorOutline();
+            break;
     }
 }
 

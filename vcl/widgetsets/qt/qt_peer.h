@@ -85,6 +85,7 @@ protected:
     virtual void MirrorStyle() {}
     virtual void MirrorState() {}
     virtual void MirrorContents();
+    virtual void MirrorOutline() {}
     // The short part of the hint as the tool tip, while the control shows hints.
     void MirrorHint();
     // The palette role the control's Color paints, and the one its font colour does.
