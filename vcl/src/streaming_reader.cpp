@@ -4,10 +4,12 @@
 #include <atomic>
 #include <deque>
 #include <iostream>
+#include <optional>
 #include <unordered_set>
 
 #include "streaming_assign.h"
 #include "streaming_syntax.h"
+#include "vcl/stored_values.h"
 #include "vcl/streaming.h"
 
 namespace vcl {
@@ -77,8 +79,10 @@ public:
         for (const Fixup& fixup : fixups_) {
             const PropertyAssignment& assignment = *fixup.Assignment;
             failedText_ = fixup.Text;
-            AssignReference(ResolveProperty(fixup.Instance, assignment.Path, assignment.Line),
-                            assignment.Assigned, root_);
+            PropertyTarget target =
+                ResolveProperty(fixup.Instance, assignment.Path, assignment.Line);
+            AssignReference(target, assignment.Assigned, root_);
+            Remember(fixup.Instance, assignment.Path, target);
         }
         fixups_.clear();
     }
@@ -99,6 +103,7 @@ public:
         for (TComponent* component : read_) component->SetLoadingState(false);
         for (TComponent* component : read_) component->Loaded();
         finished_ = true;
+        RecordStoredValues(root_, stored_);
         return root_;
     }
 
@@ -159,7 +164,28 @@ private:
         return component;
     }
 
+    // The key of `instance` in the stored values: empty for the root; an unnamed
+    // component has none.
+    std::optional<String> StoredName(const TComponent* instance) const {
+        if (instance == root_) return String();
+        if (instance->Name().empty()) return std::nullopt;
+        return instance->Name();
+    }
+
+    // Keeps the value just assigned at `path` as the form text would write it now.
+    void Remember(const TComponent* instance, const std::vector<String>& path,
+                  const PropertyTarget& target) {
+        std::optional<String> name = StoredName(instance);
+        if (!name) return;
+        String joined;
+        for (const String& step : path) joined.append(joined.empty() ? "" : ".").append(step);
+        stored_.Entry(*name).Store(
+            joined, target.Lines ? StringListToText(*target.Lines)
+                                 : PropertyValueToText(target.Object, target.Prop, root_));
+    }
+
     void ReadBody(TComponent* instance, const ObjectBlock& block) {
+        if (std::optional<String> name = StoredName(instance)) stored_.Entry(*name);
         for (const PropertyAssignment& assignment : block.Properties)
             ReadProperty(instance, assignment);
         for (const ObjectBlock& child : block.Children) {
@@ -173,10 +199,12 @@ private:
     void ReadProperty(TComponent* instance, const PropertyAssignment& assignment) {
         if (IsIntegerList(instance, assignment)) return ReadIntegerList(instance, assignment);
         PropertyTarget target = ResolveProperty(instance, assignment.Path, assignment.Line);
-        if (IsComponentReference(target))
+        if (IsComponentReference(target)) {
             fixups_.push_back({instance, &assignment, texts_.size() - 1});
-        else
-            AssignValue(target, assignment.Assigned, root_);
+            return;
+        }
+        AssignValue(target, assignment.Assigned, root_);
+        Remember(instance, assignment.Path, target);
     }
 
     // A list under a name that is no published property: one the class keeps itself.
@@ -285,6 +313,7 @@ private:
     std::vector<Fixup> fixups_;
     std::deque<ObjectBlock> texts_;  // kept while fixups point into them
     size_t failedText_ = 0;
+    TStoredValues stored_;  // recorded for the root once the read finishes
     bool finished_ = false;
 };
 
