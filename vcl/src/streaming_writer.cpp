@@ -106,6 +106,8 @@ String MethodText(const TMethod& method, const TComponent* root) {
 // A reference names the root or one of its components; a string list is its lines.
 String ObjectText(TObject* value, const TComponent* root) {
     if (value == nullptr) return "nil";
+    // A plain reference field keeps its pointer when the component it names is freed.
+    if (!IsLiveObject(value)) return {};
     if (auto* lines = dynamic_cast<TStrings*>(value)) return StringListToText(*lines);
     auto* component = dynamic_cast<TComponent*>(value);
     if (component == nullptr || component->Name().empty() || root == nullptr) return {};
@@ -300,6 +302,7 @@ bool IsDefaultPropertyValue(const TObject* object, PPropInfo prop) {
             return GetVariantProp(object, prop).VarType() == varEmpty;
         case tkClass: {
             TObject* value = GetObjectProp(object, prop);
+            if (value == nullptr || !IsLiveObject(value)) return value == nullptr;
             auto* lines = dynamic_cast<TStrings*>(value);
             return lines ? lines->Count() == 0 : value == nullptr;
         }

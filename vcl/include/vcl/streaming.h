@@ -64,7 +64,8 @@ String WriteComponentToText(TComponent* root);
 // a handler that is a published method of `root`, the name of `root` or one of its
 // components for a reference, "nil" for a nil object, "('one' 'two')" for a string list.
 // Empty when the form text cannot hold the value (a handler of another object, a
-// reference to a component of another root, an infinite float, an unassigned variant).
+// reference to a component of another root or to a freed object, an infinite float, an
+// unassigned variant).
 String PropertyValueToText(const TObject* object, PPropInfo prop, const TComponent* root);
 // A string list as a form text writes its Strings: "('one' 'two')", "()" when empty.
 String StringListToText(const TStrings& lines);
