@@ -1,16 +1,12 @@
 // The form reader on a big form file: a data module of 2,000 and of 20,000 components,
-// each with a few properties, beside the floor of scanning the same text once; the
-// counters give the heap bytes per component that the module and the record of its
-// stored values hold.
+// each with a few properties, beside the floor of scanning the same text once.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "headless/headless.h"
-#include "heap_count.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
-#include "vcl/stored_values.h"
 #include "vcl/streaming.h"
 
 namespace bench {
@@ -33,17 +29,13 @@ String FormText(int count) {
 void ReadForm(benchmark::State& state, int count) {
     UseHeadlessWidgetSet();
     const String text = FormText(count);
-    size_t heldBytes = 0;
     for (auto _ : state) {
-        const size_t before = CurrentHeap().Bytes;
         std::unique_ptr<TComponent> module(ReadComponentFromText(text, nullptr, nullptr));
         benchmark::DoNotOptimize(module.get());
         state.PauseTiming();
-        heldBytes = CurrentHeap().Bytes - before;
         module.reset();
         state.ResumeTiming();
     }
-    state.counters["heap_per_component"] = static_cast<double>(heldBytes) / count;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 

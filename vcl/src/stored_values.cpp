@@ -2,6 +2,8 @@
 // component costs nothing more when no form text was read into it.
 #include "vcl/stored_values.h"
 
+#include <utility>
+
 #include "vcl/sysutils.h"
 
 namespace vcl {
@@ -41,6 +43,7 @@ void TStoredComponent::Store(const String& path, const String& text) {
             value.Text = text;
             return;
         }
+    if (values_.empty()) values_.reserve(4);  // one allocation for most components
     values_.push_back({path, text});
 }
 
@@ -70,11 +73,13 @@ const TStoredValues* FindStoredValues(const TComponent* root) {
     return &it->second.Values;
 }
 
-void RecordStoredValues(const TComponent* root, const TStoredValues& values) {
+void RecordStoredValues(const TComponent* root, TStoredValues&& values) {
     DropRecordsOfFreedRoots();
-    TObjectId id = LiveObjectId(root);
-    auto [it, added] = Records().try_emplace(root, RootRecord{id, {}});
-    it->second.Values.Merge(values);
+    auto [it, added] = Records().try_emplace(root, RootRecord{LiveObjectId(root), {}});
+    if (added)
+        it->second.Values = std::move(values);
+    else
+        it->second.Values.Merge(values);
 }
 
 }  // namespace vcl

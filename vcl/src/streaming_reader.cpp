@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 
 #include "streaming_assign.h"
 #include "streaming_syntax.h"
@@ -103,7 +104,7 @@ public:
         for (TComponent* component : read_) component->SetLoadingState(false);
         for (TComponent* component : read_) component->Loaded();
         finished_ = true;
-        RecordStoredValues(root_, stored_);
+        RecordStoredValues(root_, std::move(stored_));
         return root_;
     }
 
@@ -172,20 +173,30 @@ private:
         return instance->Name();
     }
 
+    // The entry of `instance`, nil when it has none; the last one is kept at hand, as
+    // the properties of one component come one after another.
+    TStoredComponent* StoredEntry(const TComponent* instance) {
+        if (instance != enteredInstance_) {
+            std::optional<String> name = StoredName(instance);
+            enteredInstance_ = instance;
+            enteredEntry_ = name ? &stored_.Entry(*name) : nullptr;
+        }
+        return enteredEntry_;
+    }
+
     // Keeps the value just assigned at `path` as the form text would write it now.
     void Remember(const TComponent* instance, const std::vector<String>& path,
                   const PropertyTarget& target) {
-        std::optional<String> name = StoredName(instance);
-        if (!name) return;
+        TStoredComponent* entry = StoredEntry(instance);
+        if (entry == nullptr) return;
         String joined;
         for (const String& step : path) joined.append(joined.empty() ? "" : ".").append(step);
-        stored_.Entry(*name).Store(
-            joined, target.Lines ? StringListToText(*target.Lines)
-                                 : PropertyValueToText(target.Object, target.Prop, root_));
+        entry->Store(joined, target.Lines ? StringListToText(*target.Lines)
+                                          : PropertyValueToText(target.Object, target.Prop, root_));
     }
 
     void ReadBody(TComponent* instance, const ObjectBlock& block) {
-        if (std::optional<String> name = StoredName(instance)) stored_.Entry(*name);
+        StoredEntry(instance);
         for (const PropertyAssignment& assignment : block.Properties)
             ReadProperty(instance, assignment);
         for (const ObjectBlock& child : block.Children) {
@@ -314,6 +325,8 @@ private:
     std::deque<ObjectBlock> texts_;  // kept while fixups point into them
     size_t failedText_ = 0;
     TStoredValues stored_;  // recorded for the root once the read finishes
+    const TComponent* enteredInstance_ = nullptr;
+    TStoredComponent* enteredEntry_ = nullptr;
     bool finished_ = false;
 };
 

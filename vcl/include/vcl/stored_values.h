@@ -54,6 +54,6 @@ private:
 const TStoredValues* FindStoredValues(const TComponent* root);
 
 // Adds to the record of `root`; the form reader calls it when a read finishes.
-void RecordStoredValues(const TComponent* root, const TStoredValues& values);
+void RecordStoredValues(const TComponent* root, TStoredValues&& values);
 
 }  // namespace vcl
