@@ -27,6 +27,11 @@ protected:
         ASSERT_TRUE(headless.TypeText(text));
         ClickElsewhere();
     }
+    void DblClickValue(const String& property) {
+        const TRect cell = Grid().CellRect(1, Row(property));
+        ASSERT_TRUE(headless.DblClick(
+            Grid(), {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
+    }
     void PressCtrl(Word key) { ASSERT_TRUE(headless.PressKey(key, {ssCtrl})); }
 
     std::vector<String> Labels() const {
@@ -81,6 +86,23 @@ TEST_F(Journal, AnEntryWhoseObjectIsGoneIsSkippedAndDropped) {
     PressCtrl('Z');
     EXPECT_EQ(gadget->GetCount(), 7) << "the write to the freed gadget was skipped";
     EXPECT_EQ(Labels(), std::vector<String>{"Gadget.Count"});
+}
+
+TEST_F(Journal, WhatTheFontDialogAssignedIsOneEntry) {
+    ClickValue("+Font");
+    headless.AnswerFontDialog([](TFont& chosen) {
+        chosen.SetName("Courier");
+        chosen.SetSize(14);
+        return true;
+    });
+    DblClickValue("+Font");
+    ASSERT_EQ(Labels(), std::vector<String>{"TFont"});
+    PressCtrl('Z');
+    EXPECT_EQ(gadget->GetFont()->Name(), "MS Sans Serif");
+    EXPECT_NE(gadget->GetFont()->Size(), 14);
+    PressCtrl('Y');
+    EXPECT_EQ(gadget->GetFont()->Name(), "Courier");
+    EXPECT_EQ(gadget->GetFont()->Size(), 14);
 }
 
 TEST_F(Journal, TheKeysAreTheWindowsOnly) {
