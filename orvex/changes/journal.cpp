@@ -50,6 +50,7 @@ void TEditJournal::Write(TObject* object, const String& label, const std::vector
     entries_.resize(done_);
     entries_.push_back({object, LiveObjectId(object), label, std::move(before), std::move(after)});
     done_ = entries_.size();
+    Changed();
 }
 
 bool TEditJournal::Undo() {
@@ -58,6 +59,7 @@ bool TEditJournal::Undo() {
         if (TObject* object = FindLiveObject(entry.Object, entry.Identity)) {
             WriteBack(object, entry.Before);
             --done_;
+            Changed();
             return true;
         }
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(done_ - 1));
@@ -72,11 +74,16 @@ bool TEditJournal::Redo() {
         if (TObject* object = FindLiveObject(entry.Object, entry.Identity)) {
             WriteBack(object, entry.After);
             ++done_;
+            Changed();
             return true;
         }
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(done_));
     }
     return false;
+}
+
+void TEditJournal::Changed() const {
+    if (OnChange) OnChange();
 }
 
 std::vector<String> ValuePaths(const TObject* object) {

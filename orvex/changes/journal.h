@@ -37,7 +37,12 @@ public:
     // How many of the entries are done; the rest are undone, waiting for Redo.
     size_t DoneCount() const { return done_; }
 
+    // Told after a write was recorded, undone or redone.
+    std::function<void()> OnChange;
+
 private:
+    void Changed() const;
+
     std::vector<TJournalEntry> entries_;
     size_t done_ = 0;
 };

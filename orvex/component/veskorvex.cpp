@@ -1,6 +1,6 @@
 #include "component/veskorvex.h"
 
-#include "changes/journal_keys.h"
+#include "changes/changes_keys.h"
 #include "component/front_shortcut.h"
 #include "vcl/forms.h"
 #include "window/veskorvex_form.h"
@@ -35,7 +35,7 @@ TVeskOrvex::TVeskOrvex(TComponent* owner) : TComponent(ClaimTheOnlyDebugger(owne
     }
     VeskOrvexForm->Timer1->SetEnabled(true);
     AddFrontShortCut(*VeskOrvexForm);
-    AddJournalKeys(*VeskOrvexForm);
+    AddChangesKeys(*VeskOrvexForm);
 }
 
 VCL_PUBLISHED(TVeskOrvex, "VesOrvex") {

@@ -2,7 +2,7 @@
 // and entries of objects freed since are skipped and dropped.
 #include <gtest/gtest.h>
 
-#include "changes/journal_keys.h"
+#include "changes/changes_keys.h"
 #include "edit_window.h"
 
 namespace orvex::testing {
@@ -14,7 +14,7 @@ class Journal : public EditorWindow {
 protected:
     void SetUp() override {
         EditorWindow::SetUp();
-        AddJournalKeys(*window);
+        AddChangesKeys(*window);
         window->Activate();
     }
 
