@@ -47,9 +47,11 @@ private:
         for (PPropInfo prop : GetPropList(object)) {
             if (!prop->Readable()) continue;
             const String path = prefix + prop->Name.str();
+            // What is not stored (a font taken from the parent) has nothing to differ from.
+            if (!IsStoredProp(object, prop)) continue;
             if (prop->PropType->Kind == tkClass && !IsComponentType(prop->PropType))
                 SubObject(object, prop, path);
-            else if (prop->Writable() && IsStoredProp(object, prop))
+            else if (prop->Writable())
                 Value(object, prop, path);
         }
     }
