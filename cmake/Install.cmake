@@ -29,6 +29,7 @@ if(TARGET vcl50qt)
 endif()
 foreach(header IN ITEMS
     VesOrvex.h component/veskorvex.h window/veskorvex_form.h window/listed_objects.h
+    changes/journal.h changes/drift.h changes/revert.h
     inspect/grid_rows.h inspect/prop_list.h inspect/runtime_values.h inspect/value_text.h
     typereport/enum_values.h typereport/type_report.h typereport/type_window.h)
   get_filename_component(folder ${header} DIRECTORY)

@@ -32,7 +32,9 @@ void RefuseExit(TWinControl& editor, const String& message) {
 void WriteAndClose(TVeskOrvexForm& form, TObject* editor,
                    const std::function<void(TObject& object)>& write) {
     try {
-        if (TObject* object = LiveEditObject(form)) write(*object);
+        if (TObject* object = LiveEditObject(form))
+            form.Journal.Write(object, JournalLabel(object, form.EditProp->Name.str()),
+                               {form.EditProp->Name.str()}, [&] { write(*object); });
     } catch (...) {
         form.RefreshOnExit(editor);
         throw;

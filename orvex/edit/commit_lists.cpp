@@ -16,7 +16,11 @@ namespace {
 // property being edited.
 void WriteOrdinal(TVeskOrvexForm& form, const TControl& editor, int64_t value) {
     if (!IsEditorOfEditProp(form, &editor)) return;
-    if (TObject* object = LiveEditObject(form)) SetOrdProp(object, form.EditProp, value);
+    TObject* object = LiveEditObject(form);
+    if (object == nullptr) return;
+    const String name = form.EditProp->Name.str();
+    form.Journal.Write(object, JournalLabel(object, name), {name},
+                       [&] { SetOrdProp(object, form.EditProp, value); });
 }
 
 // The colour that the combo box's text names, if it names one.

@@ -26,7 +26,8 @@ void EditFont(TVeskOrvexForm& form, TObject* owner, PPropInfo prop) {
     // The dialog was modal: the application may have changed or freed the object.
     font = RowFont(form, owner, prop);
     if (font == nullptr) return;
-    font->Assign(form.FontDialog1->Font());
+    form.Journal.Write(font, JournalLabel(font, {}), ValuePaths(font),
+                       [&] { font->Assign(form.FontDialog1->Font()); });
     form.UpdateProps();
 }
 

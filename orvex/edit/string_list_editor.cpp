@@ -87,8 +87,10 @@ void TVeskOrvexForm::EditStringList(TStrings* list) {
     const std::optional<std::vector<String>> edited =
         RunStringListEditor(EditProp ? EditProp->Name.str() : String(), LinesOf(*list));
     if (!edited || (fromEditedRow && !EditedRowHolds(*this, list))) return;
-    list->Clear();
-    for (const String& line : *edited) list->Add(line);
+    Journal.Write(list, JournalLabel(list, {}), {"Strings"}, [&] {
+        list->Clear();
+        for (const String& line : *edited) list->Add(line);
+    });
 }
 
 }  // namespace orvex

@@ -2,6 +2,7 @@
 // commands.
 #pragma once
 
+#include "changes/journal.h"
 #include "vcl/buttons.h"
 #include "vcl/comctrls.h"
 #include "vcl/dialogs.h"
@@ -108,6 +109,9 @@ public:
     TListedObjects ListedForms;
     TListedObjects ListedComps;
     TListedObjects ListedSubObjects;
+
+    // The writes of the editors, for undo and redo.
+    TEditJournal Journal;
 };
 
 // The title line of the Info and About texts.

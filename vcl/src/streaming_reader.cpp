@@ -4,10 +4,13 @@
 #include <atomic>
 #include <deque>
 #include <iostream>
+#include <optional>
 #include <unordered_set>
+#include <utility>
 
 #include "streaming_assign.h"
 #include "streaming_syntax.h"
+#include "vcl/stored_values.h"
 #include "vcl/streaming.h"
 
 namespace vcl {
@@ -77,8 +80,10 @@ public:
         for (const Fixup& fixup : fixups_) {
             const PropertyAssignment& assignment = *fixup.Assignment;
             failedText_ = fixup.Text;
-            AssignReference(ResolveProperty(fixup.Instance, assignment.Path, assignment.Line),
-                            assignment.Assigned, root_);
+            PropertyTarget target =
+                ResolveProperty(fixup.Instance, assignment.Path, assignment.Line);
+            AssignReference(target, assignment.Assigned, root_);
+            Remember(fixup.Instance, assignment.Path, target);
         }
         fixups_.clear();
     }
@@ -99,6 +104,7 @@ public:
         for (TComponent* component : read_) component->SetLoadingState(false);
         for (TComponent* component : read_) component->Loaded();
         finished_ = true;
+        RecordStoredValues(root_, std::move(stored_));
         return root_;
     }
 
@@ -159,7 +165,38 @@ private:
         return component;
     }
 
+    // The key of `instance` in the stored values: empty for the root; an unnamed
+    // component has none.
+    std::optional<String> StoredName(const TComponent* instance) const {
+        if (instance == root_) return String();
+        if (instance->Name().empty()) return std::nullopt;
+        return instance->Name();
+    }
+
+    // The entry of `instance`, nil when it has none; the last one is kept at hand, as
+    // the properties of one component come one after another.
+    TStoredComponent* StoredEntry(const TComponent* instance) {
+        if (instance != enteredInstance_) {
+            std::optional<String> name = StoredName(instance);
+            enteredInstance_ = instance;
+            enteredEntry_ = name ? &stored_.Entry(*name) : nullptr;
+        }
+        return enteredEntry_;
+    }
+
+    // Keeps the value just assigned at `path` as the form text would write it now.
+    void Remember(const TComponent* instance, const std::vector<String>& path,
+                  const PropertyTarget& target) {
+        TStoredComponent* entry = StoredEntry(instance);
+        if (entry == nullptr) return;
+        String joined;
+        for (const String& step : path) joined.append(joined.empty() ? "" : ".").append(step);
+        entry->Store(joined, target.Lines ? StringListToText(*target.Lines)
+                                          : PropertyValueToText(target.Object, target.Prop, root_));
+    }
+
     void ReadBody(TComponent* instance, const ObjectBlock& block) {
+        StoredEntry(instance);
         for (const PropertyAssignment& assignment : block.Properties)
             ReadProperty(instance, assignment);
         for (const ObjectBlock& child : block.Children) {
@@ -173,10 +210,12 @@ private:
     void ReadProperty(TComponent* instance, const PropertyAssignment& assignment) {
         if (IsIntegerList(instance, assignment)) return ReadIntegerList(instance, assignment);
         PropertyTarget target = ResolveProperty(instance, assignment.Path, assignment.Line);
-        if (IsComponentReference(target))
+        if (IsComponentReference(target)) {
             fixups_.push_back({instance, &assignment, texts_.size() - 1});
-        else
-            AssignValue(target, assignment.Assigned, root_);
+            return;
+        }
+        AssignValue(target, assignment.Assigned, root_);
+        Remember(instance, assignment.Path, target);
     }
 
     // A list under a name that is no published property: one the class keeps itself.
@@ -285,6 +324,9 @@ private:
     std::vector<Fixup> fixups_;
     std::deque<ObjectBlock> texts_;  // kept while fixups point into them
     size_t failedText_ = 0;
+    TStoredValues stored_;  // recorded for the root once the read finishes
+    const TComponent* enteredInstance_ = nullptr;
+    TStoredComponent* enteredEntry_ = nullptr;
     bool finished_ = false;
 };
 

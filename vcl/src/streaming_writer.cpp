@@ -95,6 +95,26 @@ String VariantText(const Variant& value) {
     }
 }
 
+// Only a handler that is a published method of the root can be named.
+String MethodText(const TMethod& method, const TComponent* root) {
+    if (method.Code == nullptr || root == nullptr ||
+        method.Data != static_cast<const TObject*>(root))
+        return {};
+    return root->MethodName(method.Code);
+}
+
+// A reference names the root or one of its components; a string list is its lines.
+String ObjectText(TObject* value, const TComponent* root) {
+    if (value == nullptr) return "nil";
+    // A plain reference field keeps its pointer when the component it names is freed.
+    if (!IsLiveObject(value)) return {};
+    if (auto* lines = dynamic_cast<TStrings*>(value)) return StringListToText(*lines);
+    auto* component = dynamic_cast<TComponent*>(value);
+    if (component == nullptr || component->Name().empty() || root == nullptr) return {};
+    if (component != root && component->Owner() != root) return {};
+    return component->Name();
+}
+
 class FormWriter {
 public:
     explicit FormWriter(TComponent* root) : root_(root) {
@@ -202,50 +222,8 @@ private:
 
     // The value to store, or empty when the property keeps its default.
     String ValueText(const TObject* object, PPropInfo prop) const {
-        PTypeInfo type = prop->PropType;
-        switch (type->Kind) {
-            case tkInteger:
-            case tkInt64:
-            case tkChar:
-            case tkWChar:
-            case tkEnumeration: {
-                int64_t value = GetOrdProp(object, prop);
-                if (prop->Default != NoDefault && value == prop->Default) return {};
-                if (type->Kind == tkEnumeration) return GetEnumName(type, static_cast<int>(value));
-                if (type->Kind == tkChar || type->Kind == tkWChar) return CharText(value);
-                return IntegerText(type, value);
-            }
-            case tkSet: {
-                auto mask = static_cast<uint32_t>(GetOrdProp(object, prop));
-                bool keeps = prop->Default != NoDefault
-                                 ? mask == static_cast<uint32_t>(prop->Default)
-                                 : mask == 0;
-                return keeps ? String() : SetText(type, mask);
-            }
-            case tkFloat: {
-                long double value = GetFloatProp(object, prop);
-                if (value == 0 || !std::isfinite(value)) return {};
-                return FloatText(value, GetTypeData(type)->FloatType);
-            }
-            case tkString:
-            case tkLString:
-            case tkWString: {
-                String value = GetStrProp(object, prop);
-                return value.empty() ? String() : QuotedText(value);
-            }
-            case tkMethod:
-                return MethodText(GetMethodProp(object, prop));
-            case tkVariant:
-                return VariantText(GetVariantProp(object, prop));
-            default:
-                return {};
-        }
-    }
-
-    // Only a handler that is a published method of the root can be named.
-    String MethodText(const TMethod& method) const {
-        if (method.Code == nullptr || method.Data != static_cast<TObject*>(root_)) return {};
-        return root_->MethodName(method.Code);
+        if (IsDefaultPropertyValue(object, prop)) return {};
+        return PropertyValueToText(object, prop, root_);
     }
 
     TComponent* root_;
@@ -256,6 +234,82 @@ private:
 };
 
 }  // namespace
+
+String StringListToText(const TStrings& lines) {
+    String out = "(";
+    for (int i = 0; i < lines.Count(); ++i)
+        out.append(i ? " " : "").append(QuotedText(lines.Get(i)));
+    return out + ")";
+}
+
+String PropertyValueToText(const TObject* object, PPropInfo prop, const TComponent* root) {
+    PTypeInfo type = prop->PropType;
+    switch (type->Kind) {
+        case tkInteger:
+        case tkInt64:
+        case tkChar:
+        case tkWChar:
+        case tkEnumeration: {
+            int64_t value = GetOrdProp(object, prop);
+            if (type->Kind == tkEnumeration) return GetEnumName(type, static_cast<int>(value));
+            if (type->Kind == tkChar || type->Kind == tkWChar) return CharText(value);
+            return IntegerText(type, value);
+        }
+        case tkSet:
+            return SetText(type, static_cast<uint32_t>(GetOrdProp(object, prop)));
+        case tkFloat: {
+            long double value = GetFloatProp(object, prop);
+            return std::isfinite(value) ? FloatText(value, GetTypeData(type)->FloatType) : String();
+        }
+        case tkString:
+        case tkLString:
+        case tkWString:
+            return QuotedText(GetStrProp(object, prop));
+        case tkMethod:
+            return MethodText(GetMethodProp(object, prop), root);
+        case tkVariant:
+            return VariantText(GetVariantProp(object, prop));
+        case tkClass:
+            return ObjectText(GetObjectProp(object, prop), root);
+        default:
+            return {};
+    }
+}
+
+bool IsDefaultPropertyValue(const TObject* object, PPropInfo prop) {
+    PTypeInfo type = prop->PropType;
+    switch (type->Kind) {
+        case tkInteger:
+        case tkInt64:
+        case tkChar:
+        case tkWChar:
+        case tkEnumeration:
+            return prop->Default != NoDefault && GetOrdProp(object, prop) == prop->Default;
+        case tkSet: {
+            auto mask = static_cast<uint32_t>(GetOrdProp(object, prop));
+            return prop->Default != NoDefault ? mask == static_cast<uint32_t>(prop->Default)
+                                              : mask == 0;
+        }
+        case tkFloat:
+            return GetFloatProp(object, prop) == 0;
+        case tkString:
+        case tkLString:
+        case tkWString:
+            return GetStrProp(object, prop).empty();
+        case tkMethod:
+            return GetMethodProp(object, prop).Code == nullptr;
+        case tkVariant:
+            return GetVariantProp(object, prop).VarType() == varEmpty;
+        case tkClass: {
+            TObject* value = GetObjectProp(object, prop);
+            if (value == nullptr || !IsLiveObject(value)) return value == nullptr;
+            auto* lines = dynamic_cast<TStrings*>(value);
+            return lines ? lines->Count() == 0 : value == nullptr;
+        }
+        default:
+            return true;
+    }
+}
 
 String WriteComponentToText(TComponent* root) {
     return FormWriter(root).Run();

@@ -1,0 +1,120 @@
+#include "changes/changes_form.h"
+
+#include <algorithm>
+
+#include "changes/form_value.h"
+#include "window/veskorvex_form.h"
+
+namespace orvex {
+
+using namespace vcl;
+
+namespace {
+
+const char* const kHeaders[] = {"Component", "Property", "Stored", "Live", "Note"};
+
+bool SameRow(const TDriftRow& a, const TDriftRow& b) {
+    return a.Kind == b.Kind && a.Component == b.Component && a.Property == b.Property;
+}
+
+// "Gadget.Count: 7 -> 42"; a write of several values names each one that changed.
+String JournalLine(const TJournalEntry& entry, bool done) {
+    String line = (done ? String() : String("(undone) ")) + entry.Label + ":";
+    for (size_t i = 0; i < entry.Before.size(); ++i) {
+        if (entry.Before[i].Text == entry.After[i].Text) continue;
+        if (entry.Before.size() > 1) line += " " + entry.Before[i].Path;
+        line += " " + FormValueDisplay(entry.Before[i].Text) + " -> " +
+                FormValueDisplay(entry.After[i].Text);
+    }
+    return line;
+}
+
+}  // namespace
+
+TVeskOrvexForm& TChangesForm::Inspector() const {
+    return static_cast<TVeskOrvexForm&>(*Owner());
+}
+
+// The root the debugger window chose, while it still lives.
+TComponent* TChangesForm::Root() const {
+    const TVeskOrvexForm& inspector = Inspector();
+    return inspector.ListedForms.Live(inspector.RootComp) ? inspector.RootComp : nullptr;
+}
+
+void TChangesForm::Fill() {
+    rows_ = ListDrift(Root());
+    sgChanges->SetRowCount(std::max<int>(2, static_cast<int>(rows_.size()) + 1));
+    for (int col = 0; col < 5; ++col) sgChanges->SetCells(col, 0, kHeaders[col]);
+    for (int row = 1; row < sgChanges->RowCount(); ++row)
+        for (int col = 0; col < 5; ++col) sgChanges->SetCells(col, row, {});
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const TDriftRow& row = rows_[i];
+        const int line = static_cast<int>(i) + 1;
+        sgChanges->SetCells(0, line, row.Component);
+        sgChanges->SetCells(1, line, row.Property);
+        sgChanges->SetCells(2, line, row.Stored);
+        sgChanges->SetCells(3, line, row.Live);
+        for (const TRevertFailure& failure : failures_)
+            if (SameRow(failure.Row, row)) sgChanges->SetCells(4, line, failure.Reason);
+    }
+    lbJournal->Items()->Clear();
+    const TEditJournal& journal = Inspector().Journal;
+    for (size_t i = 0; i < journal.Entries().size(); ++i)
+        lbJournal->Items()->Add(JournalLine(journal.Entries()[i], i < journal.DoneCount()));
+}
+
+void TChangesForm::Reverted(std::vector<TRevertFailure> failures) {
+    failures_ = std::move(failures);
+    TVeskOrvexForm& inspector = Inspector();
+    inspector.RefreshValues1Click(&inspector);
+    Fill();
+}
+
+void TChangesForm::btnRevertClick(TObject*) {
+    const int index = sgChanges->Row() - 1;
+    if (index < 0 || index >= static_cast<int>(rows_.size())) return;
+    std::vector<TRevertFailure> failures;
+    String reason = RevertDrift(Root(), rows_[static_cast<size_t>(index)]);
+    if (!reason.empty()) failures.push_back({rows_[static_cast<size_t>(index)], reason});
+    Reverted(std::move(failures));
+}
+
+void TChangesForm::btnRevertAllClick(TObject*) {
+    Reverted(RevertAllDrift(Root()));
+}
+
+void TChangesForm::btnRefreshClick(TObject*) {
+    failures_.clear();
+    Fill();
+}
+
+VCL_PUBLISHED(TChangesForm, "VesOrvex") {
+    field("sgChanges", &TChangesForm::sgChanges);
+    field("Panel1", &TChangesForm::Panel1);
+    field("btnRevert", &TChangesForm::btnRevert);
+    field("btnRevertAll", &TChangesForm::btnRevertAll);
+    field("btnRefresh", &TChangesForm::btnRefresh);
+    field("lbJournal", &TChangesForm::lbJournal);
+    method("btnRevertClick", &TChangesForm::btnRevertClick);
+    method("btnRevertAllClick", &TChangesForm::btnRevertAllClick);
+    method("btnRefreshClick", &TChangesForm::btnRefreshClick);
+}
+
+// The journal tells the window of every write while the window lives; the window goes
+// with the debugger window, whose journal it is.
+TChangesForm& ShowChangesWindow(TVeskOrvexForm& inspector) {
+    auto* window = static_cast<TChangesForm*>(inspector.FindComponent("ChangesForm"));
+    if (window == nullptr) {
+        window = new TChangesForm(&inspector);
+        const TObjectId identity = window->ObjectId();
+        inspector.Journal.OnChange = [window, identity] {
+            if (FindLiveObject(window, identity)) window->Fill();
+        };
+    }
+    window->Fill();
+    window->Show();
+    window->BringToFront();
+    return *window;
+}
+
+}  // namespace orvex

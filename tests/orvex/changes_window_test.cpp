@@ -1,0 +1,102 @@
+// The Changes window: opened by its keystroke from the debugger window, it lists the
+// drift of the chosen root, reverts rows, reports what could not be reverted on its
+// row, and shows the journal as the editors write.
+#include <gtest/gtest.h>
+
+#include "changes/changes_form.h"
+#include "changes/changes_keys.h"
+#include "drift_window.h"
+
+namespace orvex::testing {
+namespace {
+
+using namespace vcl;
+
+class ChangesWindow : public DriftWindow {
+protected:
+    void SetUp() override {
+        DriftWindow::SetUp();
+        AddChangesKeys(*window);
+        window->Activate();
+    }
+
+    TChangesForm& Open() {
+        EXPECT_TRUE(headless.PressKey('C', {ssCtrl, ssShift}));
+        auto* changes = static_cast<TChangesForm*>(window->FindComponent("ChangesForm"));
+        EXPECT_NE(changes, nullptr);
+        return *changes;
+    }
+
+    // The cells of the rows below the header, "Component|Property|Stored|Live|Note".
+    static std::vector<String> Lines(const TChangesForm& changes) {
+        std::vector<String> lines;
+        const TStringGrid& grid = *changes.sgChanges;
+        for (int row = 1; row < grid.RowCount(); ++row) {
+            String line = grid.Cells(0, row);
+            for (int col = 1; col < 5; ++col) line += "|" + grid.Cells(col, row);
+            if (line != "||||") lines.push_back(line);
+        }
+        return lines;
+    }
+    static std::vector<String> Journal(const TChangesForm& changes) {
+        std::vector<String> lines;
+        for (int i = 0; i < changes.lbJournal->Items()->Count(); ++i)
+            lines.push_back(changes.lbJournal->Items()->Get(i));
+        return lines;
+    }
+};
+
+TEST_F(ChangesWindow, TheKeystrokeOpensOneWindowBesideTheInspector) {
+    TChangesForm& changes = Open();
+    EXPECT_TRUE(changes.Visible());
+    EXPECT_EQ(changes.Caption(), "Changes");
+    EXPECT_EQ(&Open(), &changes) << "a second press brings up the same window";
+    EXPECT_EQ(Lines(changes), std::vector<String>{});
+    EXPECT_EQ(changes.sgChanges->Cells(2, 0), "Stored");
+}
+
+TEST_F(ChangesWindow, RefreshListsWhatDriftedAndRevertWritesTheRowBack) {
+    TChangesForm& changes = Open();
+    gadget->SetCount(9);
+    gadget->SetColor(clBlue);
+    ASSERT_TRUE(headless.Click(*changes.btnRefresh));
+    EXPECT_EQ(Lines(changes),
+              (std::vector<String>{"Gadget|Count|5|9|", "Gadget|Color|clRed|clBlue|"}));
+    changes.sgChanges->InputClickCell(0, 2);
+    ASSERT_TRUE(headless.Click(*changes.btnRevert));
+    EXPECT_EQ(gadget->GetColor(), clRed);
+    EXPECT_EQ(Lines(changes), std::vector<String>{"Gadget|Count|5|9|"});
+    EXPECT_EQ(CellText("Count"), "9") << "the inspector shows the values again";
+}
+
+TEST_F(ChangesWindow, RevertAllReportsTheRowItCouldNotWriteAndRevertsTheOthers) {
+    TChangesForm& changes = Open();
+    gadget->SetCount(9);
+    delete other;
+    ASSERT_TRUE(headless.Click(*changes.btnRevertAll));
+    EXPECT_EQ(gadget->GetCount(), 5);
+    const std::vector<String> lines = Lines(changes);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("Gadget|Buddy|Other|", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("unknown component 'Other'"), String::npos) << lines[0];
+    EXPECT_EQ(lines[1], "Other||(loaded)|(freed)|");
+    ASSERT_TRUE(headless.Click(*changes.btnRefresh));
+    EXPECT_EQ(Lines(changes).front().find("unknown component"), String::npos)
+        << "Refresh clears the reports";
+}
+
+TEST_F(ChangesWindow, TheJournalAndTheRowsFollowTheEditorsWrites) {
+    TChangesForm& changes = Open();
+    ClickValue("Count");
+    ASSERT_TRUE(headless.TypeText(String(headless.KeyTarget()->GetText().size(), '\b') + "42"));
+    ClickElsewhere();
+    EXPECT_EQ(Journal(changes), std::vector<String>{"Gadget.Count: 5 -> 42"});
+    EXPECT_EQ(Lines(changes), std::vector<String>{"Gadget|Count|5|42|"});
+    window->Activate();
+    ASSERT_TRUE(headless.PressKey('Z', {ssCtrl}));
+    EXPECT_EQ(Journal(changes), std::vector<String>{"(undone) Gadget.Count: 5 -> 42"});
+    EXPECT_EQ(Lines(changes), std::vector<String>{});
+}
+
+}  // namespace
+}  // namespace orvex::testing

@@ -1,0 +1,119 @@
+// The rows of what drifted from the form file: stored against live values, in the
+// inspector's texts, and the components created or freed since loading.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+
+#include "changes/drift.h"
+#include "drift_window.h"
+
+namespace orvex {
+
+// How a failing check prints a row.
+inline std::ostream& operator<<(std::ostream& out, const TDriftRow& row) {
+    return out << '{' << static_cast<int>(row.Kind) << ", " << row.Component << ", " << row.Property
+               << ", " << row.Stored << ", " << row.Live << '}';
+}
+
+namespace testing {
+namespace {
+
+using namespace vcl;
+
+struct ExpectedRow {
+    TDriftKind Kind;
+    String Component;
+    String Property;
+    String Stored;
+    String Live;
+    friend bool operator==(const ExpectedRow&, const ExpectedRow&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const ExpectedRow& row) {
+        return out << '{' << static_cast<int>(row.Kind) << ", " << row.Component << ", "
+                   << row.Property << ", " << row.Stored << ", " << row.Live << '}';
+    }
+};
+
+std::vector<ExpectedRow> Rows(TComponent* root) {
+    std::vector<ExpectedRow> rows;
+    for (const TDriftRow& row : ListDrift(root))
+        rows.push_back({row.Kind, row.Component, row.Property, row.Stored, row.Live});
+    return rows;
+}
+
+struct DriftCase {
+    const char* Name;
+    void (*Change)(TEditGadget& gadget);
+    const char* Property;
+    const char* Stored;
+    const char* Live;
+};
+
+class DriftRows : public DriftWindow, public ::testing::WithParamInterface<DriftCase> {};
+
+TEST_F(DriftRows, AFormJustReadHasNoRows) {
+    EXPECT_EQ(Rows(host), std::vector<ExpectedRow>{});
+}
+
+TEST_P(DriftRows, AValueChangedByCodeShowsItsStoredAndLiveTexts) {
+    GetParam().Change(*gadget);
+    const std::vector<ExpectedRow> expected = {
+        {TDriftKind::Changed, "Gadget", GetParam().Property, GetParam().Stored, GetParam().Live}};
+    EXPECT_EQ(Rows(host), expected);
+}
+
+const DriftCase kDriftCases[] = {
+    {"Integer", [](TEditGadget& g) { g.SetCount(9); }, "Count", "5", "9"},
+    {"String", [](TEditGadget& g) { g.SetTitle("Live"); }, "Title", "Stored", "Live"},
+    {"Colour", [](TEditGadget& g) { g.SetColor(clBlue); }, "Color", "clRed", "clBlue"},
+    {"SubObject", [](TEditGadget& g) { g.GetFont()->SetHeight(-20); }, "Font.Height", "-11", "-20"},
+    {"StringList", [](TEditGadget& g) { g.GetLines()->Add("two"); }, "Lines.Strings", "('one')",
+     "('one' 'two')"},
+    {"ReferenceCleared", [](TEditGadget& g) { g.Buddy = nullptr; }, "Buddy", "Other", "(None)"},
+    {"NotStoredAgainstItsDefault", [](TEditGadget& g) { g.Code = "X"; }, "Code", "", "X"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, DriftRows, ::testing::ValuesIn(kDriftCases),
+                         [](const auto& info) { return String(info.param.Name); });
+
+TEST_F(DriftRows, AValueTheSetterGivesBackUnchangedIsNoDrift) {
+    gadget->SetColor(TColor(0x0000FF));  // clRed by its number
+    gadget->SetCount(5);
+    EXPECT_EQ(Rows(host), std::vector<ExpectedRow>{});
+}
+
+TEST_F(DriftRows, AValueChangedByTheInspectorShowsItsStoredAndLiveTexts) {
+    ClickValue("Count");
+    ASSERT_TRUE(headless.TypeText("42"));
+    ClickElsewhere();
+    const std::vector<ExpectedRow> expected = {{TDriftKind::Changed, "Gadget", "Count", "5", "42"}};
+    EXPECT_EQ(Rows(host), expected);
+}
+
+TEST_F(DriftRows, ComponentsCreatedAndFreedSinceLoadingAreListedAsSuch) {
+    auto* added = new TEditGadget(host);
+    added->SetName("Added");
+    delete other;
+    const std::vector<ExpectedRow> rows = Rows(host);
+    const ExpectedRow created{TDriftKind::CreatedAtRunTime, "Added", "", "",
+                              "(created at run time)"};
+    const ExpectedRow freed{TDriftKind::FreedSinceLoading, "Other", "", "(loaded)", "(freed)"};
+    EXPECT_NE(std::find(rows.begin(), rows.end(), created), rows.end()) << "created";
+    EXPECT_NE(std::find(rows.begin(), rows.end(), freed), rows.end()) << "freed";
+    EXPECT_EQ(rows.back(), freed) << "created and freed components come last";
+}
+
+TEST_F(DriftRows, ARootNoFormFileWasReadIntoListsEveryComponentAsCreated) {
+    auto* plain = new TForm(Application);
+    plain->SetName("Plain");
+    auto* gizmo = new TEditGadget(plain);
+    gizmo->SetName("Gizmo");
+    const std::vector<ExpectedRow> rows = Rows(plain);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back(), (ExpectedRow{TDriftKind::CreatedAtRunTime, "Gizmo", "", "",
+                                        "(created at run time)"}));
+}
+
+}  // namespace
+}  // namespace testing
+}  // namespace orvex
