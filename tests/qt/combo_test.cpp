@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
+#include "qt/qt_convert.h"
 #include "qt_fixture.h"
 #include "vcl/stdctrls.h"
 
@@ -91,6 +92,32 @@ TEST_P(QtCombo, TheWheelChangesNoChoiceBehindTheModel) {
     EXPECT_EQ(box->currentIndex(), 0);
     EXPECT_EQ(combo->ItemIndex(), 0);
     EXPECT_EQ(changes, 0);
+}
+
+// Items that come one at a time before and after the chosen one, by Insert and into
+// a sorted list: Qt's list holds the model's items in their order, with the
+// model's choice and text.
+TEST_P(QtCombo, QtsListFollowsItemsAddedOneAtATimeAroundTheChoice) {
+    TStrings& items = *combo->Items();
+    combo->SetItemIndex(1);  // Green
+    items.Insert(0, "Amber");
+    items.Insert(2, "Cyan");
+    items.Add("White");
+    combo->SetSorted(true);
+    for (int n = 0; n < 300; ++n) items.Add("Item" + IntToStr(n));
+    items.Add("Black");
+    EXPECT_EQ(combo->GetText(), "Green");
+    ASSERT_EQ(box->count(), items.Count());
+    for (int i = 0; i < items.Count(); ++i)
+        ASSERT_EQ(box->itemText(i), ToQString(items.Get(i))) << "item " << i;
+    EXPECT_EQ(box->currentIndex(), combo->ItemIndex());
+    EXPECT_EQ(box->currentText(), "Green");
+    items.Add("Aardvark");  // sorted before the choice
+    EXPECT_EQ(box->itemText(0), "Aardvark");
+    EXPECT_EQ(box->currentIndex(), combo->ItemIndex());
+    EXPECT_EQ(box->currentText(), "Green");
+    ChooseFromList(0);
+    EXPECT_EQ(combo->GetText(), "Aardvark");
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, QtCombo, ::testing::Values(csDropDown, csDropDownList),

@@ -158,6 +158,22 @@ TEST_F(QtGrid, TheScrollBarAndTopRowFollowEachOther) {
     EXPECT_EQ(bar->value(), 2);
 }
 
+// Many cell writes between changes of the row count: the bar's range is the model's
+// after each change, and its end is the top row the model scrolls to at most.
+TEST_F(QtGrid, TheScrollRangeFollowsTheRowCountThroughManyCellWrites) {
+    QScrollBar* bar = view->verticalScrollBar();
+    for (const int rows : {200, 40, 3, 120}) {
+        grid->SetRowCount(rows);
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < grid->ColCount(); ++col)
+                grid->SetCells(col, row, IntToStr(row * col));
+        grid->SetTopRow(rows);  // as far down as the model goes
+        EXPECT_EQ(bar->maximum(), grid->TopRow()) << rows << " rows";
+        EXPECT_EQ(bar->value(), grid->TopRow()) << rows << " rows";
+        EXPECT_EQ(bar->isVisible(), grid->VerticalScrollBarShown()) << rows << " rows";
+    }
+}
+
 TEST_F(QtGrid, TypingIntoAFocusedEditableGridEditsTheCellInALineEditOverIt) {
     grid->SetOptions(grid->Options() + TGridOptions{goEditing});
     ClickAt(Centre(grid->CellRect(2, 3)));

@@ -168,7 +168,8 @@ void TCustomComboBox::StringsChanged(TStringsChange change, int index, int other
     switch (change) {
         case TStringsChange::Inserted:
             if (itemIndex_ >= index) ++itemIndex_;
-            break;
+            if (items_->UpdateCount() == 0 && Peer() != nullptr) Peer()->ItemInserted(index);
+            return;
         case TStringsChange::Deleted:
             if (itemIndex_ == index) {
                 itemIndex_ = -1;

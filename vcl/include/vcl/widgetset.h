@@ -48,6 +48,9 @@ class TWidgetPeer {
 public:
     virtual ~TWidgetPeer() = default;
     virtual void Changed(TChange change) = 0;
+    // A list control's items gained the one at `index`, and only that changed: a peer
+    // may insert just that item instead of mirroring all of them again.
+    virtual void ItemInserted(int /*index*/) { Changed(TChange::Items); }
 };
 
 VCL_ENUM(TMsgDlgType, mtWarning, mtError, mtInformation, mtConfirmation, mtCustom)

@@ -286,27 +286,65 @@ private:
         return false;
     }
 
-    // Scroll bars as the model has them, and the cells painted again.
+    // Scroll bars as the model has them, and the cells painted again. Qt lays the view
+    // out again on every scroll bar policy or range it is given, so those reach Qt only
+    // when they change: a fill that writes many cells costs one repaint.
     void Refresh() {
         const TCustomGrid& grid = Grid();
-        QScrollBar* vertical = view_->verticalScrollBar();
-        QScrollBar* horizontal = view_->horizontalScrollBar();
-        const QSignalBlocker verticalBlocker(vertical);
-        const QSignalBlocker horizontalBlocker(horizontal);
-        view_->setVerticalScrollBarPolicy(grid.VerticalScrollBarShown() ? Qt::ScrollBarAlwaysOn
-                                                                        : Qt::ScrollBarAlwaysOff);
-        view_->setHorizontalScrollBarPolicy(
-            grid.HorizontalScrollBarShown() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        vertical->setRange(grid.FixedRows(), Rows(grid).LastFirst());
-        vertical->setPageStep(std::max(grid.VisibleRowCount(), 1));
-        vertical->setValue(grid.TopRow());
-        horizontal->setRange(grid.FixedCols(), Columns(grid).LastFirst());
-        horizontal->setPageStep(std::max(grid.VisibleColCount(), 1));
-        horizontal->setValue(grid.LeftCol());
+        const TScrollRanges ranges = ScrollRangesOf(grid);
+        if (ranges != shown_) {
+            MirrorScrollRanges(ranges);
+            shown_ = ranges;
+        }
+        SetScrollValue(*view_->verticalScrollBar(), grid.TopRow());
+        SetScrollValue(*view_->horizontalScrollBar(), grid.LeftCol());
         view_->viewport()->update();
     }
 
+    struct TScrollRange {
+        bool Shown;
+        int Minimum;
+        int Maximum;
+        int PageStep;
+        bool operator==(const TScrollRange&) const = default;
+    };
+    struct TScrollRanges {
+        TScrollRange Vertical;
+        TScrollRange Horizontal;
+        bool operator==(const TScrollRanges&) const = default;
+    };
+
+    static TScrollRanges ScrollRangesOf(const TCustomGrid& grid) {
+        return {{grid.VerticalScrollBarShown(), grid.FixedRows(), Rows(grid).LastFirst(),
+                 std::max(grid.VisibleRowCount(), 1)},
+                {grid.HorizontalScrollBarShown(), grid.FixedCols(), Columns(grid).LastFirst(),
+                 std::max(grid.VisibleColCount(), 1)}};
+    }
+
+    static void SetScrollRange(QScrollBar& bar, const TScrollRange& range) {
+        const QSignalBlocker blocker(bar);
+        bar.setRange(range.Minimum, range.Maximum);
+        bar.setPageStep(range.PageStep);
+    }
+
+    static void SetScrollValue(QScrollBar& bar, int value) {
+        const QSignalBlocker blocker(bar);
+        bar.setValue(value);
+    }
+
+    void MirrorScrollRanges(const TScrollRanges& ranges) {
+        const QSignalBlocker verticalBlocker(view_->verticalScrollBar());
+        const QSignalBlocker horizontalBlocker(view_->horizontalScrollBar());
+        view_->setVerticalScrollBarPolicy(ranges.Vertical.Shown ? Qt::ScrollBarAlwaysOn
+                                                                : Qt::ScrollBarAlwaysOff);
+        view_->setHorizontalScrollBarPolicy(ranges.Horizontal.Shown ? Qt::ScrollBarAlwaysOn
+                                                                    : Qt::ScrollBarAlwaysOff);
+        SetScrollRange(*view_->verticalScrollBar(), ranges.Vertical);
+        SetScrollRange(*view_->horizontalScrollBar(), ranges.Horizontal);
+    }
+
     QPointer<TQtGridView> view_;
+    std::optional<TScrollRanges> shown_;  // what Qt's scroll bars were last given
 };
 
 }  // namespace

@@ -55,6 +55,17 @@ public:
         Attach(combo_);
     }
 
+    // One item more: Qt's list takes just that one, not all of them again.
+    void ItemInserted(int index) override {
+        if (Widget() == nullptr) return;
+        const TQtWidgetSet::TMirrorScope mirroring(WidgetSet());
+        const TStrings& items = *Combo().Items();
+        if (combo_->count() != items.Count() - 1) return MirrorItems();
+        const QSignalBlocker blocker(combo_);
+        combo_->insertItem(index, ToQString(items.Get(index)));
+        MirrorText();
+    }
+
 protected:
     void MirrorStyle() override {
         const QSignalBlocker blocker(combo_);
