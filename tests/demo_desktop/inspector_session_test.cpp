@@ -114,11 +114,11 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return !PopupOpen() && combo.ItemIndex() == index; })) << entry;
     }
 
+    // The row named `name`; -1 when there is none.
     static int RowOf(const TStringGrid& grid, const String& name) {
         for (int row = 1; row < grid.RowCount(); ++row)
             if (grid.Cells(0, row) == name) return row;
-        ADD_FAILURE() << "no row " << name;
-        return 1;
+        return -1;
     }
     static QWidget* Viewport(const TStringGrid& grid) {
         return WidgetAs<QAbstractScrollArea>(grid)->viewport();
@@ -202,16 +202,18 @@ TEST_F(DemoSession, EveryMenuListEditorAndDialogThenCloseAndRestoreLeaveTheWindo
 
     // A new title, typed into the string editor and confirmed with Enter.
     const int titleRow = RowOf(grid, "Title");
+    ASSERT_GT(titleRow, 0) << "Title";
     ASSERT_NO_FATAL_FAILURE(SelectCell(grid, 1, titleRow));
     ASSERT_TRUE(WaitFor([&] { return inspector->EditStr->Focused(); }));
     Key("ctrl+a");
     Tool("xdotool", {"type", "--delay", "10", "Typed title"});
     Key("Return");
-    EXPECT_TRUE(WaitFor([&] { return gadget->Title == "Typed title"; }));
+    EXPECT_TRUE(WaitFor([&] { return gadget->Title == "Typed title" && grid.Focused(); }));
     EXPECT_NE(grid.Cells(1, titleRow).find("Typed title"), String::npos);
 
     // The type details of the selected row's property, from the header row.
     const int fontRow = RowOf(grid, "+Font");
+    ASSERT_GT(fontRow, 0) << "+Font";
     ASSERT_NO_FATAL_FAILURE(SelectCell(grid, 1, fontRow));
     // Its memo keeps the Enter key: the OK button is the next control.
     EXPECT_EQ(AnswerModal([&] { ClickAt(CellOnScreen(grid, 1, 0)); }, "Tab Return"),
@@ -220,6 +222,7 @@ TEST_F(DemoSession, EveryMenuListEditorAndDialogThenCloseAndRestoreLeaveTheWindo
     EXPECT_FALSE(
         AnswerModal([&] { DoubleClickAt(CellOnScreen(grid, 1, fontRow)); }, "Return").isEmpty());
     const int linesRow = RowOf(grid, "Lines");
+    ASSERT_GT(linesRow, 0) << "Lines";
     ASSERT_NO_FATAL_FAILURE(SelectCell(grid, 1, linesRow));
     EXPECT_EQ(AnswerModal([&] { DoubleClickAt(CellOnScreen(grid, 1, linesRow)); }, "Escape"),
               "StringList Editor for Lines");
@@ -227,6 +230,7 @@ TEST_F(DemoSession, EveryMenuListEditorAndDialogThenCloseAndRestoreLeaveTheWindo
     EXPECT_FALSE(AnswerModal([&] { ClickMenuItem(1, "&Info..."); }, "Return").isEmpty());
     EXPECT_FALSE(AnswerModal([&] { ClickMenuItem(1, "&About..."); }, "Return").isEmpty());
     EXPECT_EQ(gadget->Font()->Name(), "Arial");
+    EXPECT_EQ(gadget->Font()->Height(), -13);
     EXPECT_EQ(gadget->Font()->Style(), TFontStyles{fsBold});
     EXPECT_EQ(gadget->Lines()->Count(), 2);
     EXPECT_EQ(ServerWindow(*inspector).Frame, inspectorFrame);
