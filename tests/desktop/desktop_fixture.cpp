@@ -56,23 +56,27 @@ TServerWindow DesktopTest::ServerWindow(const QWidget& window) {
     server.State = wmState.hasMatch() ? wmState.captured(1) : "Withdrawn";
     server.Above = state.contains("_NET_WM_STATE_ABOVE");
     const QString clients = Tool("xprop", {"-root", "_NET_CLIENT_LIST"});
-    server.Listed = clients.contains(QRegularExpression(
-        QRegularExpression::escape(id) + R"(\b)", QRegularExpression::CaseInsensitiveOption));
+    server.Listed = clients.contains(QRegularExpression(QRegularExpression::escape(id) + R"(\b)",
+                                                        QRegularExpression::CaseInsensitiveOption));
     return server;
 }
 
-void DesktopTest::ClickAt(QPoint onScreen) {
-    Tool("xdotool", {"mousemove", "--sync", QString::number(onScreen.x()),
-                     QString::number(onScreen.y()), "click", "1"});
+void DesktopTest::ClickAt(QPoint onScreen, int button, int times) {
+    // The server handles the move before the clicks that follow it. (Waiting for the
+    // move with --sync would wait forever when the pointer is there already.)
+    Tool("xdotool",
+         {"mousemove", QString::number(onScreen.x()), QString::number(onScreen.y()), "click",
+          "--repeat", QString::number(times), "--delay", "50", QString::number(button)});
 }
 
 void DesktopTest::ClickAt(QPoint onScreen, const QString& keysHeld) {
-    Tool("xdotool",
-         {"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y()),
-          "keydown", keysHeld, "click", "1", "keyup", keysHeld});
+    Tool("xdotool", {"mousemove", QString::number(onScreen.x()), QString::number(onScreen.y()),
+                     "keydown", keysHeld, "click", "1", "keyup", keysHeld});
 }
 
-void DesktopTest::Key(const QString& keys) { Tool("xdotool", {"key", keys}); }
+void DesktopTest::Key(const QString& keys) {
+    Tool("xdotool", QStringList{"key"} + keys.split(' ', Qt::SkipEmptyParts));
+}
 
 bool DesktopTest::WaitFor(const std::function<bool()>& condition) {
     return QTest::qWaitFor(

@@ -15,11 +15,11 @@ namespace vcl::testing {
 
 // What the X server and the window manager hold for a top-level window.
 struct TServerWindow {
-    QRect Frame;           // the frame around the window, on the screen
-    QPoint Client;         // the window's own top left corner, on the screen
-    QString State;         // "Normal", "Iconic" or "Withdrawn"
-    bool Listed = false;   // in the window manager's client list
-    bool Above = false;    // asked to stay on top of others
+    QRect Frame;          // the frame around the window, on the screen
+    QPoint Client;        // the window's own top left corner, on the screen
+    QString State;        // "Normal", "Iconic" or "Withdrawn"
+    bool Listed = false;  // in the window manager's client list
+    bool Above = false;   // asked to stay on top of others
 };
 
 class DesktopTest : public QtTest {
@@ -29,11 +29,13 @@ public:
     static TServerWindow ServerWindow(const QWidget& window);
     static TServerWindow ServerWindow(const TControl& form) { return ServerWindow(*Widget(form)); }
 
-    // Real input through the X server, at a point of the screen.
-    static void ClickAt(QPoint onScreen);
+    // Real input through the X server, at a point of the screen: a button pressed and
+    // released `times` times (buttons 4 and 5 turn the wheel up and down).
+    static void ClickAt(QPoint onScreen, int button = 1, int times = 1);
+    static void DoubleClickAt(QPoint onScreen) { ClickAt(onScreen, 1, 2); }
     // A click with keys held down, such as "ctrl+shift".
     static void ClickAt(QPoint onScreen, const QString& keysHeld);
-    static void Key(const QString& keys);
+    static void Key(const QString& keys);  // one or more, apart by spaces: "Tab Return"
     static QPoint OnScreen(const QWidget& widget, QPoint at) { return widget.mapToGlobal(at); }
 
     // Handles events until the condition holds, for at most five seconds.
