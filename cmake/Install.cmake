@@ -1,19 +1,19 @@
 # Installation: the libraries and the inspector package, their public headers, the form
 # resource helper, a CMake package (find_package(Orvex CONFIG)) with the targets
-# Vcl::vcl50, Vcl::headless, Vcl::qt and Orvex::Orvex5, pkg-config files, and Debian
-# packages through CPack.
+# Vcl::vcl50, Vcl::headless, Vcl::script, Vcl::qt and Orvex::Orvex5, pkg-config files,
+# and Debian packages through CPack.
 include(CMakePackageConfigHelpers)
 
 set(ORVEX_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Orvex)
-set(ORVEX_BACK_ENDS vcl50headless)
+set(ORVEX_VCL_LIBRARIES vcl50 vcl50headless vcl50script)
 if(TARGET vcl50qt)
-  list(APPEND ORVEX_BACK_ENDS vcl50qt)
+  list(APPEND ORVEX_VCL_LIBRARIES vcl50qt)
 endif()
 
 # The libraries find each other, and the packages they load, in their own folder.
-set_target_properties(vcl50 ${ORVEX_BACK_ENDS} Orvex5 PROPERTIES INSTALL_RPATH "$ORIGIN")
+set_target_properties(${ORVEX_VCL_LIBRARIES} Orvex5 PROPERTIES INSTALL_RPATH "$ORIGIN")
 
-install(TARGETS vcl50 ${ORVEX_BACK_ENDS} EXPORT VclTargets
+install(TARGETS ${ORVEX_VCL_LIBRARIES} EXPORT VclTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT runtime)
 install(TARGETS Orvex5 EXPORT OrvexTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT runtime)
@@ -21,8 +21,10 @@ install(TARGETS Orvex5 EXPORT OrvexTargets
 # Headers: the platform's units, each back end's public header, and the inspector's
 # public header with what it includes.
 install(DIRECTORY vcl/include/vcl DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
-install(FILES vcl/widgetsets/headless/headless.h vcl/widgetsets/headless/script.h
+install(FILES vcl/widgetsets/headless/headless.h vcl/widgetsets/headless/headless_input.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/headless COMPONENT development)
+install(FILES vcl/widgetsets/headless/script/script.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/headless/script COMPONENT development)
 if(TARGET vcl50qt)
   install(FILES vcl/widgetsets/qt/qt.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/qt COMPONENT development)
@@ -66,6 +68,8 @@ endfunction()
 orvex_pkg_config(vcl50 "The component platform" vcl50 "" "")
 orvex_pkg_config(vcl50headless "The platform's headless back end" vcl50headless vcl50
                  " -I\${includedir}/vcl/widgetsets")
+orvex_pkg_config(vcl50script "The script runner of the headless back end" vcl50script
+                 vcl50headless "")
 if(TARGET vcl50qt)
   orvex_pkg_config(vcl50qt "The platform's Qt 6 back end" vcl50qt vcl50headless
                    " -I\${includedir}/vcl/widgetsets")

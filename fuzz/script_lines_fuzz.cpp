@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "headless/headless.h"
-#include "headless/script.h"
+#include "headless/script/script.h"
 #include "vcl/forms.h"
 #include "vcl/streaming.h"
 

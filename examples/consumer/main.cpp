@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "headless/headless.h"
-#include "headless/script.h"
+#include "headless/script/script.h"
 #include "notes_form.h"
 
 int main(int argc, char** argv) {

@@ -8,7 +8,7 @@
 
 #include "back_end.h"
 #include "demo_data.h"
-#include "headless/script.h"
+#include "headless/script/script.h"
 #include "main_form.h"
 #include "second_form.h"
 

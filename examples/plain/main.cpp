@@ -10,7 +10,7 @@
 
 #include "greeting_form.h"
 #include "headless/headless.h"
-#include "headless/script.h"
+#include "headless/script/script.h"
 #ifdef ORVEX_PLAIN_QT
 #include "qt/qt.h"
 #endif

@@ -30,7 +30,7 @@ TEST_P(CloseAction, IsCarriedOutByTheCloseBox) {
         action = GetParam().Action;
     };
     form->OnDestroy = [&](TObject*) { destroyed = true; };
-    ASSERT_TRUE(headless.CloseBox(*form));
+    ASSERT_TRUE(input.CloseBox(*form));
     EXPECT_FALSE(destroyed) << "never during the close itself";
     Application->ProcessMessages();
     EXPECT_EQ(destroyed, GetParam().Freed);
@@ -89,19 +89,19 @@ TEST_F(Closing, TheMainFormStaysWhenOnCloseSaysNone) {
 TEST_F(Closing, AMinimizedFormTakesNoInputUntilRestored) {
     TForm form(nullptr, TCustomForm::CreateNewTag{});
     form.Show();
-    EXPECT_TRUE(headless.Minimize(form));
+    EXPECT_TRUE(input.Minimize(form));
     EXPECT_TRUE(form.Visible());
-    EXPECT_FALSE(headless.AcceptsInput(form));
-    EXPECT_TRUE(headless.Restore(form));
+    EXPECT_FALSE(input.AcceptsInput(form));
+    EXPECT_TRUE(input.Restore(form));
     EXPECT_EQ(form.WindowState(), wsNormal);
-    EXPECT_TRUE(headless.AcceptsInput(form));
+    EXPECT_TRUE(input.AcceptsInput(form));
 }
 
 TEST_F(Closing, AHiddenFormHasNoCloseBox) {
     TForm form(nullptr, TCustomForm::CreateNewTag{});
     int closes = 0;
     form.OnClose = [&](TObject*, TCloseAction&) { ++closes; };
-    EXPECT_FALSE(headless.CloseBox(form));
+    EXPECT_FALSE(input.CloseBox(form));
     EXPECT_EQ(closes, 0);
 }
 

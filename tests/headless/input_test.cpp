@@ -58,9 +58,9 @@ class RefusedClick : public Input, public ::testing::WithParamInterface<RefusedC
 TEST_P(RefusedClick, DoesNothing) {
     form->Show();
     GetParam().Prepare(*form, *panel, *edit1);
-    EXPECT_FALSE(headless.Click(*edit1));
-    EXPECT_FALSE(headless.DblClick(*edit1));
-    EXPECT_FALSE(headless.MouseDown(*edit1, {1, 1}));
+    EXPECT_FALSE(input.Click(*edit1));
+    EXPECT_FALSE(input.DblClick(*edit1));
+    EXPECT_FALSE(input.MouseDown(*edit1, {1, 1}));
     EXPECT_TRUE(log.empty());
 }
 
@@ -81,12 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Input, AClickFocusesTheControlAndClicksIt) {
     form->Show();
     ASSERT_TRUE(edit1->Focused());
-    EXPECT_TRUE(headless.Click(*edit2));
+    EXPECT_TRUE(input.Click(*edit2));
     EXPECT_TRUE(edit2->Focused());
     EXPECT_EQ(log, Log{"click Edit2"});
-    EXPECT_TRUE(headless.MouseDown(*edit1, {1, 1}));
+    EXPECT_TRUE(input.MouseDown(*edit1, {1, 1}));
     EXPECT_TRUE(edit1->Focused()) << "the press moves the focus";
-    EXPECT_TRUE(headless.MouseUp(*edit1, {1, 1}));
+    EXPECT_TRUE(input.MouseUp(*edit1, {1, 1}));
     EXPECT_EQ(log, (Log{"click Edit2", "click Edit1"}));
 }
 
@@ -96,16 +96,16 @@ TEST_F(Input, TypingGoesToTheFocusedControlOfTheMoment) {
         log.push_back("Edit1 " + String(1, key));
         if (key == '!') edit2->SetFocus();
     };
-    EXPECT_TRUE(headless.TypeText("a!b"));
+    EXPECT_TRUE(input.TypeText("a!b"));
     EXPECT_EQ(log, (Log{"Edit1 a", "Edit1 !", "Edit2 b"}));
 }
 
 TEST_F(Input, TabMovesTheFocusAndTheKeyIsReleasedOverTheNextControl) {
     form->Show();
-    EXPECT_TRUE(headless.Tab());
+    EXPECT_TRUE(input.Tab());
     EXPECT_TRUE(edit2->Focused());
     EXPECT_EQ(log, Log{"up Edit2"});
-    EXPECT_TRUE(headless.Tab(true));
+    EXPECT_TRUE(input.Tab(true));
     EXPECT_TRUE(edit1->Focused());
 }
 
@@ -113,13 +113,13 @@ TEST_F(Input, KeysGoToTheFormWhenNoControlHasTheFocus) {
     edit1->SetTabStop(false);
     edit2->SetTabStop(false);
     form->Show();
-    EXPECT_EQ(headless.KeyTarget(), form.get());
+    EXPECT_EQ(input.KeyTarget(), form.get());
     edit2->SetFocus();
-    EXPECT_EQ(headless.KeyTarget(), edit2);
+    EXPECT_EQ(input.KeyTarget(), edit2);
     form->Hide();
-    EXPECT_EQ(headless.KeyTarget(), nullptr);
-    EXPECT_FALSE(headless.PressKey(VK_RETURN));
-    EXPECT_FALSE(headless.TypeText("x"));
+    EXPECT_EQ(input.KeyTarget(), nullptr);
+    EXPECT_FALSE(input.PressKey(VK_RETURN));
+    EXPECT_FALSE(input.TypeText("x"));
 }
 
 TEST_F(Input, AClickOnAnotherFormActivatesIt) {
@@ -129,9 +129,9 @@ TEST_F(Input, AClickOnAnotherFormActivatesIt) {
     button->SetBounds(0, 0, 10, 10);
     button->SetParent(&other);
     other.Show();
-    EXPECT_TRUE(headless.Click(*edit2));
+    EXPECT_TRUE(input.Click(*edit2));
     EXPECT_EQ(Screen->ActiveForm(), form.get());
-    EXPECT_EQ(headless.KeyTarget(), edit2);
+    EXPECT_EQ(input.KeyTarget(), edit2);
 }
 
 class MenuInput : public Input {
@@ -144,7 +144,7 @@ protected:
         refresh = new TMenuItem(form.get());
         refresh->SetCaption("Refresh &Forms");
         refresh->OnClick = [this](TObject*) {
-            log.push_back(Format("refresh with %s focused", {headless.KeyTarget()->Name()}));
+            log.push_back(Format("refresh with %s focused", {input.KeyTarget()->Name()}));
         };
         options->Add(refresh);
         form->SetMenu(menu);
@@ -157,7 +157,7 @@ protected:
 TEST_F(MenuInput, AMenuCommandRunsWithoutMovingTheFocus) {
     form->Show();
     edit2->SetFocus();
-    EXPECT_TRUE(headless.ChooseMenu(*form, "Options|Refresh Forms"));
+    EXPECT_TRUE(input.ChooseMenu(*form, "Options|Refresh Forms"));
     EXPECT_EQ(log, Log{"refresh with Edit2 focused"});
     EXPECT_TRUE(edit2->Focused());
 }
@@ -170,10 +170,10 @@ TEST_F(MenuInput, ChangesToTheMenuReachTheWidgetSet) {
 
 TEST_F(MenuInput, ASubmenuADisabledOrAMissingCommandCannotBeChosen) {
     form->Show();
-    EXPECT_FALSE(headless.ChooseMenu(*form, "Options"));
-    EXPECT_FALSE(headless.ChooseMenu(*form, "Options|Refresh Values"));
+    EXPECT_FALSE(input.ChooseMenu(*form, "Options"));
+    EXPECT_FALSE(input.ChooseMenu(*form, "Options|Refresh Values"));
     options->SetEnabled(false);
-    EXPECT_FALSE(headless.ChooseMenu(*form, "Options|Refresh Forms"));
+    EXPECT_FALSE(input.ChooseMenu(*form, "Options|Refresh Forms"));
     EXPECT_TRUE(log.empty());
 }
 

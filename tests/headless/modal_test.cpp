@@ -44,7 +44,7 @@ TEST_F(Modal, AQueuedAnswerClicksTheOkButtonAndShowModalReturnsItsResult) {
     headless.OnNextModal([&](TCustomForm& shown) {
         wasModal = shown.Modal() && shown.Visible() && Screen->ActiveForm() == &shown;
         EXPECT_EQ(headless.ModalForm(), &shown);
-        EXPECT_TRUE(headless.Click(*headless.FindControl(shown.Name() + ".OK")));
+        EXPECT_TRUE(input.Click(*input.FindControl(shown.Name() + ".OK")));
     });
     dialog->SetName("DetailsForm");
     EXPECT_EQ(dialog->ShowModal(), mrOk);
@@ -64,15 +64,15 @@ TEST_F(Modal, WithoutAnAnswerTheModalFormIsCancelledAndItsCaptionRecorded) {
 TEST_F(Modal, OtherFormsTakeNoInputWhileAFormIsModal) {
     std::unique_ptr<TForm> dialog(Dialog("Modal"));
     headless.OnNextModal([&](TCustomForm& shown) {
-        EXPECT_FALSE(headless.Click(*mainButton));
-        EXPECT_FALSE(headless.CloseBox(*main));
-        EXPECT_FALSE(headless.AcceptsInput(*main));
-        EXPECT_TRUE(headless.AcceptsInput(shown));
+        EXPECT_FALSE(input.Click(*mainButton));
+        EXPECT_FALSE(input.CloseBox(*main));
+        EXPECT_FALSE(input.AcceptsInput(*main));
+        EXPECT_TRUE(input.AcceptsInput(shown));
         shown.SetModalResult(mrYes);
     });
     EXPECT_EQ(dialog->ShowModal(), mrYes);
     EXPECT_EQ(mainClicks, 0);
-    EXPECT_TRUE(headless.Click(*mainButton));
+    EXPECT_TRUE(input.Click(*mainButton));
     EXPECT_EQ(mainClicks, 1);
 }
 
@@ -83,11 +83,11 @@ TEST_F(Modal, ModalFormsNestAndTakeTheirAnswersInOrder) {
     headless.OnNextModal([&](TCustomForm&) {
         innerResult = inner->ShowModal();
         EXPECT_EQ(headless.ModalForm(), outer.get());
-        EXPECT_FALSE(headless.AcceptsInput(*inner)) << "hidden again";
+        EXPECT_FALSE(input.AcceptsInput(*inner)) << "hidden again";
         outer->SetModalResult(mrRetry);
     });
     headless.OnNextModal([&](TCustomForm& shown) {
-        EXPECT_FALSE(headless.AcceptsInput(*outer)) << "behind the inner one";
+        EXPECT_FALSE(input.AcceptsInput(*outer)) << "behind the inner one";
         shown.SetModalResult(mrAbort);
     });
     EXPECT_EQ(outer->ShowModal(), mrRetry);
@@ -100,7 +100,7 @@ TEST_F(Modal, CloseInAModalFormCancelsItUnlessOnCloseQueryRefuses) {
     bool allow = false;
     dialog->OnCloseQuery = [&](TObject*, Boolean& canClose) { canClose = allow; };
     headless.OnNextModal([&](TCustomForm& shown) {
-        EXPECT_TRUE(headless.CloseBox(shown));
+        EXPECT_TRUE(input.CloseBox(shown));
         EXPECT_EQ(shown.ModalResult(), mrNone) << "refused";
         allow = true;
         shown.Close();

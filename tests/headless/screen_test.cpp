@@ -139,13 +139,13 @@ TEST_F(ScreenTest, FindsComponentsByTheirPathOfNames) {
     module.SetName("Data");
     auto* inModule = new TComponent(&module);
     inModule->SetName("Query1");
-    EXPECT_EQ(headless.FindComponent("MainForm"), &form);
-    EXPECT_EQ(headless.FindControl("mainform.panel1"), panel);
-    EXPECT_EQ(headless.FindComponent("MainForm.Panel1.Helper"), owned);
-    EXPECT_EQ(headless.FindControl("MainForm.Panel1.Helper"), nullptr) << "not a control";
-    EXPECT_EQ(headless.FindComponent("Data.Query1"), inModule);
+    EXPECT_EQ(input.FindComponent("MainForm"), &form);
+    EXPECT_EQ(input.FindControl("mainform.panel1"), panel);
+    EXPECT_EQ(input.FindComponent("MainForm.Panel1.Helper"), owned);
+    EXPECT_EQ(input.FindControl("MainForm.Panel1.Helper"), nullptr) << "not a control";
+    EXPECT_EQ(input.FindComponent("Data.Query1"), inModule);
     for (const char* missing : {"", "Other", "MainForm.", "MainForm..Panel1", "MainForm.Helper"})
-        EXPECT_EQ(headless.FindComponent(missing), nullptr) << missing;
+        EXPECT_EQ(input.FindComponent(missing), nullptr) << missing;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-#include "headless/script.h"
+#include "headless/script/script.h"
 #include "support/headless_fixture.h"
 #include "vcl/extctrls.h"
 #include "vcl/grids.h"

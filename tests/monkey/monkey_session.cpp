@@ -5,7 +5,7 @@
 
 #include "demo_data.h"
 #include "headless/headless.h"
-#include "headless/script.h"
+#include "headless/script/script.h"
 #include "main_form.h"
 #include "second_form.h"
 

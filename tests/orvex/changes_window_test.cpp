@@ -21,7 +21,7 @@ protected:
     }
 
     TChangesForm& Open() {
-        EXPECT_TRUE(headless.PressKey('C', {ssCtrl, ssShift}));
+        EXPECT_TRUE(input.PressKey('C', {ssCtrl, ssShift}));
         auto* changes = static_cast<TChangesForm*>(window->FindComponent("ChangesForm"));
         EXPECT_NE(changes, nullptr);
         return *changes;
@@ -59,11 +59,11 @@ TEST_F(ChangesWindow, RefreshListsWhatDriftedAndRevertWritesTheRowBack) {
     TChangesForm& changes = Open();
     gadget->SetCount(9);
     gadget->SetColor(clBlue);
-    ASSERT_TRUE(headless.Click(*changes.btnRefresh));
+    ASSERT_TRUE(input.Click(*changes.btnRefresh));
     EXPECT_EQ(Lines(changes),
               (std::vector<String>{"Gadget|Count|5|9|", "Gadget|Color|clRed|clBlue|"}));
     changes.sgChanges->InputClickCell(0, 2);
-    ASSERT_TRUE(headless.Click(*changes.btnRevert));
+    ASSERT_TRUE(input.Click(*changes.btnRevert));
     EXPECT_EQ(gadget->GetColor(), clRed);
     EXPECT_EQ(Lines(changes), std::vector<String>{"Gadget|Count|5|9|"});
     EXPECT_EQ(CellText("Count"), "9") << "the inspector shows the values again";
@@ -73,14 +73,14 @@ TEST_F(ChangesWindow, RevertAllReportsTheRowItCouldNotWriteAndRevertsTheOthers) 
     TChangesForm& changes = Open();
     gadget->SetCount(9);
     delete other;
-    ASSERT_TRUE(headless.Click(*changes.btnRevertAll));
+    ASSERT_TRUE(input.Click(*changes.btnRevertAll));
     EXPECT_EQ(gadget->GetCount(), 5);
     const std::vector<String> lines = Lines(changes);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("Gadget|Buddy|Other|", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find("unknown component 'Other'"), String::npos) << lines[0];
     EXPECT_EQ(lines[1], "Other||(loaded)|(freed)|");
-    ASSERT_TRUE(headless.Click(*changes.btnRefresh));
+    ASSERT_TRUE(input.Click(*changes.btnRefresh));
     EXPECT_EQ(Lines(changes).front().find("unknown component"), String::npos)
         << "Refresh clears the reports";
 }
@@ -88,12 +88,12 @@ TEST_F(ChangesWindow, RevertAllReportsTheRowItCouldNotWriteAndRevertsTheOthers) 
 TEST_F(ChangesWindow, TheJournalAndTheRowsFollowTheEditorsWrites) {
     TChangesForm& changes = Open();
     ClickValue("Count");
-    ASSERT_TRUE(headless.TypeText(String(headless.KeyTarget()->GetText().size(), '\b') + "42"));
+    ASSERT_TRUE(input.TypeText(String(input.KeyTarget()->GetText().size(), '\b') + "42"));
     ClickElsewhere();
     EXPECT_EQ(Journal(changes), std::vector<String>{"Gadget.Count: 5 -> 42"});
     EXPECT_EQ(Lines(changes), std::vector<String>{"Gadget|Count|5|42|"});
     window->Activate();
-    ASSERT_TRUE(headless.PressKey('Z', {ssCtrl}));
+    ASSERT_TRUE(input.PressKey('Z', {ssCtrl}));
     EXPECT_EQ(Journal(changes), std::vector<String>{"(undone) Gadget.Count: 5 -> 42"});
     EXPECT_EQ(Lines(changes), std::vector<String>{});
 }

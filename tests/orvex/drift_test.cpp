@@ -84,7 +84,7 @@ TEST_F(DriftRows, AValueTheSetterGivesBackUnchangedIsNoDrift) {
 
 TEST_F(DriftRows, AValueChangedByTheInspectorShowsItsStoredAndLiveTexts) {
     ClickValue("Count");
-    ASSERT_TRUE(headless.TypeText("42"));
+    ASSERT_TRUE(input.TypeText("42"));
     ClickElsewhere();
     const std::vector<ExpectedRow> expected = {{TDriftKind::Changed, "Gadget", "Count", "5", "42"}};
     EXPECT_EQ(Rows(host), expected);

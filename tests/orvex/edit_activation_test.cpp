@@ -173,8 +173,8 @@ TEST_F(EditorActivation, AFailedFillOpensNoEditorAndEndsTheSubObjectSwitch) {
 TEST_F(EditorActivation, TabFromTheGridPassesTheHiddenEditors) {
     ClickName("Count");
     for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(headless.Tab());
-        TWinControl* target = headless.KeyTarget();
+        ASSERT_TRUE(input.Tab());
+        TWinControl* target = input.KeyTarget();
         for (TWinControl* editor : Editors()) EXPECT_NE(target, editor) << editor->Name();
     }
 }

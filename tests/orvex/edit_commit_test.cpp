@@ -15,14 +15,14 @@ using namespace vcl;
 class EditorCommit : public EditorWindow {
 protected:
     // The user types `text` into the focused control.
-    void Type(const String& text) { ASSERT_TRUE(headless.TypeText(text)); }
-    void Press(Word key) { ASSERT_TRUE(headless.PressKey(key)); }
+    void Type(const String& text) { ASSERT_TRUE(input.TypeText(text)); }
+    void Press(Word key) { ASSERT_TRUE(input.PressKey(key)); }
     // The user chooses the entry of a combo box's list that reads `text`.
     void Pick(TComboBox& combo, const String& text) { Choose(combo, text); }
     // The user deletes the text of the focused editor from its end.
     void Erase() {
         Press(VK_END);
-        Type(String(headless.KeyTarget()->GetText().size(), '\b'));
+        Type(String(input.KeyTarget()->GetText().size(), '\b'));
     }
 };
 
@@ -151,7 +151,7 @@ TEST_F(EditorCommit, AnEditorStillShownWhenAnotherCellIsSelectedClosesUnwritten)
     ClickValue("+Font");
     EXPECT_FALSE(window->EditNum->Visible());
     Press(VK_TAB);
-    EXPECT_NE(headless.KeyTarget(), window->EditNum);
+    EXPECT_NE(input.KeyTarget(), window->EditNum);
     EXPECT_EQ(gadget->CountWrites, 0);
 }
 
@@ -369,9 +369,9 @@ TEST_F(EditorCommit, DoubleClickingTheEnumerationMovesOnAndWrapsToTheFirstValue)
     gadget->Mood = gmAngry;
     Command("Refresh Values");
     ClickValue("Mood");
-    ASSERT_TRUE(headless.DblClick(*window->ComboEnum));
+    ASSERT_TRUE(input.DblClick(*window->ComboEnum));
     EXPECT_EQ(gadget->Mood, gmSleepy);
-    ASSERT_TRUE(headless.DblClick(*window->ComboEnum));
+    ASSERT_TRUE(input.DblClick(*window->ComboEnum));
     EXPECT_EQ(gadget->Mood, gmCalm);
     EXPECT_EQ(window->ComboEnum->ItemIndex(), 0);
 }
@@ -411,20 +411,20 @@ TEST_F(EditorCommit, TheColourDialogStartsFromTheShownColourAndWritesTheChosenOn
     gadget->ColorWrites = 0;
     ClickValue("Color");
     headless.AnswerColorDialog(MakeColor(0xABCDEF));
-    ASSERT_TRUE(headless.DblClick(*window->ComboColor));
+    ASSERT_TRUE(input.DblClick(*window->ComboColor));
     ASSERT_EQ(headless.ColorDialogs().size(), 1u);
     EXPECT_EQ(headless.ColorDialogs()[0].Initial, clGreen);
     EXPECT_EQ(window->ComboColor->GetText(), "$00ABCDEF");
     EXPECT_EQ(gadget->GetColor(), MakeColor(0xABCDEF));
 
     headless.AnswerColorDialog(clLime);
-    ASSERT_TRUE(headless.DblClick(*window->ComboColor));
+    ASSERT_TRUE(input.DblClick(*window->ComboColor));
     EXPECT_EQ(headless.ColorDialogs()[1].Initial, MakeColor(0xABCDEF)) << "from the tag";
     EXPECT_EQ(window->ComboColor->ItemIndex(), window->ComboColor->Items()->IndexOf("clLime"));
     EXPECT_EQ(gadget->GetColor(), clLime);
 
     headless.AnswerColorDialog(std::nullopt);
-    ASSERT_TRUE(headless.DblClick(*window->ComboColor));
+    ASSERT_TRUE(input.DblClick(*window->ComboColor));
     EXPECT_EQ(gadget->ColorWrites, 2) << "a cancelled dialog writes nothing";
     EXPECT_EQ(gadget->GetColor(), clLime);
 }

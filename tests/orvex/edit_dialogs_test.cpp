@@ -42,8 +42,8 @@ protected:
     void DblClickCell(int col, int row) {
         const TRect cell = Grid().CellRect(col, row);
         ASSERT_GT(cell.Width(), 0) << "cell (" << col << ", " << row << ") is not in view";
-        ASSERT_TRUE(headless.DblClick(
-            Grid(), {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
+        ASSERT_TRUE(
+            input.DblClick(Grid(), {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
     }
 
     // The string list editor, when it shows, runs `edit` on its memo and then clicks the
@@ -56,7 +56,7 @@ protected:
             if (kind != bkCustom) {
                 TBitBtn* button = FindButton(dialog, kind);
                 ASSERT_NE(button, nullptr);
-                ASSERT_TRUE(headless.Click(*button));
+                ASSERT_TRUE(input.Click(*button));
             }
         });
     }

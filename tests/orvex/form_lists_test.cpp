@@ -103,7 +103,7 @@ TEST_F(FormLists, TheFirstFillListsFormsThenDataModulesAndChoosesTheMainForm) {
 
 TEST_F(FormLists, TheWindowIsNeverListedAlsoNotMinimized) {
     Start();
-    ASSERT_TRUE(headless.Minimize(*window));
+    ASSERT_TRUE(input.Minimize(*window));
     window->UpdateFormsCombo();
     for (int i = 0; i < window->cbForms->Items()->Count(); ++i)
         EXPECT_NE(window->cbForms->Items()->Objects(i), window);
@@ -337,7 +337,7 @@ protected:
         sizeBefore = main->Font()->Size();
         window->sgProp->InputClickCell(1, sizeRow);
         ASSERT_EQ(window->ActiveControl(), window->EditNum);
-        ASSERT_TRUE(headless.TypeText("99"));
+        ASSERT_TRUE(input.TypeText("99"));
     }
 
     // The editor is still open on the font's size, with what was typed, unwritten.
@@ -373,7 +373,7 @@ TEST_F(FormListsWhileEditing, ARefreshKeepsTheEditorOpenAndListsTheComponent) {
 
 // No command vanishes: the refresh runs although the editor would refuse to be left.
 TEST_F(FormListsWhileEditing, ARefreshRunsWhileTheEditorHoldsABadNumber) {
-    ASSERT_TRUE(headless.TypeText("99999999999"));
+    ASSERT_TRUE(input.TypeText("99999999999"));
     auto* late = new TTimer(main);
     late->SetName("Late1");
     Command("Refresh Components");
@@ -394,7 +394,7 @@ TEST_F(FormLists, AFreedChosenComponentUnderTheEditorIsNeverWritten) {
     ASSERT_GE(row, 1);
     window->sgProp->InputClickCell(1, row);
     ASSERT_EQ(window->InspectedObj, panel->Font());
-    ASSERT_TRUE(headless.TypeText("42"));
+    ASSERT_TRUE(input.TypeText("42"));
     delete panel;
     panel = nullptr;
     Command("Refresh Values");

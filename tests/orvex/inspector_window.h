@@ -86,7 +86,7 @@ protected:
 
     // The user chooses a command of the Options menu.
     void Command(const vcl::String& caption) {
-        ASSERT_TRUE(headless.ChooseMenu(*window, "Options|" + caption)) << caption;
+        ASSERT_TRUE(input.ChooseMenu(*window, "Options|" + caption)) << caption;
     }
 
     TVeskOrvexForm* window = nullptr;

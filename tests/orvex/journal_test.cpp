@@ -23,16 +23,16 @@ protected:
         ASSERT_GE(FindRow(Grid(), property), 1) << property;
         ClickValue(property);
         ASSERT_NE(OpenEditor(), nullptr) << property;
-        ASSERT_TRUE(headless.TypeText(String(headless.KeyTarget()->GetText().size(), '\b')));
-        ASSERT_TRUE(headless.TypeText(text));
+        ASSERT_TRUE(input.TypeText(String(input.KeyTarget()->GetText().size(), '\b')));
+        ASSERT_TRUE(input.TypeText(text));
         ClickElsewhere();
     }
     void DblClickValue(const String& property) {
         const TRect cell = Grid().CellRect(1, Row(property));
-        ASSERT_TRUE(headless.DblClick(
-            Grid(), {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
+        ASSERT_TRUE(
+            input.DblClick(Grid(), {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
     }
-    void PressCtrl(Word key) { ASSERT_TRUE(headless.PressKey(key, {ssCtrl})); }
+    void PressCtrl(Word key) { ASSERT_TRUE(input.PressKey(key, {ssCtrl})); }
 
     std::vector<String> Labels() const {
         std::vector<String> labels;

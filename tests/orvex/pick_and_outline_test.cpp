@@ -117,7 +117,7 @@ TEST_F(PickClick, ChoosesTheRootAndThenTheNearestNamedListedControl) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         log.clear();
-        ASSERT_TRUE(headless.Click(*c.Clicked(), {2, 2}, mbLeft, CtrlShift));
+        ASSERT_TRUE(input.Click(*c.Clicked(), {2, 2}, mbLeft, CtrlShift));
         EXPECT_THAT(log, ElementsAre("cbFormsChange", "cbCompsChange"));
         EXPECT_EQ(ChosenObject(*window->cbForms), c.Root());
         EXPECT_EQ(window->RootComp, c.Root());
@@ -129,20 +129,20 @@ TEST_F(PickClick, ChoosesTheRootAndThenTheNearestNamedListedControl) {
 
 TEST_F(PickClick, RunsNoHandlerOfTheClickedControl) {
     Start();
-    ASSERT_TRUE(headless.Click(*go, {2, 2}, mbLeft, CtrlShift));
+    ASSERT_TRUE(input.Click(*go, {2, 2}, mbLeft, CtrlShift));
     EXPECT_THAT(log, ElementsAre("cbFormsChange", "cbCompsChange"));
     EXPECT_FALSE(go->Focused());
 
     log.clear();
     main->Activate();
-    ASSERT_TRUE(headless.Click(*go, {2, 2}));
+    ASSERT_TRUE(input.Click(*go, {2, 2}));
     EXPECT_THAT(log, ElementsAre("OnMouseDown", "OnClick", "OnMouseUp")) << "a plain click";
 }
 
 TEST_F(PickClick, OtherKeysOrButtonsDoNotPick) {
     Start();
-    ASSERT_TRUE(headless.Click(*go, {2, 2}, mbLeft, {ssCtrl, ssShift, ssAlt}));
-    ASSERT_TRUE(headless.Click(*go, {2, 2}, mbRight, CtrlShift));
+    ASSERT_TRUE(input.Click(*go, {2, 2}, mbLeft, {ssCtrl, ssShift, ssAlt}));
+    ASSERT_TRUE(input.Click(*go, {2, 2}, mbRight, CtrlShift));
     EXPECT_THAT(log,
                 ElementsAre("OnMouseDown", "OnClick", "OnMouseUp", "OnMouseDown", "OnMouseUp"));
     EXPECT_EQ(window->InspectedObj, main);
@@ -150,14 +150,14 @@ TEST_F(PickClick, OtherKeysOrButtonsDoNotPick) {
 
 TEST_F(PickClick, TheWindowsOwnControlsAreNotPicked) {
     Start();
-    ASSERT_TRUE(headless.Click(*window->cbComps, {2, 2}, mbLeft, CtrlShift));
+    ASSERT_TRUE(input.Click(*window->cbComps, {2, 2}, mbLeft, CtrlShift));
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(window->InspectedObj, main);
     EXPECT_TRUE(window->cbComps->Focused()) << "the press reached the list";
 }
 
 TEST_F(PickClick, BeforeTheWindowCameUpItComesUpAndListsTheFormPickedFirst) {
-    ASSERT_TRUE(headless.Click(*away, {2, 2}, mbLeft, CtrlShift));
+    ASSERT_TRUE(input.Click(*away, {2, 2}, mbLeft, CtrlShift));
     EXPECT_TRUE(window->Visible());
     EXPECT_EQ(window->RootComp, other);
     EXPECT_EQ(window->InspectedObj, away);
@@ -167,7 +167,7 @@ TEST_F(PickClick, AFormMadeAfterTheLastFormsRefillIsListedAndChosen) {
     Start();
     TForm* late = MakeForm("Late1");
     TButton* button = MakeButton(late, late, "LateButton1");
-    ASSERT_TRUE(headless.Click(*button, {2, 2}, mbLeft, CtrlShift));
+    ASSERT_TRUE(input.Click(*button, {2, 2}, mbLeft, CtrlShift));
     EXPECT_EQ(ChosenObject(*window->cbForms), late);
     EXPECT_EQ(window->InspectedObj, button);
 }
@@ -215,7 +215,7 @@ TEST_F(Outline, AChosenControlIsOutlinedOnItsFormAndTheOutlineGoesAfterItsTime) 
 
 TEST_F(Outline, APickedControlIsOutlined) {
     Start();
-    ASSERT_TRUE(headless.Click(*away, {2, 2}, mbLeft, CtrlShift));
+    ASSERT_TRUE(input.Click(*away, {2, 2}, mbLeft, CtrlShift));
     EXPECT_EQ(other->Outline(), (TFormOutline{BoundsOnForm(*away), clRed}));
     EXPECT_EQ(BoundsOnForm(*away).Width(), away->Width());
 }

@@ -41,7 +41,7 @@ protected:
             if (look) look(shown);
             TBitBtn* ok = OwnedOne<TBitBtn>(shown);
             ASSERT_NE(ok, nullptr);
-            EXPECT_TRUE(headless.Click(*ok));
+            EXPECT_TRUE(input.Click(*ok));
         });
     }
 };
@@ -151,7 +151,7 @@ protected:
         return {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
     }
     bool Press(TStringGrid& grid, int col, int row, TMouseButton button = mbLeft) {
-        return headless.Click(grid, CellCentre(grid, col, row), button);
+        return input.Click(grid, CellCentre(grid, col, row), button);
     }
     // Data rows as the Data tab gets them: a name and the type of the value.
     void AddDataRow(int row, const char* name, PTypeInfo type) {
@@ -259,7 +259,7 @@ TEST_F(GridHeader, APressOnADataRowOrBelowTheLastRowOpensNothing) {
     EXPECT_TRUE(Press(data, 1, 2));
     const TRect last = data.CellRect(1, 2);
     ASSERT_LT(last.Bottom + 5, data.ClientHeight());
-    EXPECT_TRUE(headless.Click(data, TPoint{last.Left + 5, last.Bottom + 5}));
+    EXPECT_TRUE(input.Click(data, TPoint{last.Left + 5, last.Bottom + 5}));
     EXPECT_TRUE(headless.ModalCaptions().empty());
 }
 

@@ -119,11 +119,11 @@ TEST_F(DebuggerWindow, ClosingMinimizesAndRestoringKeepsEverything) {
     headless.AdvanceTime(2000);
     window->TopMost1->InputClick();
     window->sgProp->SetCells(1, 1, "kept");
-    ASSERT_TRUE(headless.CloseBox(*window));
+    ASSERT_TRUE(input.CloseBox(*window));
     EXPECT_EQ(window->WindowState(), wsMinimized);
     EXPECT_TRUE(window->Visible());
     EXPECT_EQ(Screen->FormCount(), 1);
-    ASSERT_TRUE(headless.Restore(*window));
+    ASSERT_TRUE(input.Restore(*window));
     EXPECT_EQ(window->WindowState(), wsNormal);
     EXPECT_EQ(window->FormStyle(), fsStayOnTop);
     EXPECT_EQ(window->sgProp->Cells(1, 1), "kept");
@@ -131,22 +131,22 @@ TEST_F(DebuggerWindow, ClosingMinimizesAndRestoringKeepsEverything) {
 
 TEST_F(DebuggerWindow, InfoAndAboutShowTheirTextsWithTheInformationIconAndOneOkButton) {
     headless.AdvanceTime(2000);
-    ASSERT_TRUE(headless.ChooseMenu(*window, "Help|Info..."));
-    ASSERT_TRUE(headless.ChooseMenu(*window, "Help|About..."));
+    ASSERT_TRUE(input.ChooseMenu(*window, "Help|Info..."));
+    ASSERT_TRUE(input.ChooseMenu(*window, "Help|About..."));
     const auto& boxes = headless.MessageBoxes();
     ASSERT_EQ(boxes.size(), 2u);
     const String title = "Orvex for vcl 5 (Rel. 01)";
-    EXPECT_EQ(boxes[0].Text,
-              title + "\r\r"
-                      "Usage: Select form and component you are interested in\r"
-                      "(also the form is listed among its components), and see\r"
-                      "its published properties, its events, and some mode data.\r\r"
-                      "Clicking on the first line shows RTTI information for\r"
-                      "the last property you've selected.\r\r"
-                      "Clicking on a value activates its editor (if available).\r"
-                      "Editors include: numbers, strings, characters,\r"
-                      "enumarations, sets, cursors, colors (double-click),\r"
-                      "string lists (double click).");
+    EXPECT_EQ(boxes[0].Text, title +
+                                 "\r\r"
+                                 "Usage: Select form and component you are interested in\r"
+                                 "(also the form is listed among its components), and see\r"
+                                 "its published properties, its events, and some mode data.\r\r"
+                                 "Clicking on the first line shows RTTI information for\r"
+                                 "the last property you've selected.\r\r"
+                                 "Clicking on a value activates its editor (if available).\r"
+                                 "Editors include: numbers, strings, characters,\r"
+                                 "enumarations, sets, cursors, colors (double-click),\r"
+                                 "string lists (double click).");
     EXPECT_EQ(boxes[1].Text, title + "\rRelease 4.01");
     for (const auto& box : boxes) {
         EXPECT_EQ(box.Type, mtInformation);

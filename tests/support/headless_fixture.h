@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "headless/headless.h"
+#include "headless/headless_input.h"
 
 namespace vcl::testing {
 
 class HeadlessTest : public ::testing::Test {
 protected:
-    HeadlessTest() : headless(UseHeadlessWidgetSet()) {}
+    HeadlessTest() : headless(UseHeadlessWidgetSet()), input(headless) {}
 
     void SetUp() override {
         headless.Reset();
@@ -40,6 +40,8 @@ protected:
     }
 
     THeadlessWidgetSet& headless;
+    // What a user's hand does on the test's forms.
+    THeadlessInput input;
 };
 
 }  // namespace vcl::testing

@@ -68,7 +68,7 @@ TEST_F(BitBtnTest, AnOKButtonEndsAModalFormWithOK) {
     cancel->SetParent(&dialog);
     cancel->SetKind(bkCancel);
     for (TBitBtn* button : {ok, cancel}) {
-        headless.OnNextModal([&](TCustomForm&) { EXPECT_TRUE(headless.Click(*button)); });
+        headless.OnNextModal([&](TCustomForm&) { EXPECT_TRUE(input.Click(*button)); });
         EXPECT_EQ(dialog.ShowModal(), button->ModalResult());
     }
 }
@@ -92,7 +92,7 @@ TEST_F(BitBtnTest, ReturnAndEscapePressTheDefaultAndCancelButtonsOfAModalForm) {
     for (Case c : {Case{VK_RETURN, mrOk}, Case{VK_ESCAPE, mrCancel}}) {
         headless.OnNextModal([&](TCustomForm&) {
             edit->SetFocus();
-            EXPECT_TRUE(headless.PressKey(c.key));
+            EXPECT_TRUE(input.PressKey(c.key));
         });
         EXPECT_EQ(dialog.ShowModal(), c.result);
     }
@@ -100,7 +100,7 @@ TEST_F(BitBtnTest, ReturnAndEscapePressTheDefaultAndCancelButtonsOfAModalForm) {
     memo->SetParent(&dialog);
     headless.OnNextModal([&](TCustomForm&) {
         memo->SetFocus();
-        headless.PressKey(VK_RETURN);
+        input.PressKey(VK_RETURN);
         EXPECT_EQ(dialog.ModalResult(), mrNone) << "a memo that wants returns lost one";
         dialog.SetModalResult(mrAbort);
     });
@@ -108,7 +108,7 @@ TEST_F(BitBtnTest, ReturnAndEscapePressTheDefaultAndCancelButtonsOfAModalForm) {
     ok->SetEnabled(false);
     headless.OnNextModal([&](TCustomForm&) {
         edit->SetFocus();
-        headless.PressKey(VK_RETURN);
+        input.PressKey(VK_RETURN);
         EXPECT_EQ(dialog.ModalResult(), mrNone) << "a disabled default button was pressed";
         dialog.SetModalResult(mrAbort);
     });
@@ -125,7 +125,7 @@ TEST_F(BitBtnTest, ACloseButtonClosesItsForm) {
     TCloseAction action = caNone;
     other.OnClose = [&](TObject*, TCloseAction& a) { action = a; };
     other.Show();
-    ASSERT_TRUE(headless.Click(*close));
+    ASSERT_TRUE(input.Click(*close));
     EXPECT_EQ(action, caHide);
     EXPECT_FALSE(other.Visible());
     EXPECT_EQ(clicks, 0);

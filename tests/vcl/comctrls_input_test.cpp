@@ -45,9 +45,9 @@ protected:
 
 TEST_F(PageInput, APressOnATabChoosesItsPage) {
     second->SetTabVisible(false);
-    ASSERT_TRUE(headless.Click(*pages, TabCentre(1)));
+    ASSERT_TRUE(input.Click(*pages, TabCentre(1)));
     EXPECT_EQ(pages->ActivePage(), third) << "tab 1 is the third sheet's";
-    ASSERT_TRUE(headless.Click(*pages, TabCentre(0)));
+    ASSERT_TRUE(input.Click(*pages, TabCentre(0)));
     EXPECT_EQ(pages->ActivePage(), first);
     EXPECT_EQ(changes, 2);
 }
@@ -55,7 +55,7 @@ TEST_F(PageInput, APressOnATabChoosesItsPage) {
 TEST_F(PageInput, APressBesideTheTabsChoosesNothing) {
     const TRect last = pages->TabRect(2);
     for (const TPoint at : {TPoint{last.Right + 5, last.Top + 2}, TPoint{150, 150}}) {
-        ASSERT_TRUE(headless.Click(*pages, at));
+        ASSERT_TRUE(input.Click(*pages, at));
         EXPECT_EQ(pages->ActivePage(), first);
     }
     EXPECT_EQ(pages->IndexOfTabAt(last.Right + 5, last.Top + 2), -1);
@@ -63,10 +63,10 @@ TEST_F(PageInput, APressBesideTheTabsChoosesNothing) {
 }
 
 TEST_F(PageInput, ARightPressOrARefusedChangeKeepsThePage) {
-    ASSERT_TRUE(headless.Click(*pages, TabCentre(1), mbRight));
+    ASSERT_TRUE(input.Click(*pages, TabCentre(1), mbRight));
     EXPECT_EQ(pages->ActivePage(), first);
     pages->OnChanging = [](TObject*, Boolean& allow) { allow = false; };
-    ASSERT_TRUE(headless.Click(*pages, TabCentre(1)));
+    ASSERT_TRUE(input.Click(*pages, TabCentre(1)));
     EXPECT_EQ(pages->ActivePage(), first);
     EXPECT_EQ(changes, 0);
 }
@@ -84,7 +84,7 @@ TEST_P(PageKeys, CtrlTabGoesRoundThePagesWithVisibleTabs) {
     const PageKeyCase& c = GetParam();
     second->SetTabVisible(c.secondHidden == 0);
     for (int expected : c.expected) {
-        ASSERT_TRUE(headless.PressKey(VK_TAB, c.shift));
+        ASSERT_TRUE(input.PressKey(VK_TAB, c.shift));
         EXPECT_EQ(pages->ActivePageIndex(), expected);
     }
     EXPECT_EQ(changes, 3);
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PageInput, AnOnExitThatKeepsTheFocusOnThePageKeepsThePage) {
     edit->OnExit = [this](TObject*) { edit->SetFocus(); };
-    ASSERT_TRUE(headless.PressKey(VK_TAB, {ssCtrl}));
+    ASSERT_TRUE(input.PressKey(VK_TAB, {ssCtrl}));
     EXPECT_EQ(pages->ActivePage(), first);
     EXPECT_TRUE(edit->Focused());
     EXPECT_EQ(changes, 0);
@@ -111,9 +111,9 @@ TEST_F(PageInput, CtrlTabOutsideAPageControlMovesNoPage) {
     outside->SetParent(form.get());
     outside->SetTop(250);
     outside->SetFocus();
-    ASSERT_TRUE(headless.PressKey(VK_TAB, {ssCtrl}));
+    ASSERT_TRUE(input.PressKey(VK_TAB, {ssCtrl}));
     EXPECT_EQ(pages->ActivePage(), first);
-    ASSERT_TRUE(headless.PressKey(VK_TAB));
+    ASSERT_TRUE(input.PressKey(VK_TAB));
     EXPECT_EQ(changes, 0);
 }
 

@@ -45,11 +45,11 @@ protected:
 };
 
 TEST_F(GridEditor, TypingShowsTheEditorWithTheTypedCharacterAndTheCaretAfterIt) {
-    headless.TypeText("x");
+    input.TypeText("x");
     ExpectEditing("x");
     EXPECT_EQ(Editor()->SelStart(), 1);
     EXPECT_EQ(Editor()->SelLength(), 0);
-    headless.TypeText("yz");
+    input.TypeText("yz");
     EXPECT_EQ(Editor()->GetText(), "xyz");
     EXPECT_EQ(grid->Cells(1, 2), "two") << "nothing is committed while typing";
 }
@@ -74,7 +74,7 @@ TEST_F(GridEditor, F2ReturnAndADoubleClickShowTheCellsTextAllSelected) {
         ExpectEditing("two");
         EXPECT_EQ(Editor()->SelStart(), 0);
         EXPECT_EQ(Editor()->SelLength(), 3);
-        headless.PressKey(VK_ESCAPE);
+        input.PressKey(VK_ESCAPE);
         ExpectNotEditing();
     }
 }
@@ -85,25 +85,25 @@ TEST_F(GridEditor, ReturnCommitsAndHidesAndTheFormDoesNotSeeIt) {
     button->SetDefault(true);
     int clicks = 0;
     button->OnClick = [&clicks](TObject*) { ++clicks; };
-    headless.PressKey(VK_F2);
-    headless.TypeText("new");
-    headless.PressKey(VK_RETURN);
+    input.PressKey(VK_F2);
+    input.TypeText("new");
+    input.PressKey(VK_RETURN);
     EXPECT_EQ(grid->Cells(1, 2), "new");
     ExpectNotEditing();
     EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(GridEditor, EscapeRestoresTheCellsTextAndHides) {
-    headless.TypeText("gone");
-    headless.PressKey(VK_ESCAPE);
+    input.TypeText("gone");
+    input.PressKey(VK_ESCAPE);
     EXPECT_EQ(grid->Cells(1, 2), "two");
     ExpectNotEditing();
-    headless.PressKey(VK_F2);
+    input.PressKey(VK_F2);
     ExpectEditing("two");
 }
 
 TEST_F(GridEditor, SetEditorModeFalseKeepsWhatWasTyped) {
-    headless.TypeText("kept");
+    input.TypeText("kept");
     grid->SetEditorMode(false);
     EXPECT_EQ(grid->Cells(1, 2), "kept");
     ExpectNotEditing();
@@ -127,20 +127,20 @@ TEST_F(GridEditor, UpDownPagesAndTabWithGoTabsCommitAndTheEditorFollows) {
         grid->SetCells(1, 2, "two");
         grid->SetCol(1);
         grid->SetRow(2);
-        headless.TypeText("typed");
-        headless.PressKey(c.Key);
+        input.TypeText("typed");
+        input.PressKey(c.Key);
         EXPECT_EQ(grid->Cells(1, 2), "typed");
         EXPECT_EQ(Current(), c.To);
         ExpectEditing(c.Text);
         EXPECT_EQ(Editor()->SelLength(), static_cast<int>(String(c.Text).size()));
-        headless.PressKey(VK_ESCAPE);
+        input.PressKey(VK_ESCAPE);
     }
 }
 
 TEST_F(GridEditor, AVetoedMoveKeepsTheEditorOnItsCell) {
     grid->OnSelectCell = [](TObject*, Integer, Integer row, Boolean& can) { can = row != 3; };
-    headless.TypeText("stay");
-    headless.PressKey(VK_DOWN);
+    input.TypeText("stay");
+    input.PressKey(VK_DOWN);
     EXPECT_EQ(Current(), (TGridCoord{1, 2}));
     ExpectEditing("stay");
     EXPECT_EQ(grid->Cells(1, 2), "stay") << "committed before the move was asked for";
@@ -149,17 +149,17 @@ TEST_F(GridEditor, AVetoedMoveKeepsTheEditorOnItsCell) {
 TEST_F(GridEditor, FocusLeavingTheGridCommitsAndHides) {
     const struct {
         const char* Name;
-        void (*Leave)(TStringGrid& other, THeadlessWidgetSet& headless);
+        void (*Leave)(TStringGrid& other, const THeadlessInput& input);
     } cases[] = {
-        {"SetFocus", [](TStringGrid& other, THeadlessWidgetSet&) { other.SetFocus(); }},
-        {"Tab", [](TStringGrid&, THeadlessWidgetSet& h) { h.PressKey(VK_TAB); }},
-        {"click", [](TStringGrid& other, THeadlessWidgetSet&) { other.InputClickCell(1, 1); }},
+        {"SetFocus", [](TStringGrid& other, const THeadlessInput&) { other.SetFocus(); }},
+        {"Tab", [](TStringGrid&, const THeadlessInput& hand) { hand.PressKey(VK_TAB); }},
+        {"click", [](TStringGrid& other, const THeadlessInput&) { other.InputClickCell(1, 1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         grid->SetFocus();
-        headless.TypeText(c.Name);
-        c.Leave(*other, headless);
+        input.TypeText(c.Name);
+        c.Leave(*other, input);
         EXPECT_EQ(grid->Cells(1, 2), c.Name);
         EXPECT_FALSE(grid->EditorMode());
         EXPECT_FALSE(Editor()->Visible());
@@ -168,7 +168,7 @@ TEST_F(GridEditor, FocusLeavingTheGridCommitsAndHides) {
 }
 
 TEST_F(GridEditor, AClickOnAnotherCellCommitsAndEndsTheEditing) {
-    headless.TypeText("left");
+    input.TypeText("left");
     grid->InputClickCell(2, 3);
     EXPECT_EQ(grid->Cells(1, 2), "left");
     EXPECT_EQ(Current(), (TGridCoord{2, 3}));
@@ -178,7 +178,7 @@ TEST_F(GridEditor, AClickOnAnotherCellCommitsAndEndsTheEditing) {
 TEST_F(GridEditor, TheEditorIsTheGridsOwnNamelessChildOverTheCellAndFollowsTheLayout) {
     const int formComponents = form->ComponentCount();
     grid->SetRowCount(20);
-    headless.PressKey(VK_F2);
+    input.PressKey(VK_F2);
     ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(Editor()->Owner(), grid);
     EXPECT_EQ(Editor()->Parent(), grid);
@@ -194,7 +194,7 @@ TEST_F(GridEditor, TheEditorIsTheGridsOwnNamelessChildOverTheCellAndFollowsTheLa
     EXPECT_EQ(Editor()->Width(), 64);
     EXPECT_EQ(Editor()->Height(), 40);
     // Moving down past the bottom scrolls, and the editor goes with its cell.
-    for (int i = 0; i < 6; ++i) headless.PressKey(VK_DOWN);
+    for (int i = 0; i < 6; ++i) input.PressKey(VK_DOWN);
     EXPECT_GT(grid->TopRow(), 2);
     ExpectEditing(grid->Cells(1, 8));
 }
@@ -202,17 +202,17 @@ TEST_F(GridEditor, TheEditorIsTheGridsOwnNamelessChildOverTheCellAndFollowsTheLa
 TEST_F(GridEditor, AlwaysShowEditorShowsItWheneverTheGridHasTheFocus) {
     grid->SetOptions(grid->Options() + TGridOptions{goAlwaysShowEditor});
     ExpectEditing("two");
-    headless.TypeText("new");
-    headless.PressKey(VK_RETURN);
+    input.TypeText("new");
+    input.PressKey(VK_RETURN);
     EXPECT_EQ(grid->Cells(1, 2), "new");
     ExpectEditing("new");
-    headless.TypeText("other");
-    headless.PressKey(VK_ESCAPE);
+    input.TypeText("other");
+    input.PressKey(VK_ESCAPE);
     ExpectEditing("new");
     other->SetFocus();
     EXPECT_FALSE(Editor()->Visible());
     // Tabbing back shows it once the focus has arrived.
-    headless.PressKey(VK_TAB);
+    input.PressKey(VK_TAB);
     Application->ProcessMessages();
     ExpectEditing("new");
     // A click that brings the focus still picks its cell first.

@@ -168,13 +168,13 @@ TEST_F(GridSelection, OnKeyDownThatSwallowsTheKeyStopsTheMove) {
 
 TEST_F(GridSelection, TabLeavesTheGridUnlessTheGridTabsThroughCells) {
     grid->SetFocus();
-    headless.Tab();
+    input.Tab();
     EXPECT_TRUE(other->Focused());
     EXPECT_TRUE(asked.empty());
 
     grid->SetOptions(grid->Options() + TGridOptions{goTabs});
     grid->SetFocus();
-    headless.Tab();
+    input.Tab();
     EXPECT_TRUE(grid->Focused());
     EXPECT_EQ(asked, (std::vector<TGridCoord>{{2, 1}}));
 }

@@ -14,7 +14,7 @@ TEST_F(ButtonTest, AClickSetsTheFormsModalResultThenRunsOnClick) {
     button->SetModalResult(mrRetry);
     TModalResult seen = mrNone;
     button->OnClick = [&](TObject*) { seen = form.ModalResult(); };
-    ASSERT_TRUE(headless.Click(*button));
+    ASSERT_TRUE(input.Click(*button));
     EXPECT_EQ(seen, mrRetry);
 }
 
@@ -25,7 +25,7 @@ TEST_F(ButtonTest, AButtonWithAResultEndsAModalForm) {
     ok->SetModalResult(mrOk);
     headless.OnNextModal([&](TCustomForm& shown) {
         EXPECT_EQ(&shown, &dialog);
-        EXPECT_TRUE(headless.Click(*ok));
+        EXPECT_TRUE(input.Click(*ok));
     });
     EXPECT_EQ(dialog.ShowModal(), mrOk);
 }
@@ -34,9 +34,9 @@ TEST_F(ButtonTest, TheMouseAndTheSpaceBarClickButNotWhenTheFocusIsRefused) {
     auto* button = Make<TButton>();
     int clicks = 0;
     button->OnClick = [&](TObject*) { ++clicks; };
-    headless.Click(*button);
-    headless.PressKey(VK_SPACE);
-    headless.TypeText(" ");
+    input.Click(*button);
+    input.PressKey(VK_SPACE);
+    input.TypeText(" ");
     EXPECT_EQ(clicks, 2);
     // A release away from the button is no click.
     button->InputMouseDown(mbLeft, {ssLeft}, 5, 5);
@@ -71,14 +71,14 @@ protected:
 };
 
 TEST_F(CheckBoxTest, AClickTogglesAndRunsOnClick) {
-    headless.Click(*box);
-    headless.Click(*box);
+    input.Click(*box);
+    input.Click(*box);
     EXPECT_EQ(states, (std::vector<TCheckBoxState>{cbChecked, cbUnchecked}));
 }
 
 TEST_F(CheckBoxTest, WithAllowGrayedAClickPassesThroughGrayed) {
     box->SetAllowGrayed(true);
-    for (int i = 0; i < 3; ++i) headless.Click(*box);
+    for (int i = 0; i < 3; ++i) input.Click(*box);
     EXPECT_EQ(states, (std::vector<TCheckBoxState>{cbGrayed, cbChecked, cbUnchecked}));
 }
 
@@ -102,8 +102,8 @@ TEST_F(ControlsTest, CheckingARadioButtonUnchecksItsSiblingsOnly) {
     a->OnClick = log.Notify("a");
     b->OnClick = log.Notify("b");
     a->SetChecked(true);
-    ASSERT_TRUE(headless.Click(*b));
-    headless.Click(*b);
+    ASSERT_TRUE(input.Click(*b));
+    input.Click(*b);
     EXPECT_FALSE(a->Checked());
     EXPECT_TRUE(b->Checked());
     EXPECT_TRUE(elsewhere->Checked());

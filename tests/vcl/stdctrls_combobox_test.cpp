@@ -164,13 +164,13 @@ TEST_F(ComboBoxTest, TypingIntoTheEditFieldFiresChangePerKeyAndMatchesItems) {
         ++keys;
         if (key == '!') key = 0;
     };
-    ASSERT_TRUE(headless.TypeText("Gre!en"));
+    ASSERT_TRUE(input.TypeText("Gre!en"));
     EXPECT_EQ(keys, 6);
     EXPECT_EQ(combo->GetText(), "Green");
     EXPECT_EQ(log.Count("change"), 5);
     EXPECT_EQ(log.Count("click"), 0);
     EXPECT_EQ(combo->ItemIndex(), 1);
-    headless.TypeText("\b");
+    input.TypeText("\b");
     EXPECT_EQ(combo->GetText(), "Gree");
     EXPECT_EQ(combo->ItemIndex(), -1);
     EXPECT_EQ(log.Count("change"), 6);
@@ -195,12 +195,12 @@ TEST_P(ComboBoxFocusTest, AnEditFieldSelectsItsWholeTextWhenFocused) {
     box->SetItemIndex(1);
     before->SetFocus();
     if (c.byTab)
-        ASSERT_TRUE(headless.Tab());
+        ASSERT_TRUE(input.Tab());
     else
         box->SetFocus();
     ASSERT_EQ(box->Focused(), true);
     EXPECT_EQ(box->SelText(), c.selected);
-    headless.TypeText("B");
+    input.TypeText("B");
     EXPECT_EQ(box->GetText(), c.typed);
 }
 
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ComboBoxTest, TypingStaysWithinMaxLength) {
     combo->SetMaxLength(3);
     combo->SetFocus();
-    headless.TypeText("Blue");
+    input.TypeText("Blue");
     EXPECT_EQ(combo->GetText(), "Blu");
     EXPECT_EQ(log.Count("change"), 3);
 }
@@ -224,11 +224,11 @@ TEST_F(ComboBoxTest, TypingIntoADropDownListChoosesByTheFirstLetter) {
     TComboBox* list = Combo(csDropDownList);
     list->Items()->Add("Black");
     list->SetFocus();
-    headless.TypeText("b");
+    input.TypeText("b");
     EXPECT_EQ(list->GetText(), "Blue");
-    headless.TypeText("B");
+    input.TypeText("B");
     EXPECT_EQ(list->GetText(), "Black");
-    headless.TypeText("x");
+    input.TypeText("x");
     EXPECT_EQ(list->GetText(), "Black");
     EXPECT_EQ(log.Count("change"), 2);
 }
@@ -246,11 +246,11 @@ TEST_F(ComboBoxTest, TextOfADropDownListIsAlwaysAnItems) {
 
 TEST_F(ComboBoxTest, ArrowKeysChooseAsTheUserDoes) {
     combo->SetFocus();
-    headless.PressKey(VK_DOWN);
-    headless.PressKey(VK_DOWN);
+    input.PressKey(VK_DOWN);
+    input.PressKey(VK_DOWN);
     EXPECT_EQ(combo->GetText(), "Green");
-    headless.PressKey(VK_UP);
-    headless.PressKey(VK_UP);
+    input.PressKey(VK_UP);
+    input.PressKey(VK_UP);
     EXPECT_EQ(combo->ItemIndex(), 0);
     EXPECT_EQ(log.Count("change"), 3);
 }
@@ -281,7 +281,7 @@ TEST_F(ComboBoxTest, AnUpdateBracketShowsTheRefillOnce) {
 TEST_F(ComboBoxTest, DoubleClickAndDropDownFireTheirEvents) {
     combo->OnDblClick = log.Notify("dblclick");
     combo->OnDropDown = log.Notify("dropdown");
-    ASSERT_TRUE(headless.DblClick(*combo));
+    ASSERT_TRUE(input.DblClick(*combo));
     combo->InputDropDown();
     EXPECT_TRUE(combo->DroppedDown());
     combo->InputDropDown();

@@ -66,14 +66,14 @@ TEST_F(EditTest, OnChangeFollowsTextSetFromCodeButNotTheSameText) {
 
 TEST_F(EditTest, TypingInsertsAtTheCaretAndBackspaceDeletes) {
     FocusAtEnd();
-    ASSERT_TRUE(headless.TypeText("5"));
+    ASSERT_TRUE(input.TypeText("5"));
     EXPECT_EQ(edit->GetText(), "-115");
     EXPECT_TRUE(edit->Modified());
     edit->SetSelStart(1);
-    headless.TypeText("9\b\b");
+    input.TypeText("9\b\b");
     EXPECT_EQ(edit->GetText(), "115");
     EXPECT_EQ(edit->SelStart(), 0);
-    headless.TypeText("\b");  // nothing before the caret
+    input.TypeText("\b");  // nothing before the caret
     EXPECT_EQ(changes, (std::vector<String>{"-115", "-9115", "-115", "115"}));
 }
 
@@ -85,7 +85,7 @@ TEST_F(EditTest, AKeyZeroedInOnKeyPressIsNotTyped) {
         if ((key < '0' || key > '9') && key != '\b') key = 0;
     };
     FocusAtEnd();
-    headless.TypeText("a-+3");
+    input.TypeText("a-+3");
     EXPECT_EQ(keys, 4);
     EXPECT_EQ(edit->GetText(), "-113");
     EXPECT_EQ(changes, std::vector<String>{"-113"});
@@ -97,7 +97,7 @@ TEST_F(EditTest, TypingADigitAndDeletingItChangesTwiceAndEndsWhereItStarted) {
     edit->SetText("-12");
     editChanged = false;  // what an opening editor does after setting the text
     FocusAtEnd();
-    headless.TypeText("4\b");
+    input.TypeText("4\b");
     EXPECT_TRUE(editChanged);
     EXPECT_EQ(edit->GetText(), "-12");
 }
@@ -105,7 +105,7 @@ TEST_F(EditTest, TypingADigitAndDeletingItChangesTwiceAndEndsWhereItStarted) {
 TEST_F(EditTest, FocusByKeyboardOrCodeSelectsTheWholeTextWhichTypingReplaces) {
     edit->SetFocus();
     EXPECT_EQ(edit->SelText(), "-11");
-    headless.TypeText("7");
+    input.TypeText("7");
     EXPECT_EQ(edit->GetText(), "7");
     edit->SetAutoSelect(false);
     auto* other = Make<TEdit>();
@@ -116,17 +116,17 @@ TEST_F(EditTest, FocusByKeyboardOrCodeSelectsTheWholeTextWhichTypingReplaces) {
 
 TEST_F(EditTest, AClickPutsTheCaretAtTheNearestCharacter) {
     edit->SetText("abcdef");
-    ASSERT_TRUE(headless.Click(*edit, Point(2 * 5 + 2, 5)));
+    ASSERT_TRUE(input.Click(*edit, Point(2 * 5 + 2, 5)));
     EXPECT_EQ(edit->SelStart(), 2);
     EXPECT_EQ(edit->SelLength(), 0);
-    headless.Click(*edit, Point(500, 5));
+    input.Click(*edit, Point(500, 5));
     EXPECT_EQ(edit->SelStart(), 6);
 }
 
 TEST_F(EditTest, MaxLengthLimitsTypingButNotCode) {
     edit->SetMaxLength(4);
     FocusAtEnd();
-    headless.TypeText("12");
+    input.TypeText("12");
     EXPECT_EQ(edit->GetText(), "-111");
     edit->SetText("123456");
     EXPECT_EQ(edit->GetText(), "123456");
@@ -137,8 +137,8 @@ TEST_F(EditTest, ReadOnlyTakesNoTypingButStillRunsOnKeyPress) {
     int keys = 0;
     edit->OnKeyPress = [&](TObject*, Char&) { ++keys; };
     FocusAtEnd();
-    headless.TypeText("5\b");
-    headless.PressKey(VK_DELETE);
+    input.TypeText("5\b");
+    input.PressKey(VK_DELETE);
     EXPECT_EQ(keys, 2);
     EXPECT_EQ(edit->GetText(), "-11");
     EXPECT_TRUE(changes.empty());
@@ -149,7 +149,7 @@ TEST_F(EditTest, CharCaseConvertsTypedAndSetText) {
     edit->SetText("MiXeD");
     EXPECT_EQ(edit->GetText(), "mixed");
     FocusAtEnd();
-    headless.TypeText("Q");
+    input.TypeText("Q");
     EXPECT_EQ(edit->GetText(), "mixedq");
     EXPECT_EQ(changes.back(), "mixedq");
 }
@@ -173,7 +173,7 @@ TEST_F(EditTest, EditingKeysWorkOnTheCaret) {
         edit->SetText("-11");
         edit->SetSelStart(c.before.Start);
         edit->SetSelLength(c.before.Length);
-        headless.PressKey(c.key);
+        input.PressKey(c.key);
         EXPECT_EQ(edit->GetText(), c.text);
         EXPECT_EQ(TTextSelection({edit->SelStart(), edit->SelLength()}), c.after);
     }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "headless/headless.h"
+#include "headless/headless_input.h"
 #include "vcl/forms.h"
 
 namespace vcl::stdctrls_test {
@@ -37,6 +37,7 @@ protected:
     }
 
     THeadlessWidgetSet& headless = UseHeadlessWidgetSet();
+    THeadlessInput input{headless};
     TForm form{nullptr, TForm::CreateNewTag{}};
 };
 

@@ -138,10 +138,10 @@ TEST_F(ListBoxTest, ItemAtPosCountsItemHeightsFromTheTopIndex) {
 }
 
 TEST_F(ListBoxTest, AClickOnTheListSelectsTheItemUnderTheMouse) {
-    ASSERT_TRUE(headless.Click(*list, Point(10, 13 * 3 + 2)));
+    ASSERT_TRUE(input.Click(*list, Point(10, 13 * 3 + 2)));
     EXPECT_EQ(list->ItemIndex(), 3);
     EXPECT_TRUE(list->Focused());
-    ASSERT_TRUE(headless.Click(*list, Point(10, 90)));
+    ASSERT_TRUE(input.Click(*list, Point(10, 90)));
     EXPECT_EQ(list->ItemIndex(), 3);
     EXPECT_EQ(log.Count("click"), 2);
 }
@@ -151,7 +151,7 @@ TEST_F(ListBoxTest, AClickRefusedTheFocusSelectsNothing) {
     edit->SetFocus();
     edit->OnExit = [&](TObject*) { edit->SetFocus(); };
     list->InputClickItem(1);
-    headless.Click(*list, Point(10, 2));
+    input.Click(*list, Point(10, 2));
     EXPECT_EQ(list->ItemIndex(), -1);
     EXPECT_TRUE(log.events.empty());
 }
@@ -174,14 +174,14 @@ TEST_F(ListBoxTest, MarksFollowTheirItems) {
 
 TEST_F(ListBoxTest, KeysMoveTheChoiceAndSpaceTogglesInAToggleList) {
     list->SetFocus();
-    headless.PressKey(VK_DOWN);
-    headless.PressKey(VK_END);
+    input.PressKey(VK_DOWN);
+    input.PressKey(VK_END);
     EXPECT_EQ(Marked(), std::vector<int>{5});
     list->SetMultiSelect(true);
     list->SetExtendedSelect(false);
-    headless.PressKey(VK_HOME);
+    input.PressKey(VK_HOME);
     EXPECT_EQ(Marked(), std::vector<int>{});
-    headless.PressKey(VK_SPACE);
+    input.PressKey(VK_SPACE);
     EXPECT_EQ(Marked(), std::vector<int>{0});
     EXPECT_EQ(log.Count("click"), 3);
 }
@@ -203,7 +203,7 @@ TEST_F(ListBoxTest, SidewaysAndPageKeysMoveByAColumnAndByWhatTheListShows) {
     for (const auto& c : cases) {
         list->SetColumns(c.columns);
         list->SetItemIndex(c.from);
-        headless.PressKey(c.key);
+        input.PressKey(c.key);
         EXPECT_EQ(list->ItemIndex(), c.to)
             << c.columns << " columns, key " << c.key << " from " << c.from;
     }

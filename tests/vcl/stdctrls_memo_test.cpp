@@ -65,28 +65,28 @@ TEST_F(MemoTest, AssigningLinesReplacesThemWithACopy) {
 
 TEST_F(MemoTest, ReturnAndTabTypeWhatTheMemoWants) {
     memo->SetFocus();
-    headless.TypeText("ab\rc");
+    input.TypeText("ab\rc");
     EXPECT_EQ(memo->Lines()->CommaText(), "ab,c");
     memo->SetWantReturns(false);
-    headless.TypeText("\rd\t");
+    input.TypeText("\rd\t");
     EXPECT_EQ(memo->GetText(), "ab\r\ncd");
     // Tab leaves a memo that wants no tabs, and types a tab into one that does.
     auto* next = Make<TEdit>();
-    ASSERT_TRUE(headless.Tab());
+    ASSERT_TRUE(input.Tab());
     EXPECT_TRUE(next->Focused());
     memo->SetWantTabs(true);
     memo->SetFocus();
-    ASSERT_TRUE(headless.Tab());
+    ASSERT_TRUE(input.Tab());
     EXPECT_TRUE(memo->Focused());
-    headless.TypeText("\t");
+    input.TypeText("\t");
     EXPECT_EQ(memo->Lines()->Strings(1), "cd\t");
 }
 
 TEST_F(MemoTest, AClickPutsTheCaretOnItsLine) {
     memo->SetText("abc\r\ndefgh");
-    ASSERT_TRUE(headless.Click(*memo, Point(4 * 5, 13 + 2)));
+    ASSERT_TRUE(input.Click(*memo, Point(4 * 5, 13 + 2)));
     EXPECT_EQ(memo->SelStart(), 5 + 4);
-    headless.TypeText("!");
+    input.TypeText("!");
     EXPECT_EQ(memo->Lines()->Strings(1), "defg!h");
 }
 

@@ -3,14 +3,12 @@
 // It keeps a virtual clock that moves only when asked (AdvanceTime, Run), a queue of
 // posted calls, the timers, and nested modal loops that take queued answers. Message
 // boxes and the common dialogs take queued answers too, and everything shown is
-// recorded. Each control's peer counts the changes it was told of. Input helpers do
-// what a user's hand does, through the same Input* operations of the model that a
-// real back end calls, and refuse what a user could not do (a hidden or disabled
-// control, a window behind a modal one).
+// recorded. Each control's peer counts the changes it was told of. What a user's hand
+// does comes in through THeadlessInput (headless_input.h).
 //
 //   THeadlessWidgetSet& headless = UseHeadlessWidgetSet();
 //   headless.OnNextModal([](TCustomForm& dialog) { dialog.SetModalResult(mrOk); });
-//   headless.Click(*button);
+//   THeadlessInput(headless).Click(*button);
 //   headless.AdvanceTime(2000);
 #pragma once
 
@@ -157,46 +155,6 @@ public:
     // The headless peer of a control, nil while it has none.
     static THeadlessPeer* PeerOf(const TControl& control);
 
-    // --- Finding controls ---------------------------------------------------------
-    // Resolves "Form.Panel1.Button1": a form or data module of Screen by its name, then
-    // at each step a component that the previous one owns, by name (ignoring letter
-    // case). Nil when a step finds nothing.
-    TComponent* FindComponent(const String& path) const;
-    TControl* FindControl(const String& path) const;
-
-    // --- Input --------------------------------------------------------------------
-    // Each helper returns false, doing nothing, for input a user could not give: to a
-    // control that is hidden, disabled (itself or a parent) or on a minimized form, or
-    // to a form other than the modal one while a form is modal. Points are in the
-    // control's client coordinates; without one, the centre of the control.
-    bool MouseDown(TControl& control, TPoint at, TMouseButton button = mbLeft,
-                   TShiftState shift = {});
-    bool MouseUp(TControl& control, TPoint at, TMouseButton button = mbLeft,
-                 TShiftState shift = {});
-    bool Click(TControl& control, TPoint at, TMouseButton button = mbLeft, TShiftState shift = {});
-    bool Click(TControl& control);
-    bool DblClick(TControl& control, TPoint at);
-    bool DblClick(TControl& control);
-    // The control that keyboard input goes to: the active form's focused control, or
-    // the form itself; nil when there is none or it takes no input.
-    TWinControl* KeyTarget() const;
-    // A key pressed and released on the key target.
-    bool PressKey(Word key, TShiftState shift = {});
-    // Each character typed on the key target of the moment, through OnKeyPress.
-    bool TypeText(const String& text);
-    // Tab (Shift+Tab) on the key target.
-    bool Tab(bool backward = false);
-    // The form's close box.
-    bool CloseBox(TCustomForm& form);
-    bool Minimize(TCustomForm& form);
-    bool Restore(TCustomForm& form);
-    // The menu command at the end of `path` ("Options|Refresh Forms", without "&"
-    // markers) of the form's main menu; false when there is none or it is disabled.
-    // The focus stays where it is.
-    bool ChooseMenu(TCustomForm& form, const String& path);
-    // Whether a user could reach `control` now.
-    bool AcceptsInput(const TControl& control) const;
-
     // Forgets the records and the queued answers and calls, and puts the screen back to
     // 1024 by 768; the clock and the timers stay.
     void Reset();
@@ -215,7 +173,6 @@ private:
     void FireDue(size_t index);
     // Runs `call` as the message loop runs a handler.
     static void Deliver(const std::function<void()>& call);
-    bool Blocked(const TCustomForm* form) const;
 
     uint64_t now_ = 0;
     uint64_t armSerial_ = 0;

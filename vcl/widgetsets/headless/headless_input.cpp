@@ -1,5 +1,5 @@
 // Input simulation: finding controls by name and doing what a user's hand does.
-#include "headless.h"
+#include "headless_input.h"
 #include "vcl/menus.h"
 #include "vcl/sysutils.h"
 
@@ -30,7 +30,7 @@ bool CanChoose(const TMenuItem& item) {
 
 }  // namespace
 
-TComponent* THeadlessWidgetSet::FindComponent(const String& path) const {
+TComponent* THeadlessInput::FindComponent(const String& path) const {
     TComponent* found = nullptr;
     size_t start = 0;
     for (;;) {
@@ -43,16 +43,16 @@ TComponent* THeadlessWidgetSet::FindComponent(const String& path) const {
     }
 }
 
-TControl* THeadlessWidgetSet::FindControl(const String& path) const {
+TControl* THeadlessInput::FindControl(const String& path) const {
     return dynamic_cast<TControl*>(FindComponent(path));
 }
 
-bool THeadlessWidgetSet::Blocked(const TCustomForm* form) const {
-    const TCustomForm* modal = ModalForm();
+bool THeadlessInput::Blocked(const TCustomForm* form) const {
+    const TCustomForm* modal = widgetSet_.ModalForm();
     return modal != nullptr && modal != form;
 }
 
-bool THeadlessWidgetSet::AcceptsInput(const TControl& control) const {
+bool THeadlessInput::AcceptsInput(const TControl& control) const {
     if (!control.IsShowing()) return false;
     for (const TControl* c = &control; c; c = c->Parent())
         if (!c->Enabled()) return false;
@@ -60,42 +60,42 @@ bool THeadlessWidgetSet::AcceptsInput(const TControl& control) const {
     return form && form->WindowState() != wsMinimized && !Blocked(form);
 }
 
-bool THeadlessWidgetSet::MouseDown(TControl& control, TPoint at, TMouseButton button,
-                                   TShiftState shift) {
+bool THeadlessInput::MouseDown(TControl& control, TPoint at, TMouseButton button,
+                               TShiftState shift) const {
     if (!AcceptsInput(control)) return false;
     control.InputMouseDown(button, shift, at.X, at.Y);
     return true;
 }
 
-bool THeadlessWidgetSet::MouseUp(TControl& control, TPoint at, TMouseButton button,
-                                 TShiftState shift) {
+bool THeadlessInput::MouseUp(TControl& control, TPoint at, TMouseButton button,
+                             TShiftState shift) const {
     if (!AcceptsInput(control)) return false;
     control.InputMouseUp(button, shift, at.X, at.Y);
     return true;
 }
 
-bool THeadlessWidgetSet::Click(TControl& control, TPoint at, TMouseButton button,
-                               TShiftState shift) {
+bool THeadlessInput::Click(TControl& control, TPoint at, TMouseButton button,
+                           TShiftState shift) const {
     if (!AcceptsInput(control)) return false;
     control.InputClick(at.X, at.Y, button, shift);
     return true;
 }
 
-bool THeadlessWidgetSet::Click(TControl& control) {
+bool THeadlessInput::Click(TControl& control) const {
     return Click(control, Centre(control));
 }
 
-bool THeadlessWidgetSet::DblClick(TControl& control, TPoint at) {
+bool THeadlessInput::DblClick(TControl& control, TPoint at) const {
     if (!AcceptsInput(control)) return false;
     control.InputDblClick(at.X, at.Y);
     return true;
 }
 
-bool THeadlessWidgetSet::DblClick(TControl& control) {
+bool THeadlessInput::DblClick(TControl& control) const {
     return DblClick(control, Centre(control));
 }
 
-TWinControl* THeadlessWidgetSet::KeyTarget() const {
+TWinControl* THeadlessInput::KeyTarget() const {
     TCustomForm* form = Screen ? Screen->ActiveForm() : nullptr;
     if (form == nullptr) return nullptr;
     TWinControl* focused = form->ActiveControl();
@@ -103,7 +103,7 @@ TWinControl* THeadlessWidgetSet::KeyTarget() const {
     return AcceptsInput(*target) ? target : nullptr;
 }
 
-bool THeadlessWidgetSet::PressKey(Word key, TShiftState shift) {
+bool THeadlessInput::PressKey(Word key, TShiftState shift) const {
     TWinControl* target = KeyTarget();
     if (target == nullptr) return false;
     target->InputKeyDown(key, shift);
@@ -112,7 +112,7 @@ bool THeadlessWidgetSet::PressKey(Word key, TShiftState shift) {
     return true;
 }
 
-bool THeadlessWidgetSet::TypeText(const String& text) {
+bool THeadlessInput::TypeText(const String& text) const {
     for (Char c : text) {
         TWinControl* target = KeyTarget();
         if (target == nullptr) return false;
@@ -121,29 +121,29 @@ bool THeadlessWidgetSet::TypeText(const String& text) {
     return true;
 }
 
-bool THeadlessWidgetSet::Tab(bool backward) {
+bool THeadlessInput::Tab(bool backward) const {
     return PressKey(VK_TAB, backward ? TShiftState{ssShift} : TShiftState{});
 }
 
-bool THeadlessWidgetSet::CloseBox(TCustomForm& form) {
+bool THeadlessInput::CloseBox(TCustomForm& form) const {
     if (!form.IsShowing() || Blocked(&form)) return false;
     form.InputCloseBox();
     return true;
 }
 
-bool THeadlessWidgetSet::Minimize(TCustomForm& form) {
+bool THeadlessInput::Minimize(TCustomForm& form) const {
     if (!form.IsShowing() || Blocked(&form)) return false;
     form.SetWindowState(wsMinimized);
     return true;
 }
 
-bool THeadlessWidgetSet::Restore(TCustomForm& form) {
+bool THeadlessInput::Restore(TCustomForm& form) const {
     if (!form.IsShowing() || Blocked(&form)) return false;
     form.SetWindowState(wsNormal);
     return true;
 }
 
-bool THeadlessWidgetSet::ChooseMenu(TCustomForm& form, const String& path) {
+bool THeadlessInput::ChooseMenu(TCustomForm& form, const String& path) const {
     if (!AcceptsInput(form) || form.Menu() == nullptr) return false;
     TMenuItem* item = form.Menu()->FindItemByPath(path);
     if (item == nullptr || !CanChoose(*item)) return false;

@@ -10,7 +10,7 @@ namespace vcl::script {
 void PrintCommand(TArguments& arguments, TScriptContext& context) {
     const String path = arguments.Next("PATH");
     arguments.End();
-    const TPropertyPath target = SplitPropertyPath(context.Headless, path);
+    const TPropertyPath target = SplitPropertyPath(context.Input, path);
     if (target.Property.empty()) {
         PrintState(context.Out, path, *target.Component);
         return;

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "headless.h"
+#include "headless/headless_input.h"
 #include "script_arguments.h"
 
 namespace vcl::script {
@@ -15,6 +15,7 @@ class TModalLog;
 
 struct TScriptContext {
     THeadlessWidgetSet& Headless;
+    THeadlessInput& Input;
     std::ostream& Out;
     TMessageLog& Messages;
     TModalLog& Modals;

@@ -99,17 +99,17 @@ TShiftState OptionalModifiers(TArguments& arguments) {
 // As a keyboard does it: the key goes down, its character is typed unless the key moved
 // the focus or a modifier other than Shift is held, and the key comes up where the
 // focus is then. Each step asks for the key target afresh.
-void PressKey(THeadlessWidgetSet& headless, const TKeyName& key, TShiftState shift) {
-    TWinControl* target = headless.KeyTarget();
+void PressKey(const THeadlessInput& input, const TKeyName& key, TShiftState shift) {
+    TWinControl* target = input.KeyTarget();
     if (target == nullptr) NoKeyTarget();
     target->InputKeyDown(key.Key, shift);
     const bool types = key.Typed != 0 && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt);
     const Char typed = shift.Contains(ssShift)
                            ? static_cast<Char>(std::toupper(static_cast<unsigned char>(key.Typed)))
                            : key.Typed;
-    TWinControl* now = headless.KeyTarget();
+    TWinControl* now = input.KeyTarget();
     if (types && now != nullptr && now == target) now->InputKeyPress(typed);
-    if (TWinControl* after = headless.KeyTarget()) after->InputKeyUp(key.Key, shift);
+    if (TWinControl* after = input.KeyTarget()) after->InputKeyUp(key.Key, shift);
 }
 
 // The item a `choose` names: the rest of the line as written, or one form file string
@@ -122,11 +122,11 @@ String ChoiceText(const String& text) {
 }
 
 void FormWindowCommand(TArguments& arguments, TScriptContext& context,
-                       bool (THeadlessWidgetSet::*act)(TCustomForm&)) {
+                       bool (THeadlessInput::*act)(TCustomForm&) const) {
     const String path = arguments.Next("FORM");
     arguments.End();
-    auto& form = ComponentAt<TCustomForm>(context.Headless, path, "a form");
-    if (!(context.Headless.*act)(form))
+    auto& form = ComponentAt<TCustomForm>(context.Input, path, "a form");
+    if (!(context.Input.*act)(form))
         throw EScriptError("'" + path + "' is not shown or is behind a modal form");
 }
 
@@ -140,74 +140,72 @@ void WaitCommand(TArguments& arguments, TScriptContext& context) {
 
 // A click on a cell scrolls it into view first, as a user does.
 void ClickCommand(TArguments& arguments, TScriptContext& context) {
-    const TPointed pointed = ReadPointed(arguments, context.Headless);
+    const TPointed pointed = ReadPointed(arguments, context.Input);
     const TShiftState shift = OptionalModifiers(arguments);
     arguments.End();
     if (pointed.Cell) {
         auto& grid = dynamic_cast<TCustomGrid&>(pointed.Control);
-        Require(context.Headless.AcceptsInput(grid), pointed.Path);
+        Require(context.Input.AcceptsInput(grid), pointed.Path);
         grid.InputClickCell(pointed.Cell->X, pointed.Cell->Y, shift);
         return;
     }
-    Require(context.Headless.Click(pointed.Control, pointed.At, mbLeft, shift), pointed.Path);
+    Require(context.Input.Click(pointed.Control, pointed.At, mbLeft, shift), pointed.Path);
 }
 
 void RightClickCommand(TArguments& arguments, TScriptContext& context) {
-    const TPointed pointed = ReadPointed(arguments, context.Headless);
+    const TPointed pointed = ReadPointed(arguments, context.Input);
     arguments.End();
-    Require(context.Headless.Click(pointed.Control, PointInView(pointed), mbRight), pointed.Path);
+    Require(context.Input.Click(pointed.Control, PointInView(pointed), mbRight), pointed.Path);
 }
 
 void DoubleClickCommand(TArguments& arguments, TScriptContext& context) {
-    const TPointed pointed = ReadPointed(arguments, context.Headless);
+    const TPointed pointed = ReadPointed(arguments, context.Input);
     arguments.End();
-    Require(context.Headless.DblClick(pointed.Control, PointInView(pointed)), pointed.Path);
+    Require(context.Input.DblClick(pointed.Control, PointInView(pointed)), pointed.Path);
 }
 
 void MouseDownCommand(TArguments& arguments, TScriptContext& context) {
-    const TPointed pointed = ReadPointed(arguments, context.Headless);
+    const TPointed pointed = ReadPointed(arguments, context.Input);
     const TMouseButton button = OptionalButton(arguments);
     arguments.End();
-    Require(context.Headless.MouseDown(pointed.Control, PointInView(pointed), button),
-            pointed.Path);
+    Require(context.Input.MouseDown(pointed.Control, PointInView(pointed), button), pointed.Path);
 }
 
 void MouseUpCommand(TArguments& arguments, TScriptContext& context) {
-    const TPointed pointed = ReadPointed(arguments, context.Headless);
+    const TPointed pointed = ReadPointed(arguments, context.Input);
     const TMouseButton button = OptionalButton(arguments);
     arguments.End();
-    Require(context.Headless.MouseUp(pointed.Control, PointInView(pointed), button), pointed.Path);
+    Require(context.Input.MouseUp(pointed.Control, PointInView(pointed), button), pointed.Path);
 }
 
 void FocusCommand(TArguments& arguments, TScriptContext& context) {
     const String path = arguments.Next("PATH");
     arguments.End();
-    auto& control = ComponentAt<TWinControl>(context.Headless, path, "a windowed control");
-    Require(context.Headless.AcceptsInput(control) && control.CanFocus(), path);
+    auto& control = ComponentAt<TWinControl>(context.Input, path, "a windowed control");
+    Require(context.Input.AcceptsInput(control) && control.CanFocus(), path);
     control.SetFocus();
 }
 
 void TypeCommand(TArguments& arguments, TScriptContext& context) {
-    if (!context.Headless.TypeText(arguments.RestAfterOneBlank("TEXT"))) NoKeyTarget();
+    if (!context.Input.TypeText(arguments.RestAfterOneBlank("TEXT"))) NoKeyTarget();
 }
 
 void KeyCommand(TArguments& arguments, TScriptContext& context) {
     const String name = arguments.Next("NAME");
     arguments.End();
     const size_t plus = name.rfind('+');
-    if (plus == String::npos) return PressKey(context.Headless, KeyNamed(name), {});
-    PressKey(context.Headless, KeyNamed(name.substr(plus + 1)),
-             ModifiersNamed(name.substr(0, plus)));
+    if (plus == String::npos) return PressKey(context.Input, KeyNamed(name), {});
+    PressKey(context.Input, KeyNamed(name.substr(plus + 1)), ModifiersNamed(name.substr(0, plus)));
 }
 
 void ChooseCommand(TArguments& arguments, TScriptContext& context) {
     const String path = arguments.Next("PATH");
     const String text = ChoiceText(arguments.Rest("TEXT"));
-    auto* combo = &ComponentAt<TCustomComboBox>(context.Headless, path, "a combo box");
-    Require(context.Headless.AcceptsInput(*combo), path);
+    auto* combo = &ComponentAt<TCustomComboBox>(context.Input, path, "a combo box");
+    Require(context.Input.AcceptsInput(*combo), path);
     // The program may fill the list as it opens.
     combo->InputDropDown();
-    combo = &ComponentAt<TCustomComboBox>(context.Headless, path, "a combo box");
+    combo = &ComponentAt<TCustomComboBox>(context.Input, path, "a combo box");
     const int index = combo->Items()->IndexOf(text);
     if (index < 0) {
         combo->SetDroppedDown(false);
@@ -220,40 +218,40 @@ void ToggleCommand(TArguments& arguments, TScriptContext& context) {
     const String path = arguments.Next("PATH");
     const String word = arguments.Next("INDEX");
     arguments.End();
-    auto& list = ComponentAt<TCustomListBox>(context.Headless, path, "a list box");
+    auto& list = ComponentAt<TCustomListBox>(context.Input, path, "a list box");
     const String missing = "'" + path + "' has no item " + word;
     if (list.Items()->Count() == 0) throw EScriptError(missing + ": the list is empty");
     const int index = Explained(
         missing, [&] { return DecimalInRange(word, "INDEX", 0, list.Items()->Count() - 1); });
-    Require(context.Headless.AcceptsInput(list), path);
+    Require(context.Input.AcceptsInput(list), path);
     list.InputToggle(index);
 }
 
 void MenuCommand(TArguments& arguments, TScriptContext& context) {
     const String path = arguments.Next("FORM");
     const String captions = arguments.Rest("CAPTION/CAPTION");
-    auto& form = ComponentAt<TCustomForm>(context.Headless, path, "a form");
+    auto& form = ComponentAt<TCustomForm>(context.Input, path, "a form");
     if (form.Menu() == nullptr) throw EScriptError("'" + path + "' has no main menu");
     String menuPath = captions;
     std::replace(menuPath.begin(), menuPath.end(), '/', '|');
     if (form.Menu()->FindItemByPath(menuPath) == nullptr)
         throw EScriptError("no menu item '" + captions + "' on '" + path + "'");
-    if (!context.Headless.ChooseMenu(form, menuPath))
+    if (!context.Input.ChooseMenu(form, menuPath))
         throw EScriptError("menu item '" + captions + "' of '" + path +
                            "' cannot be chosen now (disabled, hidden, a submenu, or the form "
                            "takes no input)");
 }
 
 void CloseCommand(TArguments& arguments, TScriptContext& context) {
-    FormWindowCommand(arguments, context, &THeadlessWidgetSet::CloseBox);
+    FormWindowCommand(arguments, context, &THeadlessInput::CloseBox);
 }
 
 void MinimizeCommand(TArguments& arguments, TScriptContext& context) {
-    FormWindowCommand(arguments, context, &THeadlessWidgetSet::Minimize);
+    FormWindowCommand(arguments, context, &THeadlessInput::Minimize);
 }
 
 void RestoreCommand(TArguments& arguments, TScriptContext& context) {
-    FormWindowCommand(arguments, context, &THeadlessWidgetSet::Restore);
+    FormWindowCommand(arguments, context, &THeadlessInput::Restore);
 }
 
 }  // namespace vcl::script

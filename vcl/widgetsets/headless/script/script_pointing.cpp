@@ -17,10 +17,10 @@ TPoint Middle(const TRect& rect) {
 
 // The tab of the sheet named by the last part of `path` on the page control that the
 // rest names; nothing when the path is not of that form.
-std::optional<TPointed> TabAt(const THeadlessWidgetSet& headless, const String& path) {
+std::optional<TPointed> TabAt(const THeadlessInput& input, const String& path) {
     const size_t dot = path.rfind('.');
     if (dot == String::npos) return std::nullopt;
-    auto* pages = dynamic_cast<TPageControl*>(headless.FindComponent(path.substr(0, dot)));
+    auto* pages = dynamic_cast<TPageControl*>(input.FindComponent(path.substr(0, dot)));
     if (pages == nullptr) return std::nullopt;
     const String name = path.substr(dot + 1);
     for (int i = 0; i < pages->PageCount(); ++i) {
@@ -74,11 +74,11 @@ TPoint ClientPointOf(const TControl& control, const TPair& pair, const String& p
 
 }  // namespace
 
-TPointed ReadPointed(TArguments& arguments, const THeadlessWidgetSet& headless) {
+TPointed ReadPointed(TArguments& arguments, const THeadlessInput& input) {
     String path = arguments.Next("PATH");
-    if (!headless.FindComponent(path))
-        if (std::optional<TPointed> tab = TabAt(headless, path)) return *tab;
-    TControl& control = ComponentAt<TControl>(headless, path, "a control");
+    if (!input.FindComponent(path))
+        if (std::optional<TPointed> tab = TabAt(input, path)) return *tab;
+    TControl& control = ComponentAt<TControl>(input, path, "a control");
     if (std::optional<String> word = arguments.Peek(); word && SameText(*word, "at")) {
         arguments.TryNext();
         String x = arguments.Next("X");

@@ -9,7 +9,7 @@ namespace vcl::script {
 void SetCommand(TArguments& arguments, TScriptContext& context) {
     const String path = arguments.Next("PATH.PROPERTY");
     const String value = arguments.Rest("VALUE");
-    const TPropertyPath target = SplitPropertyPath(context.Headless, path);
+    const TPropertyPath target = SplitPropertyPath(context.Input, path);
     if (target.Property.empty()) throw EScriptError("'" + path + "' names no property");
     try {
         AssignPropertyText(target.Component, target.Property, value, target.Root);

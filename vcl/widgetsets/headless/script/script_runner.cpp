@@ -76,7 +76,8 @@ int RunScript(std::istream& in, std::ostream& out, const TScriptOptions& options
     }
     script::TMessageLog messages(*headless);
     script::TModalLog modals(*headless);
-    TScriptContext context{*headless, out, messages, modals};
+    THeadlessInput input(*headless);
+    TScriptContext context{*headless, input, out, messages, modals};
     // What the program posted while it started runs first, as the message loop would.
     SettlePostedCalls(*headless);
     bool failed = false;

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "headless.h"
+#include "headless/headless_input.h"
 
 namespace vcl::script {
 

@@ -2,20 +2,20 @@
 // and their published properties.
 #pragma once
 
-#include "headless.h"
+#include "headless/headless_input.h"
 #include "script_error.h"
 
 namespace vcl::script {
 
-// The component at `path` ("Form.Component", see THeadlessWidgetSet::FindComponent);
+// The component at `path` ("Form.Component", see THeadlessInput::FindComponent);
 // raises EScriptError when there is none.
-TComponent& ComponentAt(const THeadlessWidgetSet& headless, const String& path);
+TComponent& ComponentAt(const THeadlessInput& input, const String& path);
 
 // The component at `path` as a `T`; raises EScriptError, saying that it is not `kind`
 // ("a form", "a list box"), for a component of another class.
 template <class T>
-T& ComponentAt(const THeadlessWidgetSet& headless, const String& path, std::string_view kind) {
-    auto* found = dynamic_cast<T*>(&ComponentAt(headless, path));
+T& ComponentAt(const THeadlessInput& input, const String& path, std::string_view kind) {
+    auto* found = dynamic_cast<T*>(&ComponentAt(input, path));
     if (found == nullptr) throw EScriptError("'" + path + "' is not " + String(kind));
     return *found;
 }
@@ -30,6 +30,6 @@ struct TPropertyPath {
 };
 
 // Raises EScriptError when not even the path's first name is a form or data module.
-TPropertyPath SplitPropertyPath(const THeadlessWidgetSet& headless, const String& path);
+TPropertyPath SplitPropertyPath(const THeadlessInput& input, const String& path);
 
 }  // namespace vcl::script

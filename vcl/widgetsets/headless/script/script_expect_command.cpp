@@ -13,7 +13,7 @@ void ExpectCommand(TArguments& arguments, TScriptContext& context) {
     const bool differs = word == "!=";
     if (differs) arguments.TryNext();
     const String expected = arguments.Rest("VALUE");
-    const TPropertyPath target = SplitPropertyPath(context.Headless, path);
+    const TPropertyPath target = SplitPropertyPath(context.Input, path);
     if (target.Property.empty()) throw EScriptError("'" + path + "' names no property");
     const String actual = PropertyPathText(*target.Component, target.Property);
     if (differs && actual == expected)

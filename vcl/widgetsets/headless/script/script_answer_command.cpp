@@ -32,14 +32,14 @@ TCustomMemo& FirstMemo(const TCustomForm& form) {
 // Ends a modal form as a user does: the lines, if any, into its memo, then a click on
 // the button with the result, or, without one the user can press, the result itself.
 struct TFormAnswer {
-    THeadlessWidgetSet* Headless;
+    THeadlessInput Input;
     TModalResult Result;
     std::shared_ptr<TStringList> Lines;
 
     void operator()(TCustomForm& form) const {
         if (Lines) FirstMemo(form).Lines()->Assign(Lines.get());
         TButton* button = ButtonWithResult(form, Result);
-        if (button == nullptr || !Headless->Click(*button)) form.SetModalResult(Result);
+        if (button == nullptr || !Input.Click(*button)) form.SetModalResult(Result);
     }
 };
 
@@ -74,12 +74,12 @@ void RequireOkOrCancel(TModalResult result, const char* dialog) {
 
 void AnswerForm(TModalResult result, TArguments& arguments, THeadlessWidgetSet& headless) {
     arguments.End();
-    headless.OnNextModal(TFormAnswer{&headless, result, nullptr});
+    headless.OnNextModal(TFormAnswer{THeadlessInput(headless), result, nullptr});
 }
 
 void AnswerLines(TModalResult result, TArguments& arguments, THeadlessWidgetSet& headless) {
     std::shared_ptr<TStringList> lines = FormFileStrings(arguments.Rest("LINES"), "the lines");
-    headless.OnNextModal(TFormAnswer{&headless, result, std::move(lines)});
+    headless.OnNextModal(TFormAnswer{THeadlessInput(headless), result, std::move(lines)});
 }
 
 void AnswerColor(TModalResult result, TArguments& arguments, THeadlessWidgetSet& headless) {

@@ -125,8 +125,7 @@ String QuotedText(std::string_view text) {
 std::unique_ptr<TStringList> FormFileStrings(const String& text, std::string_view what) {
     auto strings = std::make_unique<TStringList>();
     try {
-        AssignPropertyText(strings.get(), "Strings", String("(").append(text).append(")"),
-                           nullptr);
+        AssignPropertyText(strings.get(), "Strings", String("(").append(text).append(")"), nullptr);
     } catch (const EReadError& error) {
         throw EScriptError("cannot read " + String(what) + ": " + error.Message);
     }

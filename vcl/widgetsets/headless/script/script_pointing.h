@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "headless.h"
+#include "headless/headless_input.h"
 #include "script_arguments.h"
 
 namespace vcl::script {
@@ -26,7 +26,7 @@ struct TPointed {
 
 // Raises EScriptError for an unknown path, a point outside the client area, a cell the
 // grid does not have, or a sheet whose tab is hidden.
-TPointed ReadPointed(TArguments& arguments, const THeadlessWidgetSet& headless);
+TPointed ReadPointed(TArguments& arguments, const THeadlessInput& input);
 
 // The point the words name; for a cell its centre, which must be in view.
 TPoint PointInView(const TPointed& pointed);
