@@ -1,7 +1,7 @@
 # Installation: the libraries and the inspector package, their public headers, the form
 # resource helper, a CMake package (find_package(Orvex CONFIG)) with the targets
-# Vcl::vcl50, Vcl::headless, Vcl::script, Vcl::qt and Orvex::Orvex5, pkg-config files,
-# and Debian packages through CPack.
+# Vcl::vcl50, Vcl::headless, Vcl::script, Vcl::qt, Vcl::choose and Orvex::Orvex5,
+# pkg-config files, and Debian packages through CPack.
 include(CMakePackageConfigHelpers)
 
 set(ORVEX_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Orvex)
@@ -9,6 +9,7 @@ set(ORVEX_VCL_LIBRARIES vcl50 vcl50headless vcl50script)
 if(TARGET vcl50qt)
   list(APPEND ORVEX_VCL_LIBRARIES vcl50qt)
 endif()
+list(APPEND ORVEX_VCL_LIBRARIES vcl50choose)
 
 # The libraries find each other, and the packages they load, in their own folder.
 set_target_properties(${ORVEX_VCL_LIBRARIES} Orvex5 PROPERTIES INSTALL_RPATH "$ORIGIN")
@@ -23,6 +24,8 @@ install(TARGETS Orvex5 EXPORT OrvexTargets
 install(DIRECTORY vcl/include/vcl DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 install(FILES vcl/widgetsets/headless/headless.h vcl/widgetsets/headless/headless_input.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/headless COMPONENT development)
+install(FILES vcl/widgetsets/choose/choose.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/choose COMPONENT development)
 install(FILES vcl/widgetsets/headless/script/script.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/headless/script COMPONENT development)
 if(TARGET vcl50qt)
@@ -71,9 +74,11 @@ orvex_pkg_config(vcl50headless "The platform's headless back end" vcl50headless 
 orvex_pkg_config(vcl50script "The script runner of the headless back end" vcl50script
                  vcl50headless "")
 if(TARGET vcl50qt)
-  orvex_pkg_config(vcl50qt "The platform's Qt 6 back end" vcl50qt vcl50headless
+  orvex_pkg_config(vcl50qt "The platform's Qt 6 back end" vcl50qt vcl50
                    " -I\${includedir}/vcl/widgetsets")
 endif()
+orvex_pkg_config(vcl50choose "The platform's choice of back end" vcl50choose vcl50
+                 " -I\${includedir}/vcl/widgetsets")
 orvex_pkg_config(orvex5 "Orvex, the run-time inspector package" Orvex5 vcl50
                  " -I\${includedir}/orvex")
 

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "choose/choose.h"
 #include "qt/qt.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
@@ -71,7 +72,9 @@ void UseBackEndFromCommandLine(int&, char**) {
     vcl::UseHeadlessWidgetSet();
 }
 
-bool ArmScreenshot() { return false; }
+bool ArmScreenshot() {
+    return false;
+}
 
 #endif
 

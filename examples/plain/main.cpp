@@ -12,7 +12,7 @@
 #include "headless/headless.h"
 #include "headless/script/script.h"
 #ifdef ORVEX_PLAIN_QT
-#include "qt/qt.h"
+#include "choose/choose.h"
 #endif
 
 namespace {

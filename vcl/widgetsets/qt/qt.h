@@ -1,12 +1,7 @@
 // The Qt 6 back end: real windows for the platform's forms and controls.
 //
-// A program picks its back end once, before it makes its first form:
-//
-//   int main(int argc, char** argv) {
-//       UseWidgetSetFromCommandLine(argc, argv, /*preferGui=*/true);
-//       Application->CreateForm(MainForm);
-//       Application->Run();
-//   }
+// A program picks its back end once, before it makes its first form; the chooser
+// (choose/choose.h) installs this one where the command line and the display ask for it.
 //
 // On Qt, the application's main loop ends by closing every window and letting go of Qt:
 // the forms that the platform frees at exit find no Qt objects left to free then, when
@@ -30,24 +25,10 @@ TWidgetSet& UseQtWidgetSet(int& argc, char** argv);
 // set.
 void ReleaseQtWidgetSet();
 
-// Qt can open windows: a QT_QPA_PLATFORM is set, or a WAYLAND_DISPLAY or DISPLAY.
-bool QtDisplayAvailable();
-
 // Saves a picture of the program's visible windows in `fileName` (the format by its
 // extension): each window framed with a title bar as the style draws it, at its place,
 // on a canvas trimmed to the windows. Works off screen too. False when there is no
 // visible window or the file cannot be written.
 bool SaveQtScreenshot(const String& fileName);
-
-enum class TWidgetSetChoice : uint8_t { Headless, Qt, QtOffscreen };
-
-// The back end the command line asks for, with the switches it names taken out of it:
-// "--qt" picks Qt (off screen when there is no display), "--headless" the headless one,
-// "--gui" Qt when there is a display. Without a switch `preferGui` decides as "--gui"
-// does; the last switch given counts.
-TWidgetSetChoice ChooseWidgetSet(int& argc, char** argv, bool preferGui);
-
-// Installs the back end that ChooseWidgetSet picks and returns it.
-TWidgetSet& UseWidgetSetFromCommandLine(int& argc, char** argv, bool preferGui = false);
 
 }  // namespace vcl

@@ -1,9 +1,13 @@
 // Picking the back end at start-up, from the command line and the environment.
+#include "choose/choose.h"
+
 #include <cstdlib>
 #include <string_view>
 
 #include "headless/headless.h"
+#ifdef VCL_CHOOSE_QT
 #include "qt/qt.h"
+#endif
 
 namespace vcl {
 
@@ -25,7 +29,15 @@ TAsked SwitchOf(std::string_view argument) {
 
 }  // namespace
 
-bool QtDisplayAvailable() {
+bool QtBackEndBuilt() {
+#ifdef VCL_CHOOSE_QT
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool DisplayAvailable() {
     return IsSet("QT_QPA_PLATFORM") || IsSet("WAYLAND_DISPLAY") || IsSet("DISPLAY");
 }
 
@@ -44,7 +56,7 @@ TWidgetSetChoice ChooseWidgetSet(int& argc, char** argv, bool preferGui) {
         argc = kept;
     }
     if (asked == TAsked::None) asked = preferGui ? TAsked::Gui : TAsked::Headless;
-    const bool display = QtDisplayAvailable();
+    const bool display = DisplayAvailable();
     switch (asked) {
         case TAsked::Qt:
             return display ? TWidgetSetChoice::Qt : TWidgetSetChoice::QtOffscreen;
@@ -57,17 +69,26 @@ TWidgetSetChoice ChooseWidgetSet(int& argc, char** argv, bool preferGui) {
     return TWidgetSetChoice::Headless;
 }
 
-TWidgetSet& UseWidgetSetFromCommandLine(int& argc, char** argv, bool preferGui) {
-    switch (ChooseWidgetSet(argc, argv, preferGui)) {
+TWidgetSet& UseWidgetSet(TWidgetSetChoice choice, [[maybe_unused]] int& argc,
+                         [[maybe_unused]] char** argv) {
+#ifdef VCL_CHOOSE_QT
+    switch (choice) {
         case TWidgetSetChoice::Headless:
-            return UseHeadlessWidgetSet();
+            break;
         case TWidgetSetChoice::QtOffscreen:
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            break;
+            return UseQtWidgetSet(argc, argv);
         case TWidgetSetChoice::Qt:
-            break;
+            return UseQtWidgetSet(argc, argv);
     }
-    return UseQtWidgetSet(argc, argv);
+#else
+    static_cast<void>(choice);
+#endif
+    return UseHeadlessWidgetSet();
+}
+
+TWidgetSet& UseWidgetSetFromCommandLine(int& argc, char** argv, bool preferGui) {
+    return UseWidgetSet(ChooseWidgetSet(argc, argv, preferGui), argc, argv);
 }
 
 }  // namespace vcl

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/qt.h"
+#include "choose/choose.h"
 
 namespace vcl {
 namespace {
