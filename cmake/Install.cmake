@@ -1,7 +1,7 @@
 # Installation: the libraries and the inspector package, their public headers, the form
 # resource helper, a CMake package (find_package(Orvex CONFIG)) with the targets
-# Vcl::vcl50, Vcl::headless, Vcl::script, Vcl::qt, Vcl::choose and Orvex::Orvex5,
-# pkg-config files, and Debian packages through CPack.
+# Vcl::vcl50, Vcl::headless, Vcl::script, Vcl::qt, Vcl::choose, Vcl::app and
+# Orvex::Orvex5, pkg-config files, and Debian packages through CPack.
 include(CMakePackageConfigHelpers)
 
 set(ORVEX_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Orvex)
@@ -9,7 +9,7 @@ set(ORVEX_VCL_LIBRARIES vcl50 vcl50headless vcl50script)
 if(TARGET vcl50qt)
   list(APPEND ORVEX_VCL_LIBRARIES vcl50qt)
 endif()
-list(APPEND ORVEX_VCL_LIBRARIES vcl50choose)
+list(APPEND ORVEX_VCL_LIBRARIES vcl50choose vcl50app)
 
 # The libraries find each other, and the packages they load, in their own folder.
 set_target_properties(${ORVEX_VCL_LIBRARIES} Orvex5 PROPERTIES INSTALL_RPATH "$ORIGIN")
@@ -26,6 +26,8 @@ install(FILES vcl/widgetsets/headless/headless.h vcl/widgetsets/headless/headles
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/headless COMPONENT development)
 install(FILES vcl/widgetsets/choose/choose.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/choose COMPONENT development)
+install(FILES vcl/widgetsets/app/app.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/app COMPONENT development)
 install(FILES vcl/widgetsets/headless/script/script.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/headless/script COMPONENT development)
 if(TARGET vcl50qt)
@@ -79,6 +81,7 @@ if(TARGET vcl50qt)
 endif()
 orvex_pkg_config(vcl50choose "The platform's choice of back end" vcl50choose vcl50
                  " -I\${includedir}/vcl/widgetsets")
+orvex_pkg_config(vcl50app "A program's main in one call" vcl50app vcl50choose "")
 orvex_pkg_config(orvex5 "Orvex, the run-time inspector package" Orvex5 vcl50
                  " -I\${includedir}/orvex")
 

@@ -3,30 +3,22 @@
 //   orvex-demo                   in Qt windows where there is a display, else headless
 //   orvex-demo --qt | --headless the back end named
 //   orvex-demo --script FILE     headless: runs the script's commands, prints, exits
-//   orvex-demo --screenshot FILE off screen: saves a picture of the windows after 2.5 s
-#include <iostream>
-
-#include "back_end.h"
+//   orvex-demo --screenshot FILE --screenshot-delay 2500
+//                                off screen: saves a picture of the windows once the
+//                                debugger window has come up (2 s after the start)
+#include "app/app.h"
 #include "demo_data.h"
-#include "headless/script/script.h"
 #include "main_form.h"
 #include "second_form.h"
 
 int main(int argc, char** argv) {
     using namespace demo;
-    UseBackEndFromCommandLine(argc, argv);
-    Application->Initialize();
-    TDemoData* demoData = nullptr;
-    TMainForm* mainForm = nullptr;
-    TSecondForm* secondForm = nullptr;
-    Application->CreateForm(demoData);
-    Application->CreateForm(mainForm);
-    Application->CreateForm(secondForm);
-    // A script replays what a user does with the running program, which shows its main
-    // form first, as Run does.
-    mainForm->Show();
-    if (std::optional<int> code = RunScriptFromCommandLine(argc, argv, std::cout)) return *code;
-    ArmScreenshot();
-    Application->Run();
-    return 0;
+    return RunApplication(argc, argv, [](TApplication& app) {
+        TDemoData* demoData = nullptr;
+        TMainForm* mainForm = nullptr;
+        TSecondForm* secondForm = nullptr;
+        app.CreateForm(demoData);
+        app.CreateForm(mainForm);
+        app.CreateForm(secondForm);
+    });
 }

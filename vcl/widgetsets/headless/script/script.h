@@ -50,4 +50,7 @@ int RunScript(std::istream& in, std::ostream& out, const TScriptOptions& options
 // `--script` without a file name).
 std::optional<int> RunScriptFromCommandLine(int argc, char** argv, std::ostream& out);
 
+// Whether the command line asks for a script (`--script`, with a file name or not).
+bool AsksForScript(int argc, char** argv);
+
 }  // namespace vcl

@@ -53,4 +53,8 @@ std::optional<int> RunScriptFromCommandLine(int argc, char** argv, std::ostream&
     return RunScript(file, out, request.Options);
 }
 
+bool AsksForScript(int argc, char** argv) {
+    return ReadCommandLine(argc, argv).Asked;
+}
+
 }  // namespace vcl
