@@ -13,7 +13,8 @@
 // each failing line go to the output, as plain text. docs/scripting.md describes the
 // commands and the output.
 //
-// A program built on the platform creates its forms, then hands its command line over:
+// RunApplication (app/app.h) runs the script a program's command line names. A program
+// with a main of its own creates and shows its forms, then hands its command line over:
 //
 //   if (std::optional<int> code = RunScriptFromCommandLine(argc, argv, std::cout))
 //       return *code;
