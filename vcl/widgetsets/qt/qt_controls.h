@@ -1,5 +1,5 @@
-// The peers of the platform's control families, one maker per family; MakeQtPeer
-// (qt_peer.h) picks among them by the control's class.
+// The peers of the platform's control families, one maker per family; the table of peer
+// kinds (qt_peer_kinds.cpp) picks among them by the control's class.
 #pragma once
 
 #include <memory>

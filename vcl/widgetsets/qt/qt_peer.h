@@ -126,8 +126,8 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// Makes the peer of the control's class: the most derived family that the back end
-// knows, a plain container or a plain drawn area for any other control.
+// Makes the peer of the control's kind (qt_peer_kinds.h): that of the nearest family of
+// its class that the back end knows, a plain container or a plain drawn area for others.
 std::unique_ptr<TQtPeer> MakeQtPeer(TQtWidgetSet& widgetSet, TControl& control);
 
 }  // namespace vcl
