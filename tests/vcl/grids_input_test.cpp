@@ -85,6 +85,8 @@ TEST_P(GridGrab, OnlyAHeaderPressNearAnEdgeWithSizingOnSizes) {
     grid->SetOptions(grid->Options() + c.options);
     int edge = EdgeOf(1);
     int widths[] = {grid->ColWidths(0), grid->ColWidths(1), grid->ColWidths(2)};
+    // Where a press sizes is where a back end shows the sizing cursor.
+    EXPECT_EQ(grid->SizesColumnAt(edge + c.dx, c.y), c.sizes);
     grid->InputMouseDown(mbLeft, {ssLeft}, edge + c.dx, c.y);
     grid->InputMouseMove({ssLeft}, edge + c.dx + 20, c.y);
     grid->InputMouseUp(mbLeft, {}, edge + c.dx + 20, c.y);

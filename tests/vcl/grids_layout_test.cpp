@@ -1,6 +1,7 @@
 // Grid geometry: the client area, CellRect and MouseToCell, scrolling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <vector>
@@ -96,6 +97,41 @@ TEST_P(GridLayout, MouseToCellIsTheInverseOfCellRect) {
             }
         }
     }
+}
+
+// A back end paints the shown lines where CellRect puts them: every cell of a shown
+// column and a shown row has a place, and no other cell has one.
+TEST_P(GridLayout, TheShownLinesAreThoseWithCells) {
+    auto grid = MakeGrid();
+    const std::vector<int> cols = grid->ColAxis().Shown(grid->ClientWidth());
+    const std::vector<int> rows = grid->RowAxis().Shown(grid->ClientHeight());
+    auto shown = [](const std::vector<int>& lines, int index) {
+        return std::find(lines.begin(), lines.end(), index) != lines.end();
+    };
+    ASSERT_TRUE(std::is_sorted(cols.begin(), cols.end()));
+    ASSERT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+    for (int row = 0; row < grid->RowCount(); ++row)
+        for (int col = 0; col < grid->ColCount(); ++col)
+            EXPECT_EQ(grid->CellRect(col, row) != TRect{}, shown(cols, col) && shown(rows, row))
+                << "cell " << col << "," << row;
+}
+
+// The scroll bars of a back end reach exactly where scrolling the grid does, a page
+// being the lines shown in full.
+TEST_P(GridLayout, TheScrollRangesAreWhereScrollingReaches) {
+    auto grid = MakeGrid();
+    const TGridScrollRange cols = grid->ColAxis().ScrollRange(grid->ClientWidth());
+    const TGridScrollRange rows = grid->RowAxis().ScrollRange(grid->ClientHeight());
+    EXPECT_EQ(cols.PageStep, std::max(grid->VisibleColCount(), 1));
+    EXPECT_EQ(rows.PageStep, std::max(grid->VisibleRowCount(), 1));
+    grid->SetLeftCol(INT_MAX);
+    grid->SetTopRow(INT_MAX);
+    EXPECT_EQ(cols.Maximum, grid->LeftCol());
+    EXPECT_EQ(rows.Maximum, grid->TopRow());
+    grid->SetLeftCol(0);
+    grid->SetTopRow(0);
+    EXPECT_EQ(cols.Minimum, grid->LeftCol());
+    EXPECT_EQ(rows.Minimum, grid->TopRow());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -77,6 +77,11 @@ std::optional<TCustomGrid::TGesture> TCustomGrid::SizingAt(int x, int y) const {
     return std::nullopt;
 }
 
+bool TCustomGrid::SizesColumnAt(int x, int y) const {
+    std::optional<TGesture> sizing = SizingAt(x, y);
+    return sizing && !sizing->Rows;
+}
+
 void TCustomGrid::BeginGesture(TShiftState shift, int x, int y) {
     if (std::optional<TGesture> sizing = SizingAt(x, y)) {
         gesture_ = *sizing;

@@ -57,6 +57,16 @@ std::optional<int64_t> TGridAxis::Start(int index) const {
     return start;
 }
 
+std::vector<int> TGridAxis::Shown(int room) const {
+    std::vector<int> lines;
+    int64_t start = 0;
+    for (int i = FirstShown(*this); i < Count() && start < room; i = NextShown(*this, i)) {
+        lines.push_back(i);
+        start += Extent(i);
+    }
+    return lines;
+}
+
 int TGridAxis::LineAt(int64_t pos, int room) const {
     if (pos < 0 || pos >= room) return -1;
     int64_t start = 0;
@@ -97,6 +107,10 @@ int TGridAxis::FirstShowing(int index, int room) const {
     if (index < Fixed) return First;
     if (index < First) return index;
     return FirstFitting(*this, index, First, room - FixedExtent());
+}
+
+TGridScrollRange TGridAxis::ScrollRange(int room) const {
+    return {Fixed, LastFirst(room), std::max(FullyShownCount(room), 1)};
 }
 
 int TCustomGrid::BorderWidth() const {
@@ -176,8 +190,10 @@ void TCustomGrid::SetLeftCol(int col) {
 
 void TCustomGrid::ScrollTo(int leftCol, int topRow) {
     TRect client = ClientRect();
-    leftCol = std::clamp(leftCol, cols_.Fixed, cols_.LastFirst(client.Right));
-    topRow = std::clamp(topRow, rows_.Fixed, rows_.LastFirst(client.Bottom));
+    const TGridScrollRange cols = cols_.ScrollRange(client.Right);
+    const TGridScrollRange rows = rows_.ScrollRange(client.Bottom);
+    leftCol = std::clamp(leftCol, cols.Minimum, cols.Maximum);
+    topRow = std::clamp(topRow, rows.Minimum, rows.Maximum);
     if (leftCol == cols_.First && topRow == rows_.First) return;
     cols_.First = leftCol;
     rows_.First = topRow;

@@ -75,6 +75,15 @@ class EInvalidGridOperation : public Exception {
     using Exception::Exception;
 };
 
+// How far one direction of a grid scrolls: its first scrolled line shown goes from
+// Minimum to Maximum, and a page is PageStep lines.
+struct TGridScrollRange {
+    int Minimum = 0;
+    int Maximum = 0;
+    int PageStep = 1;
+    friend bool operator==(const TGridScrollRange&, const TGridScrollRange&) = default;
+};
+
 // One direction of a grid's layout: the sizes of its columns (or rows), how many of them
 // stay fixed at the start, and the first of the others that is shown after them.
 // Positions count from the start of the client area; `room` is the client area's size
@@ -94,6 +103,9 @@ struct TGridAxis {
     // Where line `index` starts: fixed lines always, scrolled lines from First on;
     // nothing for a line scrolled out before First.
     std::optional<int64_t> Start(int index) const;
+    // The lines shown, in order: the fixed ones, then the scrolled ones from First on,
+    // while they start inside the room.
+    std::vector<int> Shown(int room) const;
     // The shown line at `pos` (its grid line included), or -1.
     int LineAt(int64_t pos, int room) const;
     // The shown line whose far edge is within `tolerance` pixels of `pos`, the later one
@@ -105,6 +117,9 @@ struct TGridAxis {
     int LastFirst(int room) const;
     // The First that shows line `index` in full with the least scrolling from now.
     int FirstShowing(int index, int room) const;
+    // From the first scrolled line to LastFirst, a page being the lines shown in full
+    // (at least one).
+    TGridScrollRange ScrollRange(int room) const;
 };
 
 class TCustomGrid;
@@ -220,6 +235,10 @@ public:
     bool VerticalScrollBarShown() const;
     bool HorizontalScrollBarShown() const;
     TRect ClientRect() const override;
+    // The layout of the columns and of the rows, for a back end that paints the cells
+    // and shows the scroll bars; their rooms are ClientWidth and ClientHeight.
+    const TGridAxis& ColAxis() const { return cols_; }
+    const TGridAxis& RowAxis() const { return rows_; }
 
     // The cell in client coordinates, its grid lines excluded; an empty rectangle for a
     // cell outside the grid or not shown.
@@ -227,6 +246,9 @@ public:
     // The cell under a point in client coordinates; -1 and -1 for a point on no cell.
     void MouseToCell(int x, int y, int& col, int& row) const;
     TGridCoord MouseCoord(int x, int y) const;
+    // True where a press in client coordinates would size a column: where a back end
+    // shows the sizing cursor.
+    bool SizesColumnAt(int x, int y) const;
 
     // Moves a column (a row) with its width (height) and contents to another index; the
     // current cell stays on the cell it was on. Fires OnColumnMoved (OnRowMoved).

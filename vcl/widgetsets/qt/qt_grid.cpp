@@ -19,64 +19,6 @@ namespace vcl {
 
 namespace {
 
-// How far from a column's right edge a header press sizes it (the model's reach).
-constexpr int SizingReach = 3;
-
-// One direction of the grid, read through its public layout.
-struct TGridLines {
-    int Count;
-    int Fixed;
-    int First;
-    int Room;
-    int LineWidth;
-    std::function<int(int)> Size;
-
-    int64_t Extent(int index) const { return int64_t(Size(index)) + LineWidth; }
-
-    int64_t FixedExtent() const {
-        int64_t extent = 0;
-        for (int i = 0; i < Fixed; ++i) extent += Extent(i);
-        return extent;
-    }
-
-    // The lines shown: the fixed ones, then the scrolled ones from First, while they
-    // start inside the room.
-    std::vector<int> Shown() const {
-        std::vector<int> lines;
-        int64_t start = 0;
-        for (int i = Fixed > 0 ? 0 : First; i < Count && start < Room;
-             i = i + 1 == Fixed ? First : i + 1) {
-            lines.push_back(i);
-            start += Extent(i);
-        }
-        return lines;
-    }
-
-    // The largest First that still fills the room.
-    int LastFirst() const {
-        int64_t free = Room - FixedExtent();
-        int first = Count - 1;
-        for (int i = Count - 1; i >= Fixed; --i) {
-            free -= Extent(i);
-            if (free < 0) break;
-            first = i;
-        }
-        return std::max(first, Fixed);
-    }
-};
-
-TGridLines Columns(const TCustomGrid& grid) {
-    return {grid.ColCount(),      grid.FixedCols(),
-            grid.LeftCol(),       grid.ClientWidth(),
-            grid.GridLineWidth(), [&grid](int col) { return grid.ColWidths(col); }};
-}
-
-TGridLines Rows(const TCustomGrid& grid) {
-    return {grid.RowCount(),      grid.FixedRows(),
-            grid.TopRow(),        grid.ClientHeight(),
-            grid.GridLineWidth(), [&grid](int row) { return grid.RowHeights(row); }};
-}
-
 bool InSelection(const TGridRect& selection, int col, int row) {
     return col >= selection.Left && col <= selection.Right && row >= selection.Top &&
            row <= selection.Bottom;
@@ -123,8 +65,8 @@ public:
     void Paint() {
         painter_.fillRect(view_.rect(), ToQColor(grid_.Color()));
         painter_.setFont(ToQFont(*grid_.Font()));
-        const std::vector<int> cols = Columns(grid_).Shown();
-        for (int row : Rows(grid_).Shown())
+        const std::vector<int> cols = grid_.ColAxis().Shown(grid_.ClientWidth());
+        for (int row : grid_.RowAxis().Shown(grid_.ClientHeight()))
             for (int col : cols) PaintCell(col, row);
     }
 
@@ -262,7 +204,7 @@ protected:
         const TPoint at = ToClient(receiver, event->position());
         if (!ForwardMouse(receiver, event)) return true;
         if (event->type() == QEvent::MouseMove && event->buttons() == Qt::NoButton) {
-            if (SizesColumnAt(at))
+            if (Grid().SizesColumnAt(at.X, at.Y))
                 view_->viewport()->setCursor(Qt::SplitHCursor);
             else if (Grid().Cursor() == crDefault)
                 view_->viewport()->unsetCursor();
@@ -274,17 +216,6 @@ protected:
 
 private:
     TCustomGrid& Grid() const { return ControlAs<TCustomGrid>(); }
-
-    bool SizesColumnAt(TPoint at) const {
-        const TCustomGrid& grid = Grid();
-        if (!grid.Options().Contains(goColSizing) || at.Y >= Rows(grid).FixedExtent()) return false;
-        for (int col : Columns(grid).Shown()) {
-            const int edge = grid.CellRect(col, grid.FixedRows() - 1).Right;
-            if (at.X >= edge - SizingReach && at.X < edge + grid.GridLineWidth() + SizingReach)
-                return true;
-        }
-        return false;
-    }
 
     // Scroll bars as the model has them, and the cells painted again. Qt lays the view
     // out again on every scroll bar policy or range it is given, so those reach Qt only
@@ -303,9 +234,7 @@ private:
 
     struct TScrollRange {
         bool Shown;
-        int Minimum;
-        int Maximum;
-        int PageStep;
+        TGridScrollRange Range;
         bool operator==(const TScrollRange&) const = default;
     };
     struct TScrollRanges {
@@ -315,13 +244,11 @@ private:
     };
 
     static TScrollRanges ScrollRangesOf(const TCustomGrid& grid) {
-        return {{grid.VerticalScrollBarShown(), grid.FixedRows(), Rows(grid).LastFirst(),
-                 std::max(grid.VisibleRowCount(), 1)},
-                {grid.HorizontalScrollBarShown(), grid.FixedCols(), Columns(grid).LastFirst(),
-                 std::max(grid.VisibleColCount(), 1)}};
+        return {{grid.VerticalScrollBarShown(), grid.RowAxis().ScrollRange(grid.ClientHeight())},
+                {grid.HorizontalScrollBarShown(), grid.ColAxis().ScrollRange(grid.ClientWidth())}};
     }
 
-    static void SetScrollRange(QScrollBar& bar, const TScrollRange& range) {
+    static void SetScrollRange(QScrollBar& bar, const TGridScrollRange& range) {
         const QSignalBlocker blocker(bar);
         bar.setRange(range.Minimum, range.Maximum);
         bar.setPageStep(range.PageStep);
@@ -339,8 +266,8 @@ private:
                                                                 : Qt::ScrollBarAlwaysOff);
         view_->setHorizontalScrollBarPolicy(ranges.Horizontal.Shown ? Qt::ScrollBarAlwaysOn
                                                                     : Qt::ScrollBarAlwaysOff);
-        SetScrollRange(*view_->verticalScrollBar(), ranges.Vertical);
-        SetScrollRange(*view_->horizontalScrollBar(), ranges.Horizontal);
+        SetScrollRange(*view_->verticalScrollBar(), ranges.Vertical.Range);
+        SetScrollRange(*view_->horizontalScrollBar(), ranges.Horizontal.Range);
     }
 
     QPointer<TQtGridView> view_;
