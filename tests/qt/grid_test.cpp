@@ -174,6 +174,31 @@ TEST_F(QtGrid, TheScrollRangeFollowsTheRowCountThroughManyCellWrites) {
     }
 }
 
+// Counts the paints of a widget.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++Count;
+        return false;
+    }
+};
+
+// The writes between two paints share one repaint, and a write after a paint asks for
+// the next one.
+TEST_F(QtGrid, EveryBurstOfCellWritesIsPainted) {
+    Settle();
+    const PaintCount paints(*view->viewport());
+    for (int burst = 1; burst <= 3; ++burst) {
+        const int before = paints.Count;
+        for (int row = 1; row < 5; ++row) grid->SetCells(1, row, IntToStr(burst * row));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return paints.Count > before; })) << "burst " << burst;
+    }
+}
+
 TEST_F(QtGrid, TypingIntoAFocusedEditableGridEditsTheCellInALineEditOverIt) {
     grid->SetOptions(grid->Options() + TGridOptions{goEditing});
     ClickAt(Centre(grid->CellRect(2, 3)));

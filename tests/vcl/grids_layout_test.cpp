@@ -116,12 +116,15 @@ TEST_P(GridLayout, TheShownLinesAreThoseWithCells) {
                 << "cell " << col << "," << row;
 }
 
-// The scroll bars of a back end reach exactly where scrolling the grid does, a page
-// being the lines shown in full.
-TEST_P(GridLayout, TheScrollRangesAreWhereScrollingReaches) {
+// The scroll bars of a back end show where the grid's do and reach exactly where
+// scrolling the grid does, a page being the lines shown in full.
+TEST_P(GridLayout, TheScrollBarsReachWhereScrollingDoes) {
     auto grid = MakeGrid();
-    const TGridScrollRange cols = grid->ColAxis().ScrollRange(grid->ClientWidth());
-    const TGridScrollRange rows = grid->RowAxis().ScrollRange(grid->ClientHeight());
+    const TGridScrollBars bars = grid->ScrollBarLayout();
+    EXPECT_EQ(bars.Vertical.Shown, grid->VerticalScrollBarShown());
+    EXPECT_EQ(bars.Horizontal.Shown, grid->HorizontalScrollBarShown());
+    const TGridScrollRange cols = bars.Horizontal.Range;
+    const TGridScrollRange rows = bars.Vertical.Range;
     EXPECT_EQ(cols.PageStep, std::max(grid->VisibleColCount(), 1));
     EXPECT_EQ(rows.PageStep, std::max(grid->VisibleRowCount(), 1));
     grid->SetLeftCol(INT_MAX);

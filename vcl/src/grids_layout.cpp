@@ -142,9 +142,20 @@ bool TCustomGrid::HorizontalScrollBarShown() const {
     return ScrollBarsShown().second;
 }
 
+TGridScrollBars TCustomGrid::ScrollBarLayout() const {
+    const std::pair<bool, bool> shown = ScrollBarsShown();
+    const TRect client = ClientRectWith(shown);
+    return {{shown.first, rows_.ScrollRange(client.Bottom)},
+            {shown.second, cols_.ScrollRange(client.Right)}};
+}
+
 TRect TCustomGrid::ClientRect() const {
+    return ClientRectWith(ScrollBarsShown());
+}
+
+TRect TCustomGrid::ClientRectWith(std::pair<bool, bool> scrollBarsShown) const {
     TPoint inner = InnerSize();
-    auto [vShown, hShown] = ScrollBarsShown();
+    auto [vShown, hShown] = scrollBarsShown;
     if (vShown) inner.X -= GetSystemMetrics(SM_CXVSCROLL);
     if (hShown) inner.Y -= GetSystemMetrics(SM_CYHSCROLL);
     return Rect(0, 0, std::max(0, inner.X), std::max(0, inner.Y));

@@ -84,6 +84,19 @@ struct TGridScrollRange {
     friend bool operator==(const TGridScrollRange&, const TGridScrollRange&) = default;
 };
 
+// A scroll bar of a grid as a back end shows it.
+struct TGridScrollBar {
+    bool Shown = false;
+    TGridScrollRange Range;
+    friend bool operator==(const TGridScrollBar&, const TGridScrollBar&) = default;
+};
+
+struct TGridScrollBars {
+    TGridScrollBar Vertical;
+    TGridScrollBar Horizontal;
+    friend bool operator==(const TGridScrollBars&, const TGridScrollBars&) = default;
+};
+
 // One direction of a grid's layout: the sizes of its columns (or rows), how many of them
 // stay fixed at the start, and the first of the others that is shown after them.
 // Positions count from the start of the client area; `room` is the client area's size
@@ -93,6 +106,7 @@ struct TGridAxis {
     int Fixed = 1;
     int First = 1;
     int LineWidth = 1;
+    friend bool operator==(const TGridAxis&, const TGridAxis&) = default;
 
     int Count() const { return static_cast<int>(Sizes.size()); }
     // A line with the grid line after it.
@@ -234,6 +248,8 @@ public:
 
     bool VerticalScrollBarShown() const;
     bool HorizontalScrollBarShown() const;
+    // Both scroll bars, shown or not, with the ranges of their axes.
+    TGridScrollBars ScrollBarLayout() const;
     TRect ClientRect() const override;
     // The layout of the columns and of the rows, for a back end that paints the cells
     // and shows the scroll bars; their rooms are ClientWidth and ClientHeight.
@@ -316,6 +332,8 @@ private:
     TPoint InnerSize() const;
     // Whether the vertical and the horizontal scroll bar are shown.
     std::pair<bool, bool> ScrollBarsShown() const;
+    // The client area with those scroll bars shown.
+    TRect ClientRectWith(std::pair<bool, bool> scrollBarsShown) const;
     void ResizeAxis(TGridAxis& axis, int count, int defaultSize);
     void SetFixed(TGridAxis& axis, int TGridCoord::*coord, int count, const char* tooBig);
     void SetLineSize(TGridAxis& axis, int index, int size);

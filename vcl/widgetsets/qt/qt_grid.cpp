@@ -132,8 +132,17 @@ public:
     explicit TQtGridView(const TCustomGrid& grid) : grid_(&grid) {}
     void Forget() { grid_ = nullptr; }
 
+    // One repaint of the cells, however often it is asked for before Qt paints. A view
+    // that is not shown is painted when it is.
+    void RequestPaint() {
+        if (paintRequested_) return;
+        viewport()->update();
+        paintRequested_ = viewport()->isVisible();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
+        paintRequested_ = false;
         if (grid_ == nullptr) return;
         QPainter painter(viewport());
         TGridPainter(*grid_, *viewport(), painter).Paint();
@@ -156,6 +165,7 @@ protected:
 
 private:
     const TCustomGrid* grid_;
+    bool paintRequested_ = false;
 };
 
 class TQtGridPeer : public TQtPeer {
@@ -218,60 +228,72 @@ private:
     TCustomGrid& Grid() const { return ControlAs<TCustomGrid>(); }
 
     // Scroll bars as the model has them, and the cells painted again. Qt lays the view
-    // out again on every scroll bar policy or range it is given, so those reach Qt only
-    // when they change: a fill that writes many cells costs one repaint.
+    // out again for every scroll bar policy it is given and works on every range and
+    // repaint request, so each reaches Qt only when it changes; and the scroll bars are
+    // worked out only when the layout they come from changed, which a cell write does not.
     void Refresh() {
         const TCustomGrid& grid = Grid();
-        const TScrollRanges ranges = ScrollRangesOf(grid);
-        if (ranges != shown_) {
-            MirrorScrollRanges(ranges);
-            shown_ = ranges;
+        if (!mirroredLayout_ || !mirroredLayout_->IsOf(grid)) {
+            MirrorScrollBars(grid.ScrollBarLayout());
+            mirroredLayout_ = TLayout::Of(grid);
         }
         SetScrollValue(*view_->verticalScrollBar(), grid.TopRow());
         SetScrollValue(*view_->horizontalScrollBar(), grid.LeftCol());
-        view_->viewport()->update();
+        view_->RequestPaint();
     }
 
-    struct TScrollRange {
-        bool Shown;
-        TGridScrollRange Range;
-        bool operator==(const TScrollRange&) const = default;
+    // What the model's scroll bars come from.
+    struct TLayout {
+        TGridAxis Cols;
+        TGridAxis Rows;
+        int Width;
+        int Height;
+        TScrollStyle ScrollBars;
+        TBorderStyle Border;
+
+        static TLayout Of(const TCustomGrid& grid) {
+            return {grid.ColAxis(), grid.RowAxis(),    grid.Width(),
+                    grid.Height(),  grid.ScrollBars(), grid.BorderStyle()};
+        }
+        bool IsOf(const TCustomGrid& grid) const {
+            return Width == grid.Width() && Height == grid.Height() &&
+                   ScrollBars == grid.ScrollBars() && Border == grid.BorderStyle() &&
+                   Cols == grid.ColAxis() && Rows == grid.RowAxis();
+        }
     };
-    struct TScrollRanges {
-        TScrollRange Vertical;
-        TScrollRange Horizontal;
-        bool operator==(const TScrollRanges&) const = default;
-    };
-
-    static TScrollRanges ScrollRangesOf(const TCustomGrid& grid) {
-        return {{grid.VerticalScrollBarShown(), grid.RowAxis().ScrollRange(grid.ClientHeight())},
-                {grid.HorizontalScrollBarShown(), grid.ColAxis().ScrollRange(grid.ClientWidth())}};
-    }
-
-    static void SetScrollRange(QScrollBar& bar, const TGridScrollRange& range) {
-        const QSignalBlocker blocker(bar);
-        bar.setRange(range.Minimum, range.Maximum);
-        bar.setPageStep(range.PageStep);
-    }
 
     static void SetScrollValue(QScrollBar& bar, int value) {
         const QSignalBlocker blocker(bar);
         bar.setValue(value);
     }
 
-    void MirrorScrollRanges(const TScrollRanges& ranges) {
-        const QSignalBlocker verticalBlocker(view_->verticalScrollBar());
-        const QSignalBlocker horizontalBlocker(view_->horizontalScrollBar());
-        view_->setVerticalScrollBarPolicy(ranges.Vertical.Shown ? Qt::ScrollBarAlwaysOn
-                                                                : Qt::ScrollBarAlwaysOff);
-        view_->setHorizontalScrollBarPolicy(ranges.Horizontal.Shown ? Qt::ScrollBarAlwaysOn
-                                                                    : Qt::ScrollBarAlwaysOff);
-        SetScrollRange(*view_->verticalScrollBar(), ranges.Vertical.Range);
-        SetScrollRange(*view_->horizontalScrollBar(), ranges.Horizontal.Range);
+    void MirrorScrollBars(const TGridScrollBars& bars) {
+        MirrorScrollBar(*view_->verticalScrollBar(), bars.Vertical,
+                        mirroredBars_ ? &mirroredBars_->Vertical : nullptr,
+                        &QAbstractScrollArea::setVerticalScrollBarPolicy);
+        MirrorScrollBar(*view_->horizontalScrollBar(), bars.Horizontal,
+                        mirroredBars_ ? &mirroredBars_->Horizontal : nullptr,
+                        &QAbstractScrollArea::setHorizontalScrollBarPolicy);
+        mirroredBars_ = bars;
+    }
+
+    // `mirrored` is what the bar was given last, nil for nothing yet.
+    void MirrorScrollBar(QScrollBar& bar, const TGridScrollBar& wanted,
+                         const TGridScrollBar* mirrored,
+                         void (QAbstractScrollArea::*setPolicy)(Qt::ScrollBarPolicy)) {
+        const QSignalBlocker blocker(bar);
+        if (!mirrored || mirrored->Shown != wanted.Shown)
+            (view_.data()->*setPolicy)(wanted.Shown ? Qt::ScrollBarAlwaysOn
+                                                    : Qt::ScrollBarAlwaysOff);
+        if (!mirrored || mirrored->Range != wanted.Range) {
+            bar.setRange(wanted.Range.Minimum, wanted.Range.Maximum);
+            bar.setPageStep(wanted.Range.PageStep);
+        }
     }
 
     QPointer<TQtGridView> view_;
-    std::optional<TScrollRanges> shown_;  // what Qt's scroll bars were last given
+    std::optional<TGridScrollBars> mirroredBars_;  // what Qt's scroll bars were given last
+    std::optional<TLayout> mirroredLayout_;        // what mirroredBars_ came from
 };
 
 }  // namespace
