@@ -1,11 +1,14 @@
 // Combo boxes and list boxes. The model keeps the items and the choice; Qt's list
 // shows them. A choice from the drop-down list, a click on a list item, typing and
 // scrolling go to the model.
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <functional>
+#include <optional>
 
 #include "qt_controls.h"
 #include "qt_convert.h"
@@ -22,6 +25,59 @@ QStringList ItemTexts(const TStrings& items) {
     for (int i = 0; i < items.Count(); ++i) texts.append(ToQString(items.Get(i)));
     return texts;
 }
+
+// A combo box's items as Qt's list reads them: straight from the model's strings, so
+// that an item inserted costs Qt one row and no copy. Qt is told of the row count and,
+// by a fingerprint of the texts, of rows whose texts changed in place.
+class TQtItemsModel : public QAbstractListModel {
+public:
+    TQtItemsModel(const TStrings& items, QObject* parent)
+        : QAbstractListModel(parent), items_(&items), count_(items.Count()) {}
+
+    // The control goes: the rows read as empty from now on.
+    void Forget() { items_ = nullptr; }
+    void Inserted(int index) {
+        beginInsertRows({}, index, index);
+        ++count_;
+        endInsertRows();
+        texts_.reset();
+    }
+    // Tells Qt of what changed since it was last told: all rows anew for another count,
+    // else the rows read again when their texts are not the ones Qt read.
+    void Refresh() {
+        const int count = items_ ? items_->Count() : 0;
+        const size_t texts = Fingerprint();
+        if (count != count_) {
+            beginResetModel();
+            count_ = count;
+            endResetModel();
+        } else if (texts_ != texts && count_ > 0) {
+            emit dataChanged(index(0), index(count_ - 1));
+        }
+        texts_ = texts;
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : count_;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (items_ == nullptr || index.row() >= items_->Count()) return {};
+        if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+        return ToQString(items_->Get(index.row()));
+    }
+
+private:
+    size_t Fingerprint() const {
+        size_t fingerprint = 0;
+        for (int i = 0; items_ && i < items_->Count(); ++i)
+            fingerprint = fingerprint * 31 + std::hash<String>{}(items_->Get(i));
+        return fingerprint;
+    }
+
+    const TStrings* items_;
+    int count_;
+    std::optional<size_t> texts_;  // the fingerprint of what Qt read, none when unknown
+};
 
 // Opening and closing the drop-down list go through the peer.
 class TQtComboWidget : public QComboBox {
@@ -41,7 +97,10 @@ public:
 class TQtComboBoxPeer : public TQtPeer {
 public:
     TQtComboBoxPeer(TQtWidgetSet& widgetSet, TCustomComboBox& combo)
-        : TQtPeer(widgetSet, combo), combo_(new TQtComboWidget) {
+        : TQtPeer(widgetSet, combo),
+          combo_(new TQtComboWidget),
+          items_(new TQtItemsModel(*combo.Items(), combo_)) {
+        combo_->setModel(items_);
         combo_->setInsertPolicy(QComboBox::NoInsert);
         // The widget may outlive the peer by a little (see TQtWidgetSet::DropWidget).
         combo_->OnShowPopup = [this, alive = Alive()] {
@@ -54,15 +113,17 @@ public:
                          [this](int index) { Input([&] { Combo().InputSelect(index); }); });
         Attach(combo_);
     }
+    ~TQtComboBoxPeer() override {
+        if (items_) items_->Forget();
+    }
 
     // One item more: Qt's list takes just that one, not all of them again.
     void ItemInserted(int index) override {
         if (Widget() == nullptr) return;
         const TQtWidgetSet::TMirrorScope mirroring(WidgetSet());
-        const TStrings& items = *Combo().Items();
-        if (combo_->count() != items.Count() - 1) return MirrorItems();
+        if (items_->rowCount() != Combo().Items()->Count() - 1) return MirrorItems();
         const QSignalBlocker blocker(combo_);
-        combo_->insertItem(index, ToQString(items.Get(index)));
+        items_->Inserted(index);
         MirrorText();
     }
 
@@ -79,13 +140,7 @@ protected:
     }
     void MirrorItems() override {
         const QSignalBlocker blocker(combo_);
-        const QStringList texts = ItemTexts(*Combo().Items());
-        QStringList shown;
-        for (int i = 0; i < combo_->count(); ++i) shown.append(combo_->itemText(i));
-        if (shown != texts) {
-            combo_->clear();
-            combo_->addItems(texts);
-        }
+        items_->Refresh();
         MirrorText();
     }
     void MirrorText() override {
@@ -151,6 +206,7 @@ private:
     }
 
     TQtComboWidget* combo_;
+    QPointer<TQtItemsModel> items_;  // the combo box's, which it frees
     bool opening_ = false;
 };
 
