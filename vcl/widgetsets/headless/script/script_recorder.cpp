@@ -58,7 +58,8 @@ void TScriptRecorder::BeginInput() {
     const uint64_t wait = timers_.WaitBefore(now - lastInput_);
     lastInput_ = now;
     if (wait == 0 && looseAnswers_.empty()) return;
-    FlushOpen();
+    // A list dropped down stays open for its choice: `choose` drops it down again.
+    if (!open_ || open_->Kind != TKind::DropDown) FlushOpen();
     for (const String& answer : std::exchange(looseAnswers_, {})) Write(answer);
     if (wait > 0) Write("wait " + IntToStr(static_cast<int64_t>(wait)));
 }
