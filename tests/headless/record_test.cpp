@@ -115,6 +115,16 @@ const TSessionCase SessionCases[] = {
          t.Release(*f.List1, {4, 20});
      },
      "dblclick ScriptForm.List1 4 20\n"},
+    {"a press on a control without a name, and its release, are a comment",
+     [](RecordTest& t, TScriptTestForm& f) {
+         t.Click(*dynamic_cast<TLabel*>(f.Components(f.ComponentCount() - 1)), {5, 5});
+     },
+     "# a press on TLabel without a path: not written\n",
+     [](TScriptTestForm& f) {
+         auto* label = new TLabel(&f);
+         label->SetParent(&f);
+         label->SetBounds(300, 200, 50, 20);
+     }},
     {"keys held with a click",
      [](RecordTest& t, TScriptTestForm& f) {
          t.Click(*f.CountButton, {3, 3}, {ssCtrl, ssShift});

@@ -24,8 +24,8 @@ public:
 
     // The wait for the replay to write before input that came `elapsed` real
     // milliseconds after the last one: the elapsed time in steps of 10 ms, yet at
-    // least up to the last timer that fired since and short of any that did not.
-    // Zero when no timer is armed, or none is due sooner. Moves the clock on by it.
+    // least up to the last timer that fired since and short of the next one due.
+    // Zero while no timer is armed and none fired. Moves the clock on by it.
     uint64_t WaitBefore(uint64_t elapsed);
 
 private:

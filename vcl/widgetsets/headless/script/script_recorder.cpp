@@ -70,7 +70,7 @@ void TScriptRecorder::Open(TOpen open) {
 }
 
 void TScriptRecorder::Done(const TComponent* control, String lines) {
-    Open({TKind::Done, control, "", {}, mbLeft, {}, std::move(lines)});
+    Open({TKind::Done, control, "", {}, mbLeft, std::move(lines)});
 }
 
 bool TScriptRecorder::Continues(TKind kind, const TComponent& control) const {
@@ -107,8 +107,9 @@ void TScriptRecorder::FlushOpen() {
             focusPath_ = open.Path;
             Write("# " + open.Path + " dropped down, nothing chosen: not written");
             break;
+        case TKind::Skipped:
         case TKind::Done:
-            if (!open.Text.empty()) Write(open.Text);
+            Write(open.Text);
             break;
     }
 }
@@ -136,7 +137,8 @@ void TScriptRecorder::MouseDown(TControl& control, TMouseButton button, TShiftSt
     BeginInput();
     swallowTyped_ = false;
     const std::optional<String> path = PathOf(control);
-    if (!path || !InClientArea(control, at)) return Done(&control, Unnamed("a press on", control));
+    if (!path || !InClientArea(control, at))
+        return Open({TKind::Skipped, &control, "", at, button, Unnamed("a press on", control)});
     if (shift.Contains(ssDouble) && Continues(TKind::Click, control) && open_->At == at &&
         button == mbLeft) {
         open_->Kind = TKind::DoublePress;
@@ -144,14 +146,14 @@ void TScriptRecorder::MouseDown(TControl& control, TMouseButton button, TShiftSt
     }
     const TShiftState keys = button == mbLeft ? HeldKeys(shift) : TShiftState{};
     const String words = PointingLine("", *path, control, at, keys);
-    Open({TKind::Press, &control, *path, at, button, keys, words});
+    Open({TKind::Press, &control, *path, at, button, words});
     if (auto* windowed = dynamic_cast<TWinControl*>(&control); windowed && windowed->CanFocus())
         focusPath_ = *path;
 }
 
 void TScriptRecorder::MouseUp(TControl& control, TMouseButton button, TShiftState, TPoint at) {
     BeginInput();
-    if (open_ && open_->Kind == TKind::Done && open_->Control == &control) return;
+    if (Continues(TKind::Skipped, control)) return;
     const bool pressed =
         (Continues(TKind::Press, control) || Continues(TKind::DoublePress, control)) &&
         open_->Button == button;
@@ -198,13 +200,8 @@ void TScriptRecorder::KeyPress(TWinControl& control, Char key) {
     if (IsPasswordField(control)) {
         if (Continues(TKind::Password, control)) return;
         FlushOpen();
-        return Open({TKind::Password,
-                     &control,
-                     PathOf(control).value_or(control.ClassName()),
-                     {},
-                     mbLeft,
-                     {},
-                     ""});
+        const String path = PathOf(control).value_or(control.ClassName());
+        return Open({TKind::Password, &control, path, {}, mbLeft, ""});
     }
     if (Continues(TKind::Typing, control)) {
         open_->Text += key;
@@ -212,14 +209,14 @@ void TScriptRecorder::KeyPress(TWinControl& control, Char key) {
     }
     FlushOpen();
     FollowFocus(control);
-    Open({TKind::Typing, &control, "", {}, mbLeft, {}, String(1, key)});
+    Open({TKind::Typing, &control, "", {}, mbLeft, String(1, key)});
 }
 
 void TScriptRecorder::DropDown(TCustomComboBox& combo) {
     BeginInput();
     const std::optional<String> path = PathOf(combo);
     if (!path) return Done(&combo, Unnamed("a drop-down of", combo));
-    Open({TKind::DropDown, &combo, *path, {}, mbLeft, {}, ""});
+    Open({TKind::DropDown, &combo, *path, {}, mbLeft, ""});
 }
 
 void TScriptRecorder::Select(TCustomComboBox& combo, int index) {

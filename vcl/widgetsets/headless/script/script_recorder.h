@@ -59,7 +59,18 @@ public:
     void TimerFiring(TTimer& timer) override;
 
 private:
-    enum class TKind { Press, Click, DoublePress, DoubleClick, Typing, Password, DropDown, Done };
+    // Skipped: a press that no script can give, whose release is skipped with it.
+    enum class TKind {
+        Press,
+        Click,
+        DoublePress,
+        DoubleClick,
+        Typing,
+        Password,
+        DropDown,
+        Skipped,
+        Done
+    };
 
     // The command being written, which the next input may still complete. `Control`
     // only tells whether input goes on at the same control; it is never followed.
@@ -69,8 +80,9 @@ private:
         String Path;
         TPoint At;
         TMouseButton Button = mbLeft;
-        TShiftState Modifiers;
-        String Text;  // what is typed, or the lines of a command that is done
+        // A pointing command's words after its name (" PATH X Y ctrl"), what is typed,
+        // or the lines of a command that is done or skipped.
+        String Text;
     };
 
     // Starts the notice of one input: the wait before it, when one is due.
