@@ -85,6 +85,21 @@ TEST_F(RecordedSession, ReplaysHeadlessToTheSameWindows) {
     ASSERT_NO_FATAL_FAILURE(Choose(*inspector->cbForms, "DemoData (TDemoData)"));
     ASSERT_NO_FATAL_FAILURE(Choose(*inspector->cbComps, "Gadget1: TSampleGadget"));
 
+    // A menu command whose message box is confirmed, and the font dialog of the gadget's
+    // font, confirmed as it came up.
+    EXPECT_FALSE(AnswerModal([&] { ClickMenuItem(1, "&Info..."); }, "Return").isEmpty());
+    TStringGrid& grid = *inspector->sgProp;
+    const int fontRow = RowOf(grid, "+Font");
+    ASSERT_GT(fontRow, 0) << "+Font";
+    ASSERT_NO_FATAL_FAILURE(SelectCell(grid, 1, fontRow));
+    // The grid is filled again, the gadget's count with it, once the dialog is closed;
+    // the replay answers the dialog at once. Opened just after a tick of the demo's
+    // timer, the dialog is gone long before the next.
+    const int count = demoData->Gadget1->Count();
+    ASSERT_TRUE(WaitFor([&] { return demoData->Gadget1->Count() != count; }));
+    EXPECT_FALSE(
+        AnswerModal([&] { DoubleClickAt(CellOnScreen(grid, 1, fontRow)); }, "Return").isEmpty());
+
     const int buttons = mainForm->ComponentCount();
     ClickControl(*mainForm->btnAddButton, {20, 10});
     ASSERT_TRUE(WaitFor([&] { return mainForm->ComponentCount() == buttons + 1; }));
@@ -101,6 +116,8 @@ TEST_F(RecordedSession, ReplaysHeadlessToTheSameWindows) {
 
     recorder->Finish();
     const String script = recorded.str();
+    EXPECT_NE(script.find("answer ok box\nmenu VeskOrvexForm Help/Info..."), String::npos);
+    EXPECT_NE(script.find("answer ok font Name='Arial' Height=-13"), String::npos);
     const String session = Printed(*mainForm) + Printed(*inspector);
     EXPECT_EQ(InputsOwn(Replayed(script + PrintCommands(*mainForm) + PrintCommands(*inspector))),
               InputsOwn(session))

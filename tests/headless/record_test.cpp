@@ -125,6 +125,14 @@ const TSessionCase SessionCases[] = {
          label->SetParent(&f);
          label->SetBounds(300, 200, 50, 20);
      }},
+    {"a double click with a timer's time between its clicks",
+     [](RecordTest& t, TScriptTestForm& f) {
+         t.Click(*f.List1, {4, 20});
+         t.Pass(120);
+         t.Press(*f.List1, {4, 20}, mbLeft, {ssDouble});
+         t.Release(*f.List1, {4, 20});
+     },
+     "wait 120\ndblclick ScriptForm.List1 4 20\n"},
     {"keys held with a click",
      [](RecordTest& t, TScriptTestForm& f) {
          t.Click(*f.CountButton, {3, 3}, {ssCtrl, ssShift});

@@ -45,21 +45,22 @@ TScriptRecorder::~TScriptRecorder() {
 }
 
 void TScriptRecorder::Finish() {
-    BeginInput();
+    BeginInput(false);
     FlushOpen();
     for (const String& answer : std::exchange(looseAnswers_, {})) Write(answer);
     inInput_ = false;
     out_.flush();
 }
 
-void TScriptRecorder::BeginInput() {
+void TScriptRecorder::BeginInput(bool completesOpen) {
     inInput_ = true;
     const uint64_t now = clock_();
     const uint64_t wait = timers_.WaitBefore(now - lastInput_);
     lastInput_ = now;
     if (wait == 0 && looseAnswers_.empty()) return;
-    // A list dropped down stays open for its choice: `choose` drops it down again.
-    if (!open_ || open_->Kind != TKind::DropDown) FlushOpen();
+    // Input that completes the open command (a release, a double press, a choice from
+    // the list) makes one line with it; the wait goes before that line.
+    if (!completesOpen) FlushOpen();
     for (const String& answer : std::exchange(looseAnswers_, {})) Write(answer);
     if (wait > 0) Write("wait " + IntToStr(static_cast<int64_t>(wait)));
 }
@@ -85,13 +86,11 @@ void TScriptRecorder::FlushOpen() {
         case TKind::Press:
             Write("mousedown" + open.Text + ButtonWord(open.Button));
             break;
-        case TKind::DoublePress:
-            Write("click" + open.Text);
-            Write("mousedown" + open.Text);
-            break;
         case TKind::Click:
             Write((open.Button == mbRight ? "rclick" : "click") + open.Text);
             break;
+        // A double press whose release went elsewhere (to the dialog that it opened).
+        case TKind::DoublePress:
         case TKind::DoubleClick:
             Write("dblclick" + open.Text);
             break;
@@ -134,16 +133,17 @@ void TScriptRecorder::FollowFocus(const TWinControl& control) {
 // modifiers of a left click.
 void TScriptRecorder::MouseDown(TControl& control, TMouseButton button, TShiftState shift,
                                 TPoint at) {
-    BeginInput();
+    const bool doubles = shift.Contains(ssDouble) && Continues(TKind::Click, control) &&
+                         open_->At == at && button == mbLeft;
+    BeginInput(doubles);
     swallowTyped_ = false;
-    const std::optional<String> path = PathOf(control);
-    if (!path || !InClientArea(control, at))
-        return Open({TKind::Skipped, &control, "", at, button, Unnamed("a press on", control)});
-    if (shift.Contains(ssDouble) && Continues(TKind::Click, control) && open_->At == at &&
-        button == mbLeft) {
+    if (doubles) {
         open_->Kind = TKind::DoublePress;
         return;
     }
+    const std::optional<String> path = PathOf(control);
+    if (!path || !InClientArea(control, at))
+        return Open({TKind::Skipped, &control, "", at, button, Unnamed("a press on", control)});
     const TShiftState keys = button == mbLeft ? HeldKeys(shift) : TShiftState{};
     const String words = PointingLine("", *path, control, at, keys);
     Open({TKind::Press, &control, *path, at, button, words});
@@ -152,11 +152,11 @@ void TScriptRecorder::MouseDown(TControl& control, TMouseButton button, TShiftSt
 }
 
 void TScriptRecorder::MouseUp(TControl& control, TMouseButton button, TShiftState, TPoint at) {
-    BeginInput();
-    if (Continues(TKind::Skipped, control)) return;
     const bool pressed =
         (Continues(TKind::Press, control) || Continues(TKind::DoublePress, control)) &&
         open_->Button == button;
+    BeginInput(pressed || Continues(TKind::Skipped, control));
+    if (Continues(TKind::Skipped, control)) return;
     if (pressed && open_->At == at) {
         open_->Kind = open_->Kind == TKind::Press ? TKind::Click : TKind::DoubleClick;
         if (button == mbMiddle) {
@@ -178,7 +178,7 @@ void TScriptRecorder::MouseUp(TControl& control, TMouseButton button, TShiftStat
 // The modifier keys alone are no input of a script's.
 void TScriptRecorder::KeyDown(TWinControl& control, Word key, TShiftState shift) {
     if (IsModifierKey(key)) return;
-    BeginInput();
+    BeginInput(false);
     swallowTyped_ = false;
     const TShiftState keys = HeldKeys(shift);
     const bool command = keys.Contains(ssCtrl) || keys.Contains(ssAlt);
@@ -195,7 +195,7 @@ void TScriptRecorder::KeyDown(TWinControl& control, Word key, TShiftState shift)
 }
 
 void TScriptRecorder::KeyPress(TWinControl& control, Char key) {
-    BeginInput();
+    BeginInput(false);
     if (std::exchange(swallowTyped_, false)) return;
     if (IsPasswordField(control)) {
         if (Continues(TKind::Password, control)) return;
@@ -213,14 +213,14 @@ void TScriptRecorder::KeyPress(TWinControl& control, Char key) {
 }
 
 void TScriptRecorder::DropDown(TCustomComboBox& combo) {
-    BeginInput();
+    BeginInput(false);
     const std::optional<String> path = PathOf(combo);
     if (!path) return Done(&combo, Unnamed("a drop-down of", combo));
     Open({TKind::DropDown, &combo, *path, {}, mbLeft, ""});
 }
 
 void TScriptRecorder::Select(TCustomComboBox& combo, int index) {
-    BeginInput();
+    BeginInput(Continues(TKind::DropDown, combo));
     const std::optional<String> path = PathOf(combo);
     if (!path) return Done(&combo, Unnamed("a choice in", combo));
     const String item = combo.Items()->Get(index);
@@ -233,12 +233,12 @@ void TScriptRecorder::Select(TCustomComboBox& combo, int index) {
 }
 
 void TScriptRecorder::MenuCommand(TMenuItem& item) {
-    BeginInput();
+    BeginInput(false);
     Done(&item, MenuLine(item));
 }
 
 void TScriptRecorder::CloseBox(TCustomForm& form) {
-    BeginInput();
+    BeginInput(false);
     const std::optional<String> path = PathOf(form);
     Done(&form, path ? "close " + *path : Unnamed("the close box of", form));
 }

@@ -86,7 +86,7 @@ private:
     };
 
     // Starts the notice of one input: the wait before it, when one is due.
-    void BeginInput();
+    void BeginInput(bool completesOpen);
     void Open(TOpen open);
     void Done(const TComponent* control, String lines);
     void FlushOpen();
