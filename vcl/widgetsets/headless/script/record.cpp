@@ -3,7 +3,6 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
-#include <string_view>
 
 #include "script_recorder.h"
 
@@ -28,39 +27,12 @@ private:
     script::TScriptRecorder recorder_;
 };
 
-// Takes argv[index] and the `count` - 1 after it out of the command line.
-void TakeArguments(int& argc, char** argv, int index, int count) {
-    for (int i = index; i + count <= argc; ++i) argv[i] = argv[i + count];
-    argc -= count;
-}
-
 }  // namespace
 
 std::unique_ptr<TRecording> StartRecording(const String& path) {
     auto recording = std::make_unique<TFileRecording>(path);
     if (recording->Opened()) return recording;
     std::cerr << "cannot write the recording to " << path << '\n';
-    return nullptr;
-}
-
-std::unique_ptr<TRecording> RecordFromCommandLine(int& argc, char** argv) {
-    constexpr std::string_view Switch = "--record";
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument.starts_with(String(Switch) + "=")) {
-            const String path(argument.substr(Switch.size() + 1));
-            TakeArguments(argc, argv, i, 1);
-            if (!path.empty()) return StartRecording(path);
-        } else if (argument == Switch) {
-            const String path = i + 1 < argc ? String(argv[i + 1]) : String();
-            TakeArguments(argc, argv, i, i + 1 < argc ? 2 : 1);
-            if (!path.empty()) return StartRecording(path);
-        } else {
-            continue;
-        }
-        std::cerr << "--record needs the name of a file\n";
-        return nullptr;
-    }
     return nullptr;
 }
 

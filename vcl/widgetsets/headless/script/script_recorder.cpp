@@ -129,8 +129,6 @@ void TScriptRecorder::FollowFocus(const TWinControl& control) {
     focusPath_ = *path;
 }
 
-// The open command's Text holds what follows the command's name: " PATH X Y", and the
-// modifiers of a left click.
 void TScriptRecorder::MouseDown(TControl& control, TMouseButton button, TShiftState shift,
                                 TPoint at) {
     const bool doubles = shift.Contains(ssDouble) && Continues(TKind::Click, control) &&
