@@ -28,7 +28,7 @@ install(FILES vcl/widgetsets/choose/choose.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/choose COMPONENT development)
 install(FILES vcl/widgetsets/app/app.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/app COMPONENT development)
-install(FILES vcl/widgetsets/headless/script/script.h
+install(FILES vcl/widgetsets/headless/script/script.h vcl/widgetsets/headless/script/record.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/headless/script COMPONENT development)
 if(TARGET vcl50qt)
   install(FILES vcl/widgetsets/qt/qt.h

@@ -76,8 +76,31 @@ INSTANTIATE_TEST_SUITE_P(
                 ScriptLineFailed,
                 true},
         RunCase{"MissingScriptFile", {"--script", "no-such.script"}, "", ScriptNotRun, true},
-        RunCase{"WrongSwitch", {"--screenshot"}, "", StartSwitchesWrong, false}),
+        RunCase{"WrongSwitch", {"--screenshot"}, "", StartSwitchesWrong, false},
+        RunCase{"RecordingThatCannotBeWritten",
+                {"--headless", "--record", "no-such-folder/session.script"},
+                "",
+                StartSwitchesWrong,
+                false}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.Name; });
+
+using RecordingTheApplication = testing::HeadlessTest;
+
+// What a script does is input too: the recording of a script run is that script.
+TEST_F(RecordingTheApplication, WritesWhatTheUserDid) {
+    const String script = ::testing::TempDir() + "run_application_test.script";
+    const String record = ::testing::TempDir() + "run_application_test.record";
+    std::ofstream(script) << "click RunForm 10 12\nclose RunForm\n";
+    testing::TCommandLine line({"--record", record, "--script", script});
+    TRunForm* form = nullptr;
+    EXPECT_EQ(
+        RunApplication(line.Argc(), line.Argv(), [&](TApplication& app) { app.CreateForm(form); }),
+        ScriptSucceeded);
+    delete form;
+    std::ifstream recorded(record);
+    EXPECT_EQ(String(std::istreambuf_iterator<char>(recorded), {}),
+              "click RunForm 10 12\nclose RunForm\n");
+}
 
 using RunningTheApplicationDeathTest = testing::HeadlessTest;
 

@@ -20,6 +20,7 @@ struct StartCase {
     String Screenshot;
     uint64_t Delay;
     std::vector<std::string> Left;  // what the program sees after its name
+    String Record = "";
 };
 
 class ReadingTheStartSwitches : public ::testing::TestWithParam<StartCase> {};
@@ -34,6 +35,7 @@ TEST_P(ReadingTheStartSwitches, PicksTheBackEndAndTakesItsSwitchesOut) {
     EXPECT_EQ(options.Script, c.Script);
     EXPECT_EQ(options.Screenshot, c.Screenshot);
     EXPECT_EQ(options.ScreenshotDelay, c.Delay);
+    EXPECT_EQ(options.Record, c.Record);
     EXPECT_EQ(line.Left(), c.Left);
     EXPECT_EQ(line.Argv()[line.Argc()], nullptr);
 }
@@ -72,7 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   "b.png",
                   2500,
-                  {"-v", "x"}}),
+                  {"-v", "x"}},
+        StartCase{{"--record", "s.script", "--qt"}, true, Qt, false, "", 0, {}, "s.script"},
+        StartCase{{"--record=s.script", "--script", "t.txt"},
+                  false,
+                  Headless,
+                  true,
+                  "",
+                  0,
+                  {"--script", "t.txt"},
+                  "s.script"}),
     [](const ::testing::TestParamInfo<StartCase>& info) {
         return CaseName(info.param.Arguments) +
                (info.param.Display ? "_WithDisplay" : "_NoDisplay");
@@ -93,6 +104,7 @@ TEST_P(WrongStartSwitches, SayWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrongStartSwitches,
     ::testing::Values(WrongCase{{"--screenshot"}, "--screenshot needs a value"},
+                      WrongCase{{"--qt", "--record"}, "--record needs a value"},
                       WrongCase{{"--screenshot", "a.png", "--screenshot-delay"},
                                 "--screenshot-delay needs a value"},
                       WrongCase{{"--screenshot", "a.png", "--screenshot-delay", "2s"},

@@ -1,4 +1,5 @@
 // Mouse and keyboard input: the operations a back end feeds native input into.
+#include "input_scope.h"
 #include "vcl/controls.h"
 #include "vcl/forms.h"
 
@@ -21,6 +22,9 @@ TShiftStateItem ButtonShift(TMouseButton button) {
 }  // namespace
 
 void TControl::InputMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    const detail::TWatchedInput watched;
+    if (TInputWatcher* watcher = watched.Watcher())
+        watcher->MouseDown(*this, button, shift, {x, y});
     shift.Include(ButtonShift(button));
     if (Application && Application->MouseHooked(*this, button, shift, {x, y})) return;
     TCustomForm* form = GetParentForm(this);
@@ -38,6 +42,8 @@ void TControl::InputMouseDown(TMouseButton button, TShiftState shift, int x, int
 }
 
 void TControl::InputMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    const detail::TWatchedInput watched;
+    if (TInputWatcher* watcher = watched.Watcher()) watcher->MouseUp(*this, button, shift, {x, y});
     // The release of a press that did not go through is dropped with it.
     if (!pressed_ || button != pressedButton_) return;
     pressed_ = false;
@@ -77,6 +83,8 @@ void TControl::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TWinControl::InputKeyDown(Word key, TShiftState shift) {
+    const detail::TWatchedInput watched;
+    if (TInputWatcher* watcher = watched.Watcher()) watcher->KeyDown(*this, key, shift);
     if (Application && Application->KeyHooked(key, shift)) return;
     TCustomForm* form = GetParentForm(this);
     const bool preview = form && form != this && form->KeyPreview();
@@ -98,6 +106,8 @@ void TWinControl::InputKeyUp(Word key, TShiftState shift) {
 }
 
 void TWinControl::InputKeyPress(Char key) {
+    const detail::TWatchedInput watched;
+    if (TInputWatcher* watcher = watched.Watcher()) watcher->KeyPress(*this, key);
     TCustomForm* form = GetParentForm(this);
     if (form && form != this && form->KeyPreview()) form->OnKeyPress(form, key);
     if (key == 0) return;

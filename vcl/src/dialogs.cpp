@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "input_scope.h"
 #include "vcl/forms.h"
 
 namespace vcl {
@@ -61,7 +62,10 @@ bool TColorDialog::Execute() {
     return Run([this] {
         TColor chosen = color_;
         TCustomColorSlots customColors = CustomColorSlots();
-        if (!WidgetSet().ExecuteColorDialog(chosen, customColors)) return false;
+        const bool confirmed = WidgetSet().ExecuteColorDialog(chosen, customColors);
+        if (TInputWatcher* watcher = InputWatcher())
+            watcher->ColorDialogAnswered(confirmed ? std::optional(chosen) : std::nullopt);
+        if (!confirmed) return false;
         color_ = chosen;
         SetCustomColorSlots(customColors);
         return true;
@@ -77,7 +81,10 @@ bool TFontDialog::Execute() {
     return Run([this] {
         TFont chosen;
         chosen.Assign(font_.get());
-        if (!WidgetSet().ExecuteFontDialog(chosen)) return false;
+        const bool confirmed = WidgetSet().ExecuteFontDialog(chosen);
+        if (TInputWatcher* watcher = InputWatcher())
+            watcher->FontDialogAnswered(confirmed ? &chosen : nullptr);
+        if (!confirmed) return false;
         if (const int size = AllowedSize(chosen.Size()); size != chosen.Size())
             chosen.SetSize(size);
         font_->Assign(&chosen);
@@ -114,11 +121,11 @@ String CaptionOf(TMsgDlgType type) {
 
 TModalResult MessageDlg(const String& text, TMsgDlgType type, TMsgDlgButtons buttons,
                         Integer /*helpContext*/) {
-    return WidgetSet().MessageBox({CaptionOf(type), text, type, buttons});
+    return detail::WatchedMessageBox({CaptionOf(type), text, type, buttons});
 }
 
 void ShowMessage(const String& text) {
-    WidgetSet().MessageBox({CaptionOf(mtCustom), text, mtCustom, {mbOK}});
+    detail::WatchedMessageBox({CaptionOf(mtCustom), text, mtCustom, {mbOK}});
 }
 
 VCL_PUBLISHED(TCommonDialog, "Dialogs") {

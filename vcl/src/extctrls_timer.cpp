@@ -1,11 +1,13 @@
 // ExtCtrls: timers.
 #include "vcl/extctrls.h"
+#include "vcl/input_watcher.h"
 
 namespace vcl {
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner) {}
 
 TTimer::~TTimer() {
+    if (TInputWatcher* watcher = InputWatcher()) watcher->TimerRemoved(*this);
     if (HasWidgetSet()) WidgetSet().TimerRemoved(this);
 }
 
@@ -31,10 +33,13 @@ bool TTimer::Active() const {
 }
 
 void TTimer::Fire() {
-    if (Active()) onTimer_(this);
+    if (!Active()) return;
+    if (TInputWatcher* watcher = InputWatcher()) watcher->TimerFiring(*this);
+    onTimer_(this);
 }
 
 void TTimer::UpdateTimer() {
+    if (TInputWatcher* watcher = InputWatcher()) watcher->TimerChanged(*this);
     if (HasWidgetSet()) WidgetSet().TimerChanged(this);
 }
 

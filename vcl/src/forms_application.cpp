@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "forms_internal.h"
+#include "input_scope.h"
 #include "scoped_flag.h"
 #include "vcl/forms.h"
 #include "vcl/sysutils.h"
@@ -148,7 +149,8 @@ void TApplication::ShowException(const std::exception& error) {
         std::cerr << message << '\n';
         return;
     }
-    WidgetSet().MessageBox({title_.empty() ? String("Error") : title_, message, mtError, {mbOK}});
+    detail::WatchedMessageBox(
+        {title_.empty() ? String("Error") : title_, message, mtError, {mbOK}});
 }
 
 void TApplication::AddKeyHook(TComponent* owner, TKeyHook hook) {

@@ -1,6 +1,7 @@
 // Showing, hiding, modal display, closing and releasing forms.
 #include <utility>
 
+#include "input_scope.h"
 #include "vcl/forms.h"
 #include "vcl/sysutils.h"
 
@@ -50,7 +51,9 @@ TModalResult TCustomForm::ShowModal() {
     modal_ = true;
     try {
         Show();
+        if (TInputWatcher* watcher = InputWatcher()) watcher->ModalShown(*this);
         widgetSet.RunModal(this);
+        if (TInputWatcher* watcher = InputWatcher()) watcher->ModalEnded(*this);
         TCloseAction action = caHide;
         DoClose(action);
         if (action == caFree) releaseAfterModal_ = true;
@@ -66,6 +69,12 @@ void TCustomForm::EndModal() {
     modal_ = false;
     if (Visible()) HideNow();
     if (std::exchange(releaseAfterModal_, false)) Release();
+}
+
+void TCustomForm::InputCloseBox() {
+    const detail::TWatchedInput watched;
+    if (TInputWatcher* watcher = watched.Watcher()) watcher->CloseBox(*this);
+    Close();
 }
 
 void TCustomForm::Close() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "input_scope.h"
 #include "vcl/sysutils.h"
 #include "vcl/widgetset.h"
 
@@ -167,6 +168,8 @@ void TMenuItem::Click() {
 }
 
 void TMenuItem::InputClick() {
+    const detail::TWatchedInput watched;
+    if (TInputWatcher* watcher = watched.Watcher()) watcher->MenuCommand(*this);
     for (const TMenuItem* item = this; item; item = item->parent_)
         if (!item->enabled_ || !item->visible_) return;
     if (!items_.empty()) return;

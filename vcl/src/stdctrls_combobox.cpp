@@ -5,6 +5,7 @@
 #include <cctype>
 #include <utility>
 
+#include "input_scope.h"
 #include "publish_controls.h"
 #include "scoped_flag.h"
 #include "stdctrls_input.h"
@@ -104,6 +105,8 @@ void TCustomComboBox::DoEnter() {
 }
 
 void TCustomComboBox::InputDropDown() {
+    const detail::TWatchedInput watched;
+    if (TInputWatcher* watcher = watched.Watcher()) watcher->DropDown(*this);
     if (droppedDown_ || !detail::TakeFocusForInput(*this)) return;
     SetDroppedDown(true);
     DropDown();
@@ -111,6 +114,8 @@ void TCustomComboBox::InputDropDown() {
 
 void TCustomComboBox::InputSelect(int index) {
     detail::CheckListIndex(index, items_->Count());
+    const detail::TWatchedInput watched;
+    if (TInputWatcher* watcher = watched.Watcher()) watcher->Select(*this, index);
     if (!detail::TakeFocusForInput(*this)) return;
     SetDroppedDown(false);
     ChooseByUser(index);

@@ -182,7 +182,7 @@ public:
     void Activate();
 
     // The close box, the system menu or the platform's close keystroke.
-    void InputCloseBox() { Close(); }
+    void InputCloseBox();
 
     TRect ClientRect() const override;
     bool IsShowing() const override;

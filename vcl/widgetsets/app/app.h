@@ -17,6 +17,8 @@
 //                                  with --strict stopping at the first failing line
 //   program --screenshot FILE      Qt off screen: saves a picture of the windows and
 //           [--screenshot-delay MS] ends, MS milliseconds after the start (0 if not given)
+//   program --record FILE          on any back end: writes what the user does into FILE,
+//                                  as a script that --script replays
 //
 // The switches are taken out of the command line; the program's own arguments stay. A
 // form that cannot be made at start-up (a form file that cannot be read) is reported
@@ -38,6 +40,7 @@ struct TStartOptions {
     bool Script = false;           // --script; the script runner reads its own switches
     String Screenshot;             // --screenshot FILE; empty for none
     uint64_t ScreenshotDelay = 0;  // --screenshot-delay MS
+    String Record;                 // --record FILE; empty for none
     String Error;                  // why the command line cannot be carried out; empty if it can
 };
 
@@ -50,10 +53,11 @@ constexpr int StartSwitchesWrong = 2;
 // UseWidgetSetFromCommandLine does for a program that prefers windows.
 TStartOptions ReadStartOptions(int& argc, char** argv);
 
-// Runs the program: installs the back end that ReadStartOptions picks, calls
-// `createForms`, then runs the script (returning its exit code) or the message loop
-// (returning 0, or 1 when the screenshot could not be saved). A command line that
-// cannot be carried out gets its reason on standard error and StartSwitchesWrong.
+// Runs the program: installs the back end that ReadStartOptions picks, starts the
+// recording, calls `createForms`, then runs the script (returning its exit code) or the message
+// loop (returning 0, or 1 when the screenshot could not be saved). A command line that cannot be
+// carried out, or a recording file that cannot be written, gets its reason on standard error and
+// StartSwitchesWrong.
 int RunApplication(int argc, char** argv, const std::function<void(TApplication&)>& createForms);
 
 }  // namespace vcl

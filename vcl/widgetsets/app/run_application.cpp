@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/app.h"
+#include "headless/script/record.h"
 #include "headless/script/script.h"
 #include "vcl/extctrls.h"
 #ifdef VCL_APP_QT
@@ -39,6 +40,10 @@ int RunApplication(int argc, char** argv, const std::function<void(TApplication&
         return StartSwitchesWrong;
     }
     UseWidgetSet(options.BackEnd, argc, argv);
+    // Timers armed as the forms are made count for the recording's waits.
+    std::unique_ptr<TRecording> recording;
+    if (!options.Record.empty() && !(recording = StartRecording(options.Record)))
+        return StartSwitchesWrong;
     Application->Initialize();
     createForms(*Application);
     if (options.Script) {

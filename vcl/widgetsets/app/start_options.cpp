@@ -13,6 +13,10 @@ void TakeScreenshot(TStartOptions& options, std::string_view value) {
     options.Screenshot = String(value);
 }
 
+void TakeRecord(TStartOptions& options, std::string_view value) {
+    options.Record = String(value);
+}
+
 void TakeScreenshotDelay(TStartOptions& options, std::string_view value) {
     const auto [end, error] =
         std::from_chars(value.data(), value.data() + value.size(), options.ScreenshotDelay);
@@ -30,6 +34,7 @@ struct TValueSwitch {
 constexpr TValueSwitch ValueSwitches[] = {
     {"--screenshot", TakeScreenshot},
     {"--screenshot-delay", TakeScreenshotDelay},
+    {"--record", TakeRecord},
 };
 
 // The value of `name` in argv[i] ("--name=value") or in the argument after it, moving

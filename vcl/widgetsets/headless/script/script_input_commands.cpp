@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "script_commands.h"
+#include "script_keys.h"
 #include "script_paths.h"
 #include "script_pointing.h"
 #include "script_values.h"
@@ -38,31 +39,6 @@ TMouseButton OptionalButton(TArguments& arguments) {
     if (SameText(*word, "right")) return mbRight;
     if (SameText(*word, "middle")) return mbMiddle;
     throw EScriptError("unknown mouse button '" + *word + "' (left, right or middle)");
-}
-
-struct TKeyName {
-    const char* Name;
-    Word Key;
-    Char Typed;  // the character the key types, #0 for none
-};
-
-constexpr TKeyName KeyNames[] = {
-    {"backspace", VK_BACK, '\b'},  {"tab", VK_TAB, '\t'},    {"enter", VK_RETURN, '\r'},
-    {"escape", VK_ESCAPE, '\x1b'}, {"space", VK_SPACE, ' '}, {"delete", VK_DELETE, 0},
-    {"left", VK_LEFT, 0},          {"right", VK_RIGHT, 0},   {"up", VK_UP, 0},
-    {"down", VK_DOWN, 0},          {"home", VK_HOME, 0},     {"pageup", VK_PRIOR, 0},
-    {"pagedown", VK_NEXT, 0},      {"end", VK_END, 0},       {"f4", VK_F4, 0},
-};
-
-// A named key, or a letter or digit by itself (its virtual key is the upper-case
-// character; it types the lower-case one).
-TKeyName KeyNamed(const String& name) {
-    for (const TKeyName& key : KeyNames)
-        if (SameText(name, key.Name)) return key;
-    const auto c = name.size() == 1 ? static_cast<unsigned char>(name[0]) : 0;
-    if (std::isalnum(c))
-        return {"", static_cast<Word>(std::toupper(c)), static_cast<Char>(std::tolower(c))};
-    throw EScriptError("unknown key '" + name + "'");
 }
 
 std::optional<TShiftStateItem> FindModifier(const String& name) {

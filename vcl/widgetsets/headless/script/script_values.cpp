@@ -198,6 +198,12 @@ std::optional<TModalResult> ModalResultOfWord(const String& word) {
     return std::nullopt;
 }
 
+std::optional<String> WordOfModalResult(TModalResult result) {
+    for (const TResultName& name : ResultNames)
+        if (name.Result == result) return String(name.Word);
+    return std::nullopt;
+}
+
 String ModalResultText(TModalResult result) {
     for (const TResultName& name : ResultNames)
         if (name.Result == result) return name.Constant;

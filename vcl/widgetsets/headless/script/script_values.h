@@ -34,6 +34,8 @@ std::unique_ptr<TStringList> FormFileStrings(const String& text, std::string_vie
 // The modal result that an answer word names ("ok", "cancel", "yes", "yestoall", ...,
 // ignoring letter case); nothing for another word.
 std::optional<TModalResult> ModalResultOfWord(const String& word);
+// The word of an answer that gives `result` ("ok"); nothing for a result without one.
+std::optional<String> WordOfModalResult(TModalResult result);
 // The result's constant ("mrOk"), or its number.
 String ModalResultText(TModalResult result);
 
