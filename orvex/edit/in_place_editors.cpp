@@ -156,8 +156,9 @@ const TInPlaceEditor* EditorEntryFor(PTypeInfo type) {
 }
 
 const TInPlaceEditor* EditorEntryOf(const TVeskOrvexForm& form, const TControl* control) {
+    if (control == nullptr) return nullptr;
     for (const TInPlaceEditor& entry : kEditors)
-        if (control != nullptr && entry.Control(form) == control) return &entry;
+        if (entry.Control(form) == control) return &entry;
     return nullptr;
 }
 

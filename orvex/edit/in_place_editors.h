@@ -24,7 +24,8 @@ struct TInPlaceEditor {
     // The value that the control's content stands for, for the edited property; none
     // when it stands for no value. Raises EConvertError for a text that does not convert.
     std::optional<TEditorValue> (*Value)(const TVeskOrvexForm& form);
-    // What the user is told when leaving an edit box whose text does not convert.
+    // What the user is told when leaving an edit box whose text does not convert; nil
+    // for the editors whose content always stands for a value or for none.
     const char* Refusal;
 };
 

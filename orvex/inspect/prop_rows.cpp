@@ -1,5 +1,7 @@
 #include "inspect/prop_rows.h"
 
+#include <utility>
+
 #include "inspect/prop_list.h"
 #include "inspect/value_text.h"
 
