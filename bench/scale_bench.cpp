@@ -133,7 +133,7 @@ void HeapOfModule(benchmark::State& state, bool inspected) {
         ResetPeakHeap();
         InspectedModule module(100 * kThousand);
         if (inspected) {
-            module.Window().InspectedObj = module.Module().Components(100 * kThousand - 1);
+            module.Window().EditState.Inspect(module.Module().Components(100 * kThousand - 1));
             module.Window().UpdateCompsCombo();
         }
         state.counters["bytes"] = static_cast<double>(CurrentHeap().Bytes - before.Bytes);

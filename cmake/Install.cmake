@@ -36,9 +36,10 @@ if(TARGET vcl50qt)
 endif()
 foreach(header IN ITEMS
     VesOrvex.h component/veskorvex.h window/veskorvex_form.h window/listed_objects.h
+    window/grid_rows.h window/type_window.h edit/edit_state.h
     changes/journal.h changes/drift.h changes/revert.h
-    inspect/grid_rows.h inspect/prop_list.h inspect/runtime_values.h inspect/value_text.h
-    typereport/enum_values.h typereport/type_report.h typereport/type_window.h)
+    inspect/prop_list.h inspect/prop_rows.h inspect/runtime_values.h inspect/value_text.h
+    typereport/enum_values.h typereport/type_report.h)
   get_filename_component(folder ${header} DIRECTORY)
   install(FILES orvex/${header}
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvex/${folder} COMPONENT development)

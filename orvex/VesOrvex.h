@@ -6,15 +6,16 @@
 
 // ---- The debugger component and its window ----------------------------------------
 #include "component/veskorvex.h"
+#include "window/grid_rows.h"
+#include "window/type_window.h"
 #include "window/veskorvex_form.h"
 
-// ---- Inspection: value text, property lists, the grids, the run-time values --------
-#include "inspect/grid_rows.h"
+// ---- Inspection: value text, property lists, the rows of the grids -----------------
 #include "inspect/prop_list.h"
+#include "inspect/prop_rows.h"
 #include "inspect/runtime_values.h"
 #include "inspect/value_text.h"
 
-// ---- Type details: value lists, the type description report, the details window -----
+// ---- Type details: value lists, the type description report ------------------------
 #include "typereport/enum_values.h"
 #include "typereport/type_report.h"
-#include "typereport/type_window.h"

@@ -45,7 +45,7 @@ bool Use(TBackEnd backEnd) {
 // The debugger window, shown, inspecting `inspected`.
 std::unique_ptr<orvex::TVeskOrvexForm> ShownWindow(TObject* inspected) {
     auto window = std::make_unique<orvex::TVeskOrvexForm>(Application);
-    window->InspectedObj = inspected;
+    window->EditState.Inspect(inspected);
     window->Show();
     Application->ProcessMessages();
     return window;

@@ -2,11 +2,9 @@
 // value cell becomes the one being edited, and the in-place editor of the property's
 // kind opens over it.
 #include "edit/edit_target.h"
-#include "edit/set_list.h"
-#include "inspect/grid_rows.h"
-#include "inspect/value_text.h"
-#include "typereport/enum_values.h"
-#include "typereport/type_header.h"
+#include "edit/in_place_editors.h"
+#include "window/grid_rows.h"
+#include "window/type_header.h"
 
 namespace orvex {
 
@@ -14,11 +12,8 @@ using namespace vcl;
 
 namespace {
 
-// How many cell heights the set list hangs down from its cell.
-constexpr int kSetListRows = 8;
-
-// Lays the editor over the cell with the keyboard focus.
-void PlaceEditor(TWinControl& editor, const TStringGrid& grid, int col, int row) {
+// Lays the editor over the cell with the keyboard focus, `rows` cell heights high.
+void PlaceEditor(TWinControl& editor, const TStringGrid& grid, int col, int row, int rows) {
     editor.BringToFront();
     editor.Show();
     // The cell's rectangle is in the grid's client coordinates, inside its border; the
@@ -28,33 +23,7 @@ void PlaceEditor(TWinControl& editor, const TStringGrid& grid, int col, int row)
         editor.Parent()->ScreenToClient(grid.ClientToScreen({cell.Left, cell.Top}));
     editor.SetBounds(topLeft.X, topLeft.Y, cell.Width(), cell.Height());
     editor.SetFocus();
-}
-
-void FillEnumCombo(TComboBox& combo, TObject& object, PPropInfo prop) {
-    combo.Clear();
-    ListEnumValues(prop->PropType, *combo.Items(), false);
-    combo.SetItemIndex(combo.Items()->IndexOf(PropValueText(&object, prop)));
-}
-
-// Fills the editor from the inspected object and places it. Filling writes nothing:
-// the combo boxes and the list box raise no change events for changes made here, and
-// the change event that an edit box raises for its new text is forgotten at once.
-void FillAndPlaceEditor(TVeskOrvexForm& form, TWinControl& editor, const TStringGrid& grid, int col,
-                        int row) {
-    TObject& object = *form.InspectedObj;
-    const PPropInfo prop = form.EditProp;
-    if (&editor == form.ComboEnum) {
-        FillEnumCombo(*form.ComboEnum, object, prop);
-    } else if (&editor == form.ListSet) {
-        FillSetList(*form.ListSet, object, prop);
-    } else {
-        if (&editor == form.ComboColor)
-            form.ComboColor->SetTag(static_cast<Integer>(GetOrdProp(&object, prop)));
-        editor.SetText(PropValueText(&object, prop));
-    }
-    PlaceEditor(editor, grid, col, row);
-    if (Is<TEdit>(&editor)) form.EditChanged = false;
-    if (&editor == form.ListSet) editor.SetHeight(kSetListRows * editor.Height());
+    if (rows > 1) editor.SetHeight(rows * editor.Height());
 }
 
 }  // namespace
@@ -71,24 +40,25 @@ void TVeskOrvexForm::sgPropSelectCell(TObject* Sender, Integer ACol, Integer ARo
     // property.
     if (TWinControl* stray = OpenEditor(*this)) {
         stray->Hide();
-        EndSubObjectSwitch(*this);
+        EditState.EndSubObjectSwitch();
     }
-    EditProp = prop;
-    EditRow = ARow;
+    EditState.SelectValueCell(prop, ARow);
 
-    TWinControl* editor = EditorFor(*this, prop->PropType);
-    if (editor == nullptr) return;
+    const TInPlaceEditor* entry = EditorEntryFor(prop->PropType);
+    if (entry == nullptr) return;
     // A row of an object that is gone since the listing opens nothing.
     TObject* owner = grid->Objects(1, ARow);
     if (LiveRowObject(*this, owner, prop) == nullptr) return;
-    EndSubObjectSwitch(*this);
-    if (owner != nullptr) BeginSubObjectSwitch(*this, owner);
+    EditState.EndSubObjectSwitch();
+    if (owner != nullptr) EditState.BeginSubObjectSwitch(owner);
+    TWinControl& editor = *entry->Control(*this);
     try {
-        FillAndPlaceEditor(*this, *editor, *grid, ACol, ARow);
+        entry->Open(*this, *EditState.InspectedObj(), prop);
+        PlaceEditor(editor, *grid, ACol, ARow, entry->Rows);
     } catch (...) {
         // No editor opened, so no exit will end the switch.
-        editor->Hide();
-        EndSubObjectSwitch(*this);
+        editor.Hide();
+        EditState.EndSubObjectSwitch();
         throw;
     }
 }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "edit/edit_target.h"
-#include "edit/set_list.h"
+#include "edit/in_place_editors.h"
 
 namespace orvex {
 
@@ -11,16 +11,18 @@ using namespace vcl;
 
 namespace {
 
-// Writes an ordinal to the edited property of the object the open editor acts on;
-// nothing when that object is gone, or when `editor` is not the open editor of the
-// property being edited.
-void WriteOrdinal(TVeskOrvexForm& form, const TControl& editor, int64_t value) {
-    if (!IsEditorOfEditProp(form, &editor)) return;
+// Writes the value that `editor` stands for to the edited property of the object the
+// open editor acts on; nothing when it stands for none, when that object is gone, or
+// when `editor` is not the open editor of the property being edited.
+void CommitChange(TVeskOrvexForm& form, const TControl& editor) {
+    const std::optional<TEditorValue> value = EditorEntryOf(form, &editor)->Value(form);
+    if (!value || !IsEditorOfEditProp(form, &editor)) return;
     TObject* object = LiveEditObject(form);
     if (object == nullptr) return;
-    const String name = form.EditProp->Name.str();
+    const PPropInfo prop = form.EditState.EditProp();
+    const String name = prop->Name.str();
     form.Journal.Write(object, JournalLabel(object, name), {name},
-                       [&] { SetOrdProp(object, form.EditProp, value); });
+                       [&] { WriteEditorValue(*object, prop, *value); });
 }
 
 // The colour that the combo box's text names, if it names one.
@@ -36,7 +38,7 @@ std::optional<int32_t> NamedColor(const TComboBox& combo) {
 // remembered in the tag: the value at opening, or the last one named or chosen.
 void TVeskOrvexForm::ComboColorChange(TObject*) {
     if (std::optional<int32_t> named = NamedColor(*ComboColor)) ComboColor->SetTag(*named);
-    WriteOrdinal(*this, *ComboColor, ComboColor->Tag());
+    CommitChange(*this, *ComboColor);
 }
 
 void TVeskOrvexForm::ComboColorDblClick(TObject* Sender) {
@@ -55,14 +57,11 @@ void TVeskOrvexForm::ComboColorDblClick(TObject* Sender) {
 }
 
 void TVeskOrvexForm::ComboCursorChange(TObject*) {
-    WriteOrdinal(*this, *ComboCursor, StringToCursor(ComboCursor->GetText()));
+    CommitChange(*this, *ComboCursor);
 }
 
-// A text that names no value, such as a name typed halfway, writes nothing.
 void TVeskOrvexForm::ComboEnumChange(TObject*) {
-    if (EditProp == nullptr) return;
-    const int value = GetEnumValue(EditProp->PropType, ComboEnum->GetText());
-    if (value >= 0) WriteOrdinal(*this, *ComboEnum, value);
+    CommitChange(*this, *ComboEnum);
 }
 
 // One value on, from the last back to the first and from none to the first.
@@ -75,8 +74,7 @@ void TVeskOrvexForm::ComboEnumDblClick(TObject* Sender) {
 }
 
 void TVeskOrvexForm::ListSetClick(TObject*) {
-    if (EditProp == nullptr) return;
-    WriteOrdinal(*this, *ListSet, MarkedSetValue(*ListSet, EditProp->PropType));
+    CommitChange(*this, *ListSet);
 }
 
 }  // namespace orvex

@@ -14,9 +14,10 @@ void TVeskOrvexForm::EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift) 
     auto* editor = As<TEdit>(Sender);
     if (!IsEditorOfEditProp(*this, editor)) return;
     if (Key == VK_ESCAPE) {
-        if (RowShowsProperty(*sgProp, EditRow, EditProp))
-            editor->SetText(sgProp->Cells(1, EditRow));
-        EditChanged = false;
+        const Integer row = EditState.EditRow();
+        if (RowShowsProperty(*sgProp, row, EditState.EditProp()))
+            editor->SetText(sgProp->Cells(1, row));
+        EditState.SetEditChanged(false);
     }
     Key = 0;
     sgProp->SetFocus();

@@ -1,10 +1,9 @@
 #include "edit/edit_target.h"
 
 #include <algorithm>
-#include <initializer_list>
 
-#include "edit/type_names.h"
-#include "inspect/grid_rows.h"
+#include "edit/in_place_editors.h"
+#include "window/grid_rows.h"
 
 namespace orvex {
 
@@ -21,18 +20,14 @@ bool PublishesProperty(const TObject& object, PPropInfo prop) {
 
 }  // namespace
 
-TObject* ChosenObject(const TVeskOrvexForm& form) {
-    return form.SubObjEditing ? form.SavedObj : form.InspectedObj;
-}
-
 TObject* LiveRowObject(const TVeskOrvexForm& form, TObject* owner, PPropInfo prop) {
-    TObject* object = form.ListedComps.Live(ChosenObject(form));
+    TObject* object = form.ListedComps.Live(form.EditState.ChosenObject());
     if (object != nullptr && owner != nullptr) object = form.ListedSubObjects.Live(owner);
     return object != nullptr && PublishesProperty(*object, prop) ? object : nullptr;
 }
 
 TObject* LiveEditObject(const TVeskOrvexForm& form) {
-    return LiveRowObject(form, form.SubObjEditing ? form.InspectedObj : nullptr, form.EditProp);
+    return LiveRowObject(form, form.EditState.SwitchedSubObject(), form.EditState.EditProp());
 }
 
 bool RowShowsProperty(const TStringGrid& grid, int row, PPropInfo prop) {
@@ -40,50 +35,10 @@ bool RowShowsProperty(const TStringGrid& grid, int row, PPropInfo prop) {
            CellPropInfo(grid, 0, row) == prop;
 }
 
-TWinControl* EditorFor(const TVeskOrvexForm& form, PTypeInfo type) {
-    switch (type->Kind) {
-        case tkInteger:
-            if (IsTypeNamed(type, "TCursor")) return form.ComboCursor;
-            if (IsTypeNamed(type, "TColor")) return form.ComboColor;
-            return form.EditNum;
-        case tkChar:
-            return form.EditCh;
-        case tkEnumeration:
-            return form.ComboEnum;
-        case tkString:
-        case tkLString:
-            return form.EditStr;
-        case tkSet:
-            return form.ListSet;
-        default:
-            return nullptr;
-    }
-}
-
-TWinControl* OpenEditor(const TVeskOrvexForm& form) {
-    const std::initializer_list<TWinControl*> editors = {
-        form.ComboColor, form.ComboCursor, form.ComboEnum, form.EditNum,
-        form.EditStr,    form.EditCh,      form.ListSet};
-    for (TWinControl* editor : editors)
-        if (editor->Visible()) return editor;
-    return nullptr;
-}
-
 bool IsEditorOfEditProp(const TVeskOrvexForm& form, const TControl* editor) {
-    return editor != nullptr && editor->Visible() && form.EditProp != nullptr &&
-           EditorFor(form, form.EditProp->PropType) == editor;
-}
-
-void BeginSubObjectSwitch(TVeskOrvexForm& form, TObject* subObject) {
-    form.SavedObj = As<TComponent>(form.InspectedObj);
-    form.SubObjEditing = true;
-    form.InspectedObj = subObject;
-}
-
-void EndSubObjectSwitch(TVeskOrvexForm& form) {
-    if (!form.SubObjEditing) return;
-    form.InspectedObj = form.SavedObj;
-    form.SubObjEditing = false;
+    const PPropInfo prop = form.EditState.EditProp();
+    return editor != nullptr && editor->Visible() && prop != nullptr &&
+           EditorFor(form, prop->PropType) == editor;
 }
 
 }  // namespace orvex

@@ -7,10 +7,6 @@
 
 namespace orvex {
 
-// The component chosen in the components list: SavedObj while a sub-object switch is
-// in force, InspectedObj otherwise. Not checked for liveness.
-vcl::TObject* ChosenObject(const TVeskOrvexForm& form);
-
 // The object whose property `prop` a row of the property grid shows: the row's
 // sub-object `owner`, or the chosen component when `owner` is nil. Nil when the chosen
 // component or the sub-object is not the live object that was listed, or when the
@@ -24,22 +20,9 @@ vcl::TObject* LiveEditObject(const TVeskOrvexForm& form);
 // True when `row` is a row below the header of the grid and shows `prop`.
 bool RowShowsProperty(const vcl::TStringGrid& grid, int row, vcl::PPropInfo prop);
 
-// The in-place editor for a property of `type`; nil for the kinds that have none.
-vcl::TWinControl* EditorFor(const TVeskOrvexForm& form, vcl::PTypeInfo type);
-
-// The in-place editor that is open (shown); nil when none is.
-vcl::TWinControl* OpenEditor(const TVeskOrvexForm& form);
-
 // True when `editor` is open and is the editor of EditProp's kind: the only state in
 // which an editor may write. A property selected since the editor opened (EditProp
 // replaced under it) makes every write of that editor a no-op.
 bool IsEditorOfEditProp(const TVeskOrvexForm& form, const vcl::TControl* editor);
-
-// The sub-object switch: while an editor is open on a row of a sub-object, that
-// sub-object is the inspected object and the chosen component waits in SavedObj.
-// Begin expects no switch in force; End returns to the chosen component and does
-// nothing when no switch is in force.
-void BeginSubObjectSwitch(TVeskOrvexForm& form, vcl::TObject* subObject);
-void EndSubObjectSwitch(TVeskOrvexForm& form);
 
 }  // namespace orvex

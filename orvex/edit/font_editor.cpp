@@ -35,9 +35,9 @@ void EditFont(TVeskOrvexForm& form, TObject* owner, PPropInfo prop) {
 
 void TVeskOrvexForm::sgPropDblClick(TObject*) {
     // The row may show another property by now, after a listing for another component.
-    if (!RowShowsProperty(*sgProp, EditRow, EditProp)) return;
-    const PPropInfo prop = EditProp;
-    TObject* owner = sgProp->Objects(1, EditRow);
+    const PPropInfo prop = EditState.EditProp();
+    if (!RowShowsProperty(*sgProp, EditState.EditRow(), prop)) return;
+    TObject* owner = sgProp->Objects(1, EditState.EditRow());
     if (IsTypeNamed(prop->PropType, "TFont")) EditFont(*this, owner, prop);
     if (IsTypeNamed(prop->PropType, "TStrings")) {
         TObject* object = LiveRowObject(*this, owner, prop);

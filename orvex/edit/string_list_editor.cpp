@@ -71,9 +71,11 @@ std::optional<std::vector<String>> RunStringListEditor(const String& propName,
 
 // True when the property grid's edited row holds `list`, found again from the row.
 bool EditedRowHolds(const TVeskOrvexForm& form, const TStrings* list) {
-    if (!RowShowsProperty(*form.sgProp, form.EditRow, form.EditProp)) return false;
-    TObject* object = LiveRowObject(form, form.sgProp->Objects(1, form.EditRow), form.EditProp);
-    return object != nullptr && GetObjectProp(object, form.EditProp) == list;
+    const PPropInfo prop = form.EditState.EditProp();
+    const Integer row = form.EditState.EditRow();
+    if (!RowShowsProperty(*form.sgProp, row, prop)) return false;
+    TObject* object = LiveRowObject(form, form.sgProp->Objects(1, row), prop);
+    return object != nullptr && GetObjectProp(object, prop) == list;
 }
 
 }  // namespace
@@ -84,8 +86,8 @@ bool EditedRowHolds(const TVeskOrvexForm& form, const TStrings* list) {
 void TVeskOrvexForm::EditStringList(TStrings* list) {
     if (list == nullptr) return;
     const bool fromEditedRow = EditedRowHolds(*this, list);
-    const std::optional<std::vector<String>> edited =
-        RunStringListEditor(EditProp ? EditProp->Name.str() : String(), LinesOf(*list));
+    const std::optional<std::vector<String>> edited = RunStringListEditor(
+        EditState.EditProp() ? EditState.EditProp()->Name.str() : String(), LinesOf(*list));
     if (!edited || (fromEditedRow && !EditedRowHolds(*this, list))) return;
     Journal.Write(list, JournalLabel(list, {}), {"Strings"}, [&] {
         list->Clear();

@@ -17,4 +17,8 @@ int ComparePropNames(const vcl::TShortString& a, const vcl::TShortString& b);
 // entry's name; not stable). A count below 2 changes nothing.
 void SortPropInfos(vcl::PPropInfo* list, int count);
 
+// The count of the published properties of the object's class, events included; 0 for
+// nil and for a class without type information.
+int PublishedPropCount(const vcl::TObject* object);
+
 }  // namespace orvex

@@ -2,7 +2,7 @@
 // the refresh commands.
 #include <functional>
 
-#include "edit/edit_target.h"
+#include "edit/in_place_editors.h"
 #include "window/listed_objects.h"
 #include "window/outline.h"
 #include "window/veskorvex_form.h"
@@ -40,16 +40,17 @@ void FillFormsList(TStrings& items, Fill&& fill) {
 // settled on, so that the editor stays open and unwritten and leaving it returns to that
 // component. A switch that no open editor holds any more ends here.
 void ListChosen(TVeskOrvexForm& form, const std::function<void()>& list) {
-    TObject* subObject = form.SubObjEditing ? form.InspectedObj : nullptr;
-    EndSubObjectSwitch(form);
+    TEditState& state = form.EditState;
+    TObject* subObject = state.SwitchedSubObject();
+    state.EndSubObjectSwitch();
     if (subObject == nullptr || OpenEditor(form) == nullptr) return list();
     try {
         list();
     } catch (...) {
-        BeginSubObjectSwitch(form, subObject);
+        state.BeginSubObjectSwitch(subObject);
         throw;
     }
-    BeginSubObjectSwitch(form, subObject);
+    state.BeginSubObjectSwitch(subObject);
 }
 
 // Lists the root and its components, and settles the inspected object among them. A
@@ -68,11 +69,12 @@ void FillComponents(TVeskOrvexForm& form) {
         }
         for (int i = 0; i < items.Count(); ++i) form.ListedComps.Add(items.Objects(i));
     }
-    if (form.InspectedObj == nullptr) form.InspectedObj = root;
-    int index = IndexOfRef(items, form.InspectedObj);
+    TEditState& state = form.EditState;
+    if (state.InspectedObj() == nullptr) state.Inspect(root);
+    int index = IndexOfRef(items, state.InspectedObj());
     if (index < 0) {
-        form.InspectedObj = root;
-        index = IndexOfRef(items, form.InspectedObj);
+        state.Inspect(root);
+        index = IndexOfRef(items, state.InspectedObj());
     }
     form.cbComps->SetItemIndex(index);
     form.UpdateProps();
@@ -139,7 +141,7 @@ void TVeskOrvexForm::cbCompsChange(TObject*) {
     TObject* chosen = index >= 0 ? cbComps->Items()->Objects(index) : nullptr;
     ListChosen(*this, [&] {
         if (!ListedComps.Live(chosen)) return UpdateCompsCombo();
-        InspectedObj = As<TComponent>(chosen);
+        EditState.Inspect(As<TComponent>(chosen));
         UpdateProps();
         UpdateData();
     });
@@ -159,7 +161,7 @@ void TVeskOrvexForm::RefreshComponents1Click(TObject*) {
 // An inspected component that has been freed falls back to the root, as a refill does.
 void TVeskOrvexForm::RefreshValues1Click(TObject*) {
     ListChosen(*this, [this] {
-        if (ListedComps.Live(InspectedObj))
+        if (ListedComps.Live(EditState.InspectedObj()))
             UpdateProps();
         else
             UpdateCompsCombo();

@@ -18,8 +18,9 @@ TRect BoundsOnForm(const TControl& control) {
 
 // The listed components are checked for liveness before the object is touched.
 void OutlineInspected(TVeskOrvexForm& window) {
-    if (!window.ListedComps.Live(window.InspectedObj)) return;
-    auto* control = dynamic_cast<TControl*>(window.InspectedObj);
+    TObject* inspected = window.EditState.InspectedObj();
+    if (!window.ListedComps.Live(inspected)) return;
+    auto* control = dynamic_cast<TControl*>(inspected);
     if (control == nullptr || control->Is<TCustomForm>() || !control->IsShowing()) return;
     if (TCustomForm* form = GetParentForm(control))
         form->FlashOutline({BoundsOnForm(*control), clRed}, OutlineTime);

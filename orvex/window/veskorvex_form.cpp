@@ -36,9 +36,7 @@ String AboutText() {
 
 void TVeskOrvexForm::FormCreate(TObject*) {
     RootComp = nullptr;
-    InspectedObj = nullptr;
-    SavedObj = nullptr;
-    SubObjEditing = false;
+    EditState.Reset();
     PageControl1->SetActivePage(TabSheet1);
     sgProp->SetCells(0, 0, "Type: (click for detail)");
     sgEvt->SetCells(0, 0, "Type: (click for detail)");

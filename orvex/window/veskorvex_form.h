@@ -3,6 +3,7 @@
 #pragma once
 
 #include "changes/journal.h"
+#include "edit/edit_state.h"
 #include "vcl/buttons.h"
 #include "vcl/comctrls.h"
 #include "vcl/dialogs.h"
@@ -94,15 +95,11 @@ public:
     void UpdateData();
     void EditStringList(vcl::TStrings* list);
 
-    // The window state.
-    vcl::TObject* InspectedObj = nullptr;
-    vcl::TComponent* SavedObj = nullptr;
-    vcl::Boolean SubObjEditing = false;
+    // The window state: the root chosen in the forms list, the list that AddToCombo
+    // fills, and what the window inspects and edits.
     vcl::TComponent* RootComp = nullptr;
-    vcl::PPropInfo EditProp = nullptr;
-    vcl::Integer EditRow = 0;
     vcl::TComboBox* ComboToFill = nullptr;
-    vcl::Boolean EditChanged = false;
+    TEditState EditState;
 
     // What the forms list, the components list and the property grid's sub-object rows
     // referred to when they were last filled, for the liveness of those references.

@@ -141,7 +141,7 @@ std::optional<String> TInvariants::Check(TRefilled refilled) {
 
         // The window is not told when its component is freed; until a refill its rows
         // may show the freed one, even while a new object has its address.
-        const void* chosen = window->SubObjEditing ? window->SavedObj : window->InspectedObj;
+        const void* chosen = window->EditState.ChosenObject();
         const TIdentity now = IdentityOf(chosen);
         if (refilled.Grids || chosen != inspected_.Address) inspected_ = now;
         if (live.Has(chosen) && now == inspected_) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "edit_window.h"
-#include "inspect/grid_rows.h"
-#include "typereport/type_header.h"
+#include "window/grid_rows.h"
+#include "window/type_header.h"
 
 namespace orvex::testing {
 namespace {
@@ -18,8 +18,9 @@ TEST_F(EditorActivation, TheNameCellNamesTheTypeInTheHeaderAndEditsNothing) {
     ClickName("Mood");
     EXPECT_EQ(Grid().Cells(1, 0), "TGadgetMood");
     EXPECT_EQ(HeaderType(Grid()), TypeInfoOf<TGadgetMood>());
-    EXPECT_EQ(window->EditProp, GetPropInfo(gadget, "Count")) << "the value cell selected last";
-    EXPECT_EQ(window->EditRow, Row("Count"));
+    EXPECT_EQ(window->EditState.EditProp(), GetPropInfo(gadget, "Count"))
+        << "the value cell selected last";
+    EXPECT_EQ(window->EditState.EditRow(), Row("Count"));
     EXPECT_EQ(OpenEditor(), nullptr);
 }
 
@@ -64,12 +65,12 @@ TEST_F(EditorActivation, EachKindOpensItsEditorOverTheCellWithTheValueAndTheFocu
         EXPECT_TRUE(editor->Focused());
         EXPECT_EQ(editor->BoundsRect(), CellOnPage(row))
             << "the editor lines up with the cell inside the grid's border";
-        EXPECT_EQ(window->EditProp, CellPropInfo(Grid(), 0, row));
-        EXPECT_EQ(window->EditRow, row);
-        EXPECT_FALSE(window->EditChanged) << "setting the text is no edit";
+        EXPECT_EQ(window->EditState.EditProp(), CellPropInfo(Grid(), 0, row));
+        EXPECT_EQ(window->EditState.EditRow(), row);
+        EXPECT_FALSE(window->EditState.EditChanged()) << "setting the text is no edit";
         if (editor == window->ComboColor) {
             EXPECT_EQ(window->ComboColor->Tag(),
-                      GetOrdProp(window->InspectedObj, window->EditProp));
+                      GetOrdProp(window->EditState.InspectedObj(), window->EditState.EditProp()));
         }
         ClickElsewhere();
         EXPECT_EQ(OpenEditor(), nullptr);
@@ -83,11 +84,11 @@ TEST_F(EditorActivation, KindsWithoutAnEditorOnlyBecomeTheEditedProperty) {
         const int row = Row(name);
         ClickValue(name);
         EXPECT_EQ(OpenEditor(), nullptr);
-        EXPECT_EQ(window->EditProp, CellPropInfo(Grid(), 0, row));
-        EXPECT_EQ(window->EditRow, row);
-        EXPECT_EQ(Grid().Cells(1, 0), window->EditProp->PropType->Name.str());
-        EXPECT_EQ(window->InspectedObj, gadget);
-        EXPECT_FALSE(window->SubObjEditing);
+        EXPECT_EQ(window->EditState.EditProp(), CellPropInfo(Grid(), 0, row));
+        EXPECT_EQ(window->EditState.EditRow(), row);
+        EXPECT_EQ(Grid().Cells(1, 0), window->EditState.EditProp()->PropType->Name.str());
+        EXPECT_EQ(window->EditState.InspectedObj(), gadget);
+        EXPECT_FALSE(window->EditState.SubObjEditing());
     }
 }
 
@@ -98,8 +99,8 @@ TEST_F(EditorActivation, AnEventValueCellBecomesTheEditedPropertyWithoutAnEditor
     ASSERT_GE(row, 1);
     events.InputClickCell(1, row);
     EXPECT_EQ(events.Cells(1, 0), "TNotifyEvent");
-    EXPECT_EQ(window->EditProp, GetPropInfo(gadget, "OnChange"));
-    EXPECT_EQ(window->EditRow, row);
+    EXPECT_EQ(window->EditState.EditProp(), GetPropInfo(gadget, "OnChange"));
+    EXPECT_EQ(window->EditState.EditRow(), row);
     EXPECT_EQ(OpenEditor(), nullptr);
 }
 
@@ -153,12 +154,12 @@ TEST_F(EditorActivation, ASubObjectRowMakesTheSubObjectInspectedUntilTheEditorIs
     ClickValue("    Level");
     EXPECT_EQ(OpenEditor(), window->EditNum);
     EXPECT_EQ(window->EditNum->GetText(), "3");
-    EXPECT_EQ(window->InspectedObj, gadget->GetLook());
-    EXPECT_EQ(window->SavedObj, gadget);
-    EXPECT_TRUE(window->SubObjEditing);
+    EXPECT_EQ(window->EditState.InspectedObj(), gadget->GetLook());
+    EXPECT_EQ(window->EditState.SavedObj(), gadget);
+    EXPECT_TRUE(window->EditState.SubObjEditing());
     ClickElsewhere();
-    EXPECT_EQ(window->InspectedObj, gadget);
-    EXPECT_FALSE(window->SubObjEditing);
+    EXPECT_EQ(window->EditState.InspectedObj(), gadget);
+    EXPECT_FALSE(window->EditState.SubObjEditing());
 }
 
 TEST_F(EditorActivation, AFailedFillOpensNoEditorAndEndsTheSubObjectSwitch) {
@@ -166,8 +167,8 @@ TEST_F(EditorActivation, AFailedFillOpensNoEditorAndEndsTheSubObjectSwitch) {
     AsEvent([&] { ClickValue("    Level"); });
     EXPECT_EQ(Messages(), (std::vector<String>{"level unreadable."}));
     EXPECT_EQ(OpenEditor(), nullptr);
-    EXPECT_EQ(window->InspectedObj, gadget);
-    EXPECT_FALSE(window->SubObjEditing);
+    EXPECT_EQ(window->EditState.InspectedObj(), gadget);
+    EXPECT_FALSE(window->EditState.SubObjEditing());
 }
 
 TEST_F(EditorActivation, TabFromTheGridPassesTheHiddenEditors) {
@@ -184,7 +185,7 @@ TEST_F(EditorActivation, ARowOfAComponentFreedSinceTheListingOpensNothing) {
     ClickValue("Count");
     ClickValue("    Level");
     EXPECT_EQ(OpenEditor(), nullptr);
-    EXPECT_FALSE(window->SubObjEditing);
+    EXPECT_FALSE(window->EditState.SubObjEditing());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "edit_window.h"
-#include "inspect/grid_rows.h"
+#include "window/grid_rows.h"
 
 namespace orvex::testing {
 namespace {
@@ -66,7 +66,7 @@ TEST_F(EditorCommit, TheNumberEditorTakesNoLettersAndNoSigns) {
     Press(VK_END);
     Type("a-+x ");
     EXPECT_EQ(window->EditNum->GetText(), "-11");
-    EXPECT_FALSE(window->EditChanged);
+    EXPECT_FALSE(window->EditState.EditChanged());
     ClickElsewhere();
     EXPECT_EQ(gadget->Offset, -11);
     EXPECT_EQ(CellText("Offset"), "-11");
@@ -81,8 +81,8 @@ TEST_F(EditorCommit, NotANumberKeepsTheEditorOpenWithTheFocusAndWritesNothing) {
     EXPECT_EQ(gadget->CountWrites, 0);
     EXPECT_TRUE(window->EditNum->Visible());
     EXPECT_TRUE(window->EditNum->Focused());
-    EXPECT_TRUE(window->EditChanged);
-    EXPECT_EQ(window->EditRow, countRow) << "the grid selected nothing";
+    EXPECT_TRUE(window->EditState.EditChanged());
+    EXPECT_EQ(window->EditState.EditRow(), countRow) << "the grid selected nothing";
     EXPECT_EQ(Grid().Row(), countRow);
 
     Type("9");
@@ -129,9 +129,9 @@ TEST_F(EditorCommit, ARefusedNumberHoldsTheSelectionOnEveryRoute) {
         route.go();
         EXPECT_TRUE(window->EditNum->Focused());
         EXPECT_EQ(OpenEditor(), window->EditNum);
-        EXPECT_EQ(window->EditRow, countRow);
+        EXPECT_EQ(window->EditState.EditRow(), countRow);
         EXPECT_EQ(Grid().Row(), countRow);
-        EXPECT_EQ(CellPropInfo(Grid(), 0, countRow), window->EditProp);
+        EXPECT_EQ(CellPropInfo(Grid(), 0, countRow), window->EditState.EditProp());
         EXPECT_EQ(gadget->CountWrites, 0);
     }
     Erase();
@@ -161,7 +161,8 @@ TEST_F(EditorCommit, AnEditorWritesNothingToAPropertyOfAnotherKind) {
     TFont* font = gadget->GetFont();
     ClickValue("Count");
     Type("5");
-    window->EditProp = CellPropInfo(Grid(), 0, Row("+Font"));
+    window->EditState.SelectValueCell(CellPropInfo(Grid(), 0, Row("+Font")),
+                                      window->EditState.EditRow());
     AsEvent([&] { ClickElsewhere(); });
     EXPECT_EQ(Messages(), std::vector<String>{});
     EXPECT_EQ(gadget->GetFont(), font);
@@ -174,9 +175,9 @@ TEST_F(EditorCommit, ClosingAnEditBoxLeavesEditChangedAsItWas) {
     ClickValue("Count");
     Type("5");
     ClickElsewhere();
-    EXPECT_TRUE(window->EditChanged);
+    EXPECT_TRUE(window->EditState.EditChanged());
     ClickValue("Title");
-    EXPECT_FALSE(window->EditChanged);
+    EXPECT_FALSE(window->EditState.EditChanged());
 }
 
 // Enter leaves an edit box to the grid, so that it writes exactly as leaving does;
@@ -206,7 +207,7 @@ TEST_F(EditorCommit, EnterWritesAsLeavingDoesAndEscapeLeavesUnwritten) {
         EXPECT_FALSE(editor->Visible());
         EXPECT_TRUE(Grid().Focused());
         EXPECT_EQ(CellText(c.row), c.cell);
-        EXPECT_FALSE(window->SubObjEditing);
+        EXPECT_FALSE(window->EditState.SubObjEditing());
         if (c.key == VK_ESCAPE) {
             EXPECT_EQ(editor->GetText(), shown);
             continue;
@@ -250,12 +251,14 @@ TEST_F(EditorCommit, NumbersAreTakenAsSigned32BitWhateverThePropertysType) {
         SCOPED_TRACE(String(c.row) + " " + c.typed);
         headless.Reset();
         ClickValue(c.row);
-        const int64_t before = GetOrdProp(window->InspectedObj, window->EditProp);
+        const int64_t before =
+            GetOrdProp(window->EditState.InspectedObj(), window->EditState.EditProp());
         Type(c.typed);
         ClickElsewhere();
         if (c.written < 0) {
             EXPECT_EQ(Messages(), (std::vector<String>{"Not a number"}));
-            EXPECT_EQ(GetOrdProp(window->InspectedObj, window->EditProp), before);
+            EXPECT_EQ(GetOrdProp(window->EditState.InspectedObj(), window->EditState.EditProp()),
+                      before);
             Erase();
             Type(IntToStr(before));
             ClickElsewhere();
@@ -346,8 +349,8 @@ TEST_F(EditorCommit, AReadBackErrorEndsTheSubObjectSwitch) {
     AsEvent([&] { ClickElsewhere(); });
     EXPECT_EQ(Messages(), (std::vector<String>{"level unreadable."}));
     EXPECT_FALSE(window->EditNum->Visible());
-    EXPECT_FALSE(window->SubObjEditing);
-    EXPECT_EQ(window->InspectedObj, gadget);
+    EXPECT_FALSE(window->EditState.SubObjEditing());
+    EXPECT_EQ(window->EditState.InspectedObj(), gadget);
 }
 
 // --- Combo boxes and the set list ------------------------------------------------
@@ -473,7 +476,7 @@ TEST_F(EditorCommit, AfterASubObjectEditTheComponentIsWrittenAgain) {
     ClickValue("Count");
     EXPECT_EQ(gadget->GetLook()->GetLevel(), 8);
     EXPECT_EQ(CellText("    Level"), "8");
-    EXPECT_EQ(window->InspectedObj, gadget);
+    EXPECT_EQ(window->EditState.InspectedObj(), gadget);
     Type("9");
     ClickElsewhere();
     EXPECT_EQ(gadget->GetCount(), 9);
@@ -507,7 +510,7 @@ TEST_F(EditorCommit, AnEditBoxOpenWhenItsSubObjectsOwnerIsFreedWritesNothing) {
     delete gadget;
     ClickElsewhere();
     EXPECT_FALSE(window->EditNum->Visible());
-    EXPECT_FALSE(window->SubObjEditing);
+    EXPECT_FALSE(window->EditState.SubObjEditing());
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(FormLists, TheFirstFillListsFormsThenDataModulesAndChoosesTheMainForm) {
               (Texts{": TButton", "Alarm1: TTimer", "Main1: TListsMainForm", "Panel1: TPanel"}))
         << "sorted, the root among its own components, the button of the panel left out";
     EXPECT_EQ(ChosenComponent(), main);
-    EXPECT_EQ(window->InspectedObj, main);
+    EXPECT_EQ(window->EditState.InspectedObj(), main);
     EXPECT_EQ(RowText(*window->sgProp, "Caption"), "Main");
     EXPECT_EQ(RowText(*window->sgData, "ComponentCount"), "3");
 }
@@ -123,7 +123,7 @@ TEST_F(FormLists, AChosenFormStaysChosenUntilItHasGone) {
     Choose(*window->cbForms, " (TListsOtherForm)");
     EXPECT_EQ(EntryTexts(*window->cbComps),
               (Texts{"Other1: TListsOtherForm", "OtherTimer1: TTimer"}));
-    EXPECT_EQ(window->InspectedObj, other);
+    EXPECT_EQ(window->EditState.InspectedObj(), other);
     Command("Refresh Forms");
     EXPECT_EQ(ChosenForm(), other);
     EXPECT_EQ(window->RootComp, other);
@@ -132,20 +132,20 @@ TEST_F(FormLists, AChosenFormStaysChosenUntilItHasGone) {
     Command("Refresh Forms");
     EXPECT_EQ(EntryTexts(*window->cbForms), (Texts{"Main (TListsMainForm)", "Data1 (TListsData)"}));
     EXPECT_EQ(ChosenForm(), main);
-    EXPECT_EQ(window->InspectedObj, main);
+    EXPECT_EQ(window->EditState.InspectedObj(), main);
     EXPECT_EQ(RowText(*window->sgProp, "Name"), "Main1");
 }
 
 TEST_F(FormLists, AnotherFormTakesTheInspectedPlaceUnlessItOwnsTheInspectedComponent) {
     Start();
     Choose(*window->cbComps, "Alarm1: TTimer");
-    EXPECT_EQ(window->InspectedObj, timer);
+    EXPECT_EQ(window->EditState.InspectedObj(), timer);
     Choose(*window->cbForms, "Main (TListsMainForm)");
-    EXPECT_EQ(window->InspectedObj, timer) << "the same form again keeps the component";
+    EXPECT_EQ(window->EditState.InspectedObj(), timer) << "the same form again keeps the component";
     EXPECT_EQ(ChosenComponent(), timer);
 
     Choose(*window->cbForms, "Data1 (TListsData)");
-    EXPECT_EQ(window->InspectedObj, data);
+    EXPECT_EQ(window->EditState.InspectedObj(), data);
     EXPECT_EQ(ChosenComponent(), data);
     EXPECT_EQ(EntryTexts(*window->cbComps), (Texts{"Data1: TListsData", "DataTimer1: TTimer"}));
     EXPECT_EQ(RowText(*window->sgProp, "Name"), "Data1");
@@ -190,7 +190,7 @@ TEST_F(FormLists, WithoutAMainFormTheListsAndGridsStayEmpty) {
     EXPECT_EQ(EntryTexts(*window->cbForms), (Texts{" (TListsOtherForm)", "Data1 (TListsData)"}));
     EXPECT_EQ(window->cbForms->ItemIndex(), -1);
     EXPECT_EQ(window->RootComp, nullptr);
-    EXPECT_EQ(window->InspectedObj, nullptr);
+    EXPECT_EQ(window->EditState.InspectedObj(), nullptr);
     EXPECT_EQ(window->cbComps->Items()->Count(), 0);
     for (TStringGrid* grid : {window->sgProp, window->sgEvt, window->sgData}) {
         EXPECT_EQ(grid->RowCount(), 1) << grid->Name();
@@ -203,7 +203,7 @@ TEST_F(FormLists, WithoutAMainFormTheListsAndGridsStayEmpty) {
     }
 
     Choose(*window->cbForms, "Data1 (TListsData)");
-    EXPECT_EQ(window->InspectedObj, data);
+    EXPECT_EQ(window->EditState.InspectedObj(), data);
     EXPECT_EQ(window->sgData->RowCount(), 5);
 }
 
@@ -217,7 +217,7 @@ TEST_F(FormLists, ChoosingTheEntryOfAFreedFormRefillsTheFormsList) {
     EXPECT_EQ(EntryTexts(*window->cbForms), (Texts{"Main (TListsMainForm)", "Data1 (TListsData)"}));
     EXPECT_EQ(ChosenForm(), main);
     EXPECT_EQ(window->RootComp, main);
-    EXPECT_EQ(window->InspectedObj, main);
+    EXPECT_EQ(window->EditState.InspectedObj(), main);
 }
 
 TEST_F(FormLists, ChoosingTheEntryOfAFreedComponentRefillsTheComponentsList) {
@@ -227,7 +227,7 @@ TEST_F(FormLists, ChoosingTheEntryOfAFreedComponentRefillsTheComponentsList) {
     Choose(*window->cbComps, "Alarm1: TTimer");
     EXPECT_EQ(EntryTexts(*window->cbComps),
               (Texts{": TButton", "Main1: TListsMainForm", "Panel1: TPanel"}));
-    EXPECT_EQ(window->InspectedObj, panel) << "the component inspected before stays";
+    EXPECT_EQ(window->EditState.InspectedObj(), panel) << "the component inspected before stays";
     EXPECT_EQ(ChosenComponent(), panel);
 }
 
@@ -241,7 +241,7 @@ TEST_F(FormLists, RefreshComponentsAfterTheRootWasFreedFallsBackToTheMainForm) {
     EXPECT_EQ(window->RootComp, main);
     EXPECT_EQ(ChosenForm(), main);
     EXPECT_EQ(window->cbForms->Items()->Count(), 2);
-    EXPECT_EQ(window->InspectedObj, main);
+    EXPECT_EQ(window->EditState.InspectedObj(), main);
     EXPECT_EQ(RowText(*window->sgProp, "Name"), "Main1");
 }
 
@@ -250,7 +250,7 @@ TEST_F(FormLists, RefreshValuesAfterTheInspectedComponentWasFreedShowsTheRoot) {
     Choose(*window->cbComps, "Panel1: TPanel");
     delete panel;
     Command("Refresh Values");
-    EXPECT_EQ(window->InspectedObj, main);
+    EXPECT_EQ(window->EditState.InspectedObj(), main);
     EXPECT_EQ(ChosenComponent(), main);
     EXPECT_EQ(RowText(*window->sgProp, "Name"), "Main1");
     EXPECT_EQ(RowText(*window->sgData, "ComponentCount"), "2");
@@ -265,16 +265,16 @@ TEST_F(FormLists, AComponentMovedToAnotherOwnerIsStillInspected) {
     other->InsertComponent(timer);
     timer->SetInterval(250);
     Command("Refresh Values");
-    EXPECT_EQ(window->InspectedObj, timer);
+    EXPECT_EQ(window->EditState.InspectedObj(), timer);
     EXPECT_EQ(RowText(*window->sgProp, "Interval"), "250");
 
     Choose(*window->cbComps, "Panel1: TPanel");
     Choose(*window->cbComps, "Alarm1: TTimer");
-    EXPECT_EQ(window->InspectedObj, timer) << "its entry is still listed";
+    EXPECT_EQ(window->EditState.InspectedObj(), timer) << "its entry is still listed";
     EXPECT_EQ(RowText(*window->sgProp, "Name"), "Alarm1");
 
     Command("Refresh Components");
-    EXPECT_EQ(window->InspectedObj, main) << "the root's list no longer holds it";
+    EXPECT_EQ(window->EditState.InspectedObj(), main) << "the root's list no longer holds it";
 }
 
 // A new object built where a listed one was freed is not the listed one.
@@ -289,7 +289,7 @@ TEST_F(FormLists, AnEntryWhoseAddressANewComponentTookIsNotFollowed) {
     while (newcomers.size() < 64 && (newcomers.empty() || newcomers.back().get() != listed))
         newcomers.push_back(std::make_unique<TTimer>(nullptr));
     Choose(*window->cbComps, "Alarm1: TTimer");
-    EXPECT_EQ(window->InspectedObj, panel);
+    EXPECT_EQ(window->EditState.InspectedObj(), panel);
     EXPECT_EQ(EntryTexts(*window->cbComps),
               (Texts{": TButton", "Main1: TListsMainForm", "Panel1: TPanel"}));
 }
@@ -300,7 +300,7 @@ TEST_F(FormLists, FreeingTheMainFormWhileItIsInspectedEmptiesTheLists) {
     main = nullptr;
     Command("Refresh Values");
     EXPECT_EQ(window->RootComp, nullptr);
-    EXPECT_EQ(window->InspectedObj, nullptr);
+    EXPECT_EQ(window->EditState.InspectedObj(), nullptr);
     EXPECT_EQ(window->cbForms->ItemIndex(), -1);
     EXPECT_EQ(window->cbComps->Items()->Count(), 0);
     EXPECT_EQ(window->sgProp->RowCount(), 1);
@@ -313,12 +313,11 @@ TEST_F(FormLists, ASwitchWithoutAnOpenEditorEndsAtTheNextListing) {
     Start();
     for (const char* command : {"Refresh Values", "Refresh Components", "Refresh Forms"}) {
         SCOPED_TRACE(command);
-        window->SavedObj = main;
-        window->InspectedObj = main->Font();
-        window->SubObjEditing = true;
+        window->EditState.Inspect(main);
+        window->EditState.BeginSubObjectSwitch(main->Font());
         Command(command);
-        EXPECT_FALSE(window->SubObjEditing);
-        EXPECT_EQ(window->InspectedObj, main);
+        EXPECT_FALSE(window->EditState.SubObjEditing());
+        EXPECT_EQ(window->EditState.InspectedObj(), main);
         EXPECT_EQ(ChosenComponent(), main);
         EXPECT_EQ(RowText(*window->sgProp, "Name"), "Main1");
     }
@@ -345,10 +344,10 @@ protected:
         EXPECT_EQ(window->ActiveControl(), window->EditNum);
         EXPECT_TRUE(window->EditNum->Visible());
         EXPECT_EQ(window->EditNum->GetText(), "99");
-        EXPECT_TRUE(window->EditChanged);
-        EXPECT_TRUE(window->SubObjEditing);
-        EXPECT_EQ(window->InspectedObj, main->Font());
-        EXPECT_EQ(window->SavedObj, main);
+        EXPECT_TRUE(window->EditState.EditChanged());
+        EXPECT_TRUE(window->EditState.SubObjEditing());
+        EXPECT_EQ(window->EditState.InspectedObj(), main->Font());
+        EXPECT_EQ(window->EditState.SavedObj(), main);
         EXPECT_EQ(main->Font()->Size(), sizeBefore);
     }
 
@@ -366,8 +365,8 @@ TEST_F(FormListsWhileEditing, ARefreshKeepsTheEditorOpenAndListsTheComponent) {
     }
     window->sgProp->InputClickCell(0, 1);
     EXPECT_EQ(main->Font()->Size(), 99) << "leaving writes to the font";
-    EXPECT_FALSE(window->SubObjEditing);
-    EXPECT_EQ(window->InspectedObj, main);
+    EXPECT_FALSE(window->EditState.SubObjEditing());
+    EXPECT_EQ(window->EditState.InspectedObj(), main);
     EXPECT_EQ(window->sgProp->Cells(1, sizeRow), "99");
 }
 
@@ -379,7 +378,7 @@ TEST_F(FormListsWhileEditing, ARefreshRunsWhileTheEditorHoldsABadNumber) {
     Command("Refresh Components");
     EXPECT_GE(window->cbComps->Items()->IndexOfObject(late), 0);
     EXPECT_EQ(window->ActiveControl(), window->EditNum);
-    EXPECT_TRUE(window->SubObjEditing);
+    EXPECT_TRUE(window->EditState.SubObjEditing());
     EXPECT_TRUE(headless.MessageBoxes().empty()) << "nothing was left, so nothing refused";
 }
 
@@ -393,16 +392,16 @@ TEST_F(FormLists, AFreedChosenComponentUnderTheEditorIsNeverWritten) {
     const int row = FindRow(*window->sgProp, "    Size");
     ASSERT_GE(row, 1);
     window->sgProp->InputClickCell(1, row);
-    ASSERT_EQ(window->InspectedObj, panel->Font());
+    ASSERT_EQ(window->EditState.InspectedObj(), panel->Font());
     ASSERT_TRUE(input.TypeText("42"));
     delete panel;
     panel = nullptr;
     Command("Refresh Values");
-    EXPECT_EQ(window->SavedObj, main);
+    EXPECT_EQ(window->EditState.SavedObj(), main);
     EXPECT_TRUE(window->EditNum->Visible());
     window->sgProp->InputClickCell(0, 1);
     EXPECT_FALSE(window->EditNum->Visible());
-    EXPECT_EQ(window->InspectedObj, main);
+    EXPECT_EQ(window->EditState.InspectedObj(), main);
     EXPECT_EQ(main->Font()->Size(), sizeBefore);
 }
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <memory>
 
-#include "inspect/grid_rows.h"
 #include "orvex/type_report_lines.h"
 #include "support/headless_fixture.h"
-#include "typereport/type_header.h"
 #include "vcl/graphics.h"
+#include "window/grid_rows.h"
+#include "window/type_header.h"
 #include "window/veskorvex_form.h"
 
 namespace orvex {

@@ -70,8 +70,8 @@ TEST_F(DebuggerWindow, CreateWritesHeaderLabelsAndFillsTheCursorAndColourListsOn
         EXPECT_EQ(window->ComboColor->Items()->Get(static_cast<int>(i)), colours[i]);
     EXPECT_EQ(window->ComboEnum->Items()->Count(), 0);
     EXPECT_EQ(window->RootComp, nullptr);
-    EXPECT_EQ(window->InspectedObj, nullptr);
-    EXPECT_FALSE(window->SubObjEditing);
+    EXPECT_EQ(window->EditState.InspectedObj(), nullptr);
+    EXPECT_FALSE(window->EditState.SubObjEditing());
 }
 
 TEST_F(DebuggerWindow, ShowsItselfOnceTwoSecondsAfterItWasBuilt) {

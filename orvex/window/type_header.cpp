@@ -1,6 +1,6 @@
-#include "typereport/type_header.h"
+#include "window/type_header.h"
 
-#include "inspect/grid_rows.h"
+#include "window/grid_rows.h"
 
 namespace orvex {
 

@@ -1,10 +1,10 @@
-#include "typereport/type_window.h"
+#include "window/type_window.h"
 
 #include <memory>
 
-#include "inspect/grid_rows.h"
-#include "typereport/type_header.h"
 #include "typereport/type_report.h"
+#include "window/grid_rows.h"
+#include "window/type_header.h"
 #include "window/veskorvex_form.h"
 
 namespace orvex {

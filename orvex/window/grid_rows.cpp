@@ -1,4 +1,4 @@
-#include "inspect/grid_rows.h"
+#include "window/grid_rows.h"
 
 namespace orvex {
 

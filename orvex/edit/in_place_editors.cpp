@@ -1,0 +1,183 @@
+#include "edit/in_place_editors.h"
+
+#include <cstdint>
+
+#include "edit/set_list.h"
+#include "edit/type_names.h"
+#include "inspect/value_text.h"
+#include "typereport/enum_values.h"
+
+namespace orvex {
+
+using namespace vcl;
+
+namespace {
+
+// How many cell heights the set list hangs down from its cell.
+constexpr int kSetListRows = 8;
+
+// ---- Type tests -----------------------------------------------------------------------
+
+// Each name is compared whole and byte for byte, so a TCursor or TColor look-alike is a
+// plain integer.
+bool EditsColor(PTypeInfo type) {
+    return type->Kind == tkInteger && IsTypeNamed(type, "TColor");
+}
+bool EditsCursor(PTypeInfo type) {
+    return type->Kind == tkInteger && IsTypeNamed(type, "TCursor");
+}
+bool EditsEnumeration(PTypeInfo type) {
+    return type->Kind == tkEnumeration;
+}
+bool EditsInteger(PTypeInfo type) {
+    return type->Kind == tkInteger;
+}
+bool EditsString(PTypeInfo type) {
+    return type->Kind == tkString || type->Kind == tkLString;
+}
+bool EditsChar(PTypeInfo type) {
+    return type->Kind == tkChar;
+}
+bool EditsSet(PTypeInfo type) {
+    return type->Kind == tkSet;
+}
+
+// ---- Opening ----------------------------------------------------------------------------
+
+// The combo boxes and the list box raise no change events for changes made by the
+// program. An edit box does; its change is forgotten at once.
+void OpenText(TWinControl& editor, TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
+    editor.SetText(PropValueText(&object, prop));
+    form.EditState.SetEditChanged(false);
+}
+
+void OpenNumber(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
+    OpenText(*form.EditNum, form, object, prop);
+}
+void OpenString(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
+    OpenText(*form.EditStr, form, object, prop);
+}
+void OpenChar(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
+    OpenText(*form.EditCh, form, object, prop);
+}
+
+// The tag remembers the colour, for texts that name none.
+void OpenColor(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
+    form.ComboColor->SetTag(static_cast<Integer>(GetOrdProp(&object, prop)));
+    form.ComboColor->SetText(PropValueText(&object, prop));
+}
+
+void OpenCursor(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
+    form.ComboCursor->SetText(PropValueText(&object, prop));
+}
+
+void OpenEnumeration(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
+    TComboBox& combo = *form.ComboEnum;
+    combo.Clear();
+    ListEnumValues(prop->PropType, *combo.Items(), false);
+    combo.SetItemIndex(combo.Items()->IndexOf(PropValueText(&object, prop)));
+}
+
+void OpenSet(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
+    FillSetList(*form.ListSet, object, prop);
+}
+
+// ---- Values -----------------------------------------------------------------------------
+
+// A signed 32-bit number, whatever the property's storage, as the cell shows it: -1
+// sets every bit of an unsigned 32-bit property.
+std::optional<TEditorValue> NumberValue(const TVeskOrvexForm& form) {
+    return int64_t{static_cast<int32_t>(StrToInt(form.EditNum->GetText()))};
+}
+
+std::optional<TEditorValue> StringValue(const TVeskOrvexForm& form) {
+    return form.EditStr->GetText();
+}
+
+// A single character stands for itself, "#" and a number for the low 8 bits of the
+// number.
+std::optional<TEditorValue> CharValue(const TVeskOrvexForm& form) {
+    const String text = form.EditCh->GetText();
+    if (text.size() == 1) return int64_t{static_cast<uint8_t>(text[0])};
+    if (text.size() > 1 && text[0] == '#')
+        return int64_t{static_cast<uint8_t>(StrToInt(text.substr(1)))};
+    throw EConvertError("Error");
+}
+
+// The colour remembered in the tag: the value at opening, or the last one named or
+// chosen.
+std::optional<TEditorValue> ColorValue(const TVeskOrvexForm& form) {
+    return int64_t{form.ComboColor->Tag()};
+}
+
+std::optional<TEditorValue> CursorValue(const TVeskOrvexForm& form) {
+    return int64_t{StringToCursor(form.ComboCursor->GetText())};
+}
+
+// A text that names no value, such as a name typed halfway, stands for none.
+std::optional<TEditorValue> EnumerationValue(const TVeskOrvexForm& form) {
+    const PPropInfo prop = form.EditState.EditProp();
+    if (prop == nullptr) return std::nullopt;
+    const int value = GetEnumValue(prop->PropType, form.ComboEnum->GetText());
+    if (value < 0) return std::nullopt;
+    return int64_t{value};
+}
+
+std::optional<TEditorValue> SetValue(const TVeskOrvexForm& form) {
+    const PPropInfo prop = form.EditState.EditProp();
+    if (prop == nullptr) return std::nullopt;
+    return int64_t{MarkedSetValue(*form.ListSet, prop->PropType)};
+}
+
+template <auto Member>
+TWinControl* ControlOf(const TVeskOrvexForm& form) {
+    return form.*Member;
+}
+
+// The integer editors with a name test come before the plain number editor.
+constexpr TInPlaceEditor kEditors[] = {
+    {ControlOf<&TVeskOrvexForm::ComboColor>, EditsColor, OpenColor, 1, ColorValue, nullptr},
+    {ControlOf<&TVeskOrvexForm::ComboCursor>, EditsCursor, OpenCursor, 1, CursorValue, nullptr},
+    {ControlOf<&TVeskOrvexForm::ComboEnum>, EditsEnumeration, OpenEnumeration, 1, EnumerationValue,
+     nullptr},
+    {ControlOf<&TVeskOrvexForm::EditNum>, EditsInteger, OpenNumber, 1, NumberValue, "Not a number"},
+    {ControlOf<&TVeskOrvexForm::EditStr>, EditsString, OpenString, 1, StringValue, nullptr},
+    {ControlOf<&TVeskOrvexForm::EditCh>, EditsChar, OpenChar, 1, CharValue,
+     "Not a valid character"},
+    {ControlOf<&TVeskOrvexForm::ListSet>, EditsSet, OpenSet, kSetListRows, SetValue, nullptr},
+};
+
+}  // namespace
+
+const TInPlaceEditor* EditorEntryFor(PTypeInfo type) {
+    for (const TInPlaceEditor& entry : kEditors)
+        if (entry.Edits(type)) return &entry;
+    return nullptr;
+}
+
+const TInPlaceEditor* EditorEntryOf(const TVeskOrvexForm& form, const TControl* control) {
+    if (control == nullptr) return nullptr;
+    for (const TInPlaceEditor& entry : kEditors)
+        if (entry.Control(form) == control) return &entry;
+    return nullptr;
+}
+
+TWinControl* EditorFor(const TVeskOrvexForm& form, PTypeInfo type) {
+    const TInPlaceEditor* entry = EditorEntryFor(type);
+    return entry != nullptr ? entry->Control(form) : nullptr;
+}
+
+TWinControl* OpenEditor(const TVeskOrvexForm& form) {
+    for (const TInPlaceEditor& entry : kEditors)
+        if (TWinControl* editor = entry.Control(form); editor->Visible()) return editor;
+    return nullptr;
+}
+
+void WriteEditorValue(TObject& object, PPropInfo prop, const TEditorValue& value) {
+    if (const auto* ordinal = std::get_if<int64_t>(&value))
+        SetOrdProp(&object, prop, *ordinal);
+    else
+        SetStrProp(&object, prop, std::get<String>(value));
+}
+
+}  // namespace orvex

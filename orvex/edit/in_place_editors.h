@@ -1,0 +1,48 @@
+// The in-place editors of the property grid, in one table: which control each is, which
+// property types it edits, how it opens on a value and what it writes back.
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "window/veskorvex_form.h"
+
+namespace orvex {
+
+// What an editor writes: an ordinal (through SetOrdProp) or a string (through SetStrProp).
+using TEditorValue = std::variant<int64_t, vcl::String>;
+
+struct TInPlaceEditor {
+    // The window's control.
+    vcl::TWinControl* (*Control)(const TVeskOrvexForm& form);
+    // True for the property types the editor edits.
+    bool (*Edits)(vcl::PTypeInfo type);
+    // Shows the value of `prop` of `object` in the control. Writes nothing.
+    void (*Open)(TVeskOrvexForm& form, vcl::TObject& object, vcl::PPropInfo prop);
+    // How many cell heights the open editor is high.
+    int Rows;
+    // The value that the control's content stands for, for the edited property; none
+    // when it stands for no value. Raises EConvertError for a text that does not convert.
+    std::optional<TEditorValue> (*Value)(const TVeskOrvexForm& form);
+    // What the user is told when leaving an edit box whose text does not convert; nil
+    // for the editors whose content always stands for a value or for none.
+    const char* Refusal;
+};
+
+// The entry of the editor of properties of `type`, the first of the table whose type
+// test holds; nil for the kinds that have none.
+const TInPlaceEditor* EditorEntryFor(vcl::PTypeInfo type);
+
+// The entry whose control is `control`; nil for any other control.
+const TInPlaceEditor* EditorEntryOf(const TVeskOrvexForm& form, const vcl::TControl* control);
+
+// The in-place editor for a property of `type`; nil for the kinds that have none.
+vcl::TWinControl* EditorFor(const TVeskOrvexForm& form, vcl::PTypeInfo type);
+
+// The in-place editor that is open (shown); nil when none is.
+vcl::TWinControl* OpenEditor(const TVeskOrvexForm& form);
+
+// Writes `value` to `prop` of `object`.
+void WriteEditorValue(vcl::TObject& object, vcl::PPropInfo prop, const TEditorValue& value);
+
+}  // namespace orvex

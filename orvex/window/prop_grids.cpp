@@ -1,0 +1,69 @@
+// The three grids filled from the inspected object: the rows come from the listings of
+// the inspect folder, and each is written into the next row of its grid.
+#include "inspect/prop_list.h"
+#include "inspect/prop_rows.h"
+#include "inspect/runtime_values.h"
+#include "window/grid_rows.h"
+#include "window/veskorvex_form.h"
+
+namespace orvex {
+
+using namespace vcl;
+
+namespace {
+
+// Writes a property or event row into the next row of its grid, which grows when the
+// row is one of an expanded sub-object.
+void WritePropRow(TGridFill& fill, const TPropRow& row) {
+    TStringGrid& grid = fill.Grid();
+    if (fill.Row() >= grid.RowCount()) grid.SetRowCount(fill.Row() + 1);
+    grid.SetCells(0, fill.Row(), row.Name);
+    grid.SetCells(1, fill.Row(), row.Text);
+    SetCellPropInfo(grid, 0, fill.Row(), row.Prop);
+    grid.SetObjects(1, fill.Row(), row.SubObject);
+    fill.Advance();
+}
+
+void WriteDataRow(TGridFill& fill, const TDataRow& row) {
+    TStringGrid& grid = fill.Grid();
+    grid.SetCells(0, fill.Row(), row.Name);
+    grid.SetCells(1, fill.Row(), row.Text);
+    SetCellTypeInfo(grid, 0, fill.Row(), row.Type);
+    grid.SetObjects(1, fill.Row(), nullptr);
+    fill.Advance();
+}
+
+}  // namespace
+
+// The sub-objects that the rows refer to are listed, for the editors' liveness checks.
+void TVeskOrvexForm::UpdateProps() {
+    sgProp->SetCells(1, 0, "");
+    sgEvt->SetCells(1, 0, "");
+    ListedSubObjects.Clear();
+    TObject* inspected = EditState.InspectedObj();
+    const int count = PublishedPropCount(inspected);
+    SetInspectorRowCount(*sgProp, count);
+    SetInspectorRowCount(*sgEvt, count);
+    FillInspectorGrid(*sgProp, [&](TGridFill& properties) {
+        FillInspectorGrid(*sgEvt, [&](TGridFill& events) {
+            if (inspected == nullptr) return;
+            const TPropRowSink sink{[&](const TPropRow& row) {
+                                        ListedSubObjects.Add(row.SubObject);
+                                        WritePropRow(properties, row);
+                                    },
+                                    [&](const TPropRow& row) { WritePropRow(events, row); }};
+            ListPropRows(*inspected, sink);
+        });
+    });
+}
+
+void TVeskOrvexForm::UpdateData() {
+    sgData->SetCells(1, 0, "");
+    sgData->SetRowCount(15);
+    FillInspectorGrid(*sgData, [&](TGridFill& rows) {
+        ListDataRows(EditState.InspectedObj(),
+                     [&](const TDataRow& row) { WriteDataRow(rows, row); });
+    });
+}
+
+}  // namespace orvex
