@@ -1,6 +1,7 @@
 // A program's main in one call.
 #include <algorithm>
 #include <iostream>
+#include <memory>
 
 #include "app/app.h"
 #include "headless/script/record.h"
@@ -14,19 +15,22 @@ namespace vcl {
 
 namespace {
 
-// Saves the picture `delay` milliseconds into the message loop and ends the program;
-// `saved` tells how it went.
-void ArmScreenshot(const String& file, uint64_t delay, bool& saved) {
+// Saves the picture `delay` milliseconds into the message loop and ends the program.
+// The result tells how it went once the timer has fired; the timer stays with the
+// application, which may outlive the loop, so it shares the result.
+std::shared_ptr<bool> ArmScreenshot(const String& file, uint64_t delay) {
+    auto saved = std::make_shared<bool>(true);
     auto* shot = new TTimer(Application);
     shot->SetInterval(static_cast<Cardinal>(std::max<uint64_t>(delay, 1)));
-    shot->SetOnTimer([shot, file, &saved](TObject*) {
+    shot->SetOnTimer([shot, file, saved](TObject*) {
         shot->SetEnabled(false);
 #ifdef VCL_APP_QT
-        saved = SaveQtScreenshot(file);
+        *saved = SaveQtScreenshot(file);
 #endif
-        if (!saved) std::cerr << "cannot save the screenshot " << file << '\n';
+        if (!*saved) std::cerr << "cannot save the screenshot " << file << '\n';
         Application->Terminate();
     });
+    return saved;
 }
 
 }  // namespace
@@ -52,11 +56,11 @@ int RunApplication(int argc, char** argv, const std::function<void(TApplication&
         if (TCustomForm* main = Application->MainForm()) main->Show();
         return RunScriptFromCommandLine(argc, argv, std::cout).value_or(ScriptNotRun);
     }
-    bool saved = true;
-    if (!options.Screenshot.empty())
-        ArmScreenshot(options.Screenshot, options.ScreenshotDelay, saved);
+    const std::shared_ptr<bool> saved =
+        options.Screenshot.empty() ? std::make_shared<bool>(true)
+                                   : ArmScreenshot(options.Screenshot, options.ScreenshotDelay);
     Application->Run();
-    return saved ? 0 : 1;
+    return *saved ? 0 : 1;
 }
 
 }  // namespace vcl
