@@ -25,7 +25,7 @@ size_t FoldedHash(std::string_view name) {
 }  // namespace
 
 void TComponent::TNameIndex::Add(TComponent* component) {
-    if ((used_ + 1) * 2 > slots_.size()) Grow();  // at most half full: short runs
+    if ((used_ + 1) * 2 > size_) Grow();  // at most half full: short runs
     Place({FoldedHash(component->Name()), component});
     ++used_;
 }
@@ -38,15 +38,15 @@ void TComponent::TNameIndex::Place(TSlot slot) {
 }
 
 void TComponent::TNameIndex::Grow() {
-    const size_t size = std::max<size_t>(8, slots_.size() * 2);
-    const std::vector<uint8_t> oldTags = std::exchange(tags_, std::vector<uint8_t>(size, kFree));
-    const std::vector<TSlot> oldSlots = std::exchange(slots_, std::vector<TSlot>(size));
-    for (size_t at = 0; at < oldSlots.size(); ++at)
+    const uint32_t oldSize = std::exchange(size_, std::max<uint32_t>(8, size_ * 2));
+    const auto oldTags = std::exchange(tags_, std::make_unique<uint8_t[]>(size_));
+    const auto oldSlots = std::exchange(slots_, std::make_unique<TSlot[]>(size_));
+    for (size_t at = 0; at < oldSize; ++at)
         if (oldTags[at] != kFree) Place(oldSlots[at]);
 }
 
 void TComponent::TNameIndex::Remove(const TComponent* component) {
-    if (slots_.empty()) return;
+    if (size_ == 0) return;
     size_t hole = Home(FoldedHash(component->Name()));
     while (slots_[hole].Component != component) {
         if (tags_[hole] == kFree) return;
@@ -69,7 +69,7 @@ void TComponent::TNameIndex::Remove(const TComponent* component) {
 
 TComponent* TComponent::TNameIndex::Find(std::string_view name, bool& several) const {
     several = false;
-    if (slots_.empty()) return nullptr;
+    if (size_ == 0) return nullptr;
     const size_t hash = FoldedHash(name);
     const uint8_t tag = Tag(hash);
     TComponent* found = nullptr;
