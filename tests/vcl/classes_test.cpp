@@ -462,6 +462,23 @@ TEST(Component, FindComponentFollowsRenamesRemovalsAndMoves) {
     EXPECT_EQ(owner.FindComponent("Item499"), nullptr);
 }
 
+// Removals from the middle of long runs of the name index move the later entries back:
+// after many of them every name left is still found, and none of the removed ones.
+TEST(Component, FindComponentFindsEveryNameLeftAfterManyRemovals) {
+    TComponent owner(nullptr);
+    std::vector<TComponent*> components;
+    for (int n = 0; n < 3000; ++n) {
+        components.push_back(new TComponent(&owner));
+        components.back()->SetName("Part" + IntToStr(n));
+    }
+    for (int n = 0; n < 3000; n += 3) delete components[static_cast<size_t>(n)];
+    for (int n = 1; n < 3000; n += 3) components[static_cast<size_t>(n)]->SetName("");
+    for (int n = 0; n < 3000; ++n) {
+        const TComponent* expected = n % 3 == 2 ? components[static_cast<size_t>(n)] : nullptr;
+        ASSERT_EQ(owner.FindComponent("PART" + IntToStr(n)), expected) << n;
+    }
+}
+
 // While an owner frees its components, a look-up finds what is still there; afterwards
 // the owner finds new components again.
 TEST(Component, FindComponentAnswersWhileTheOwnerFreesItsComponents) {

@@ -35,10 +35,6 @@ TTypeInfo& NewType(TTypeKind kind, std::string_view name, TTypeData*& data) {
 
 }  // namespace
 
-const TTypeData* GetTypeData(PTypeInfo typeInfo) {
-    return typeInfo ? typeInfo->Data : nullptr;
-}
-
 PTypeInfo MakeOrdinalType(TTypeKind kind, std::string_view name, TOrdType ordType, int32_t minValue,
                           int32_t maxValue) {
     TTypeData* data;
@@ -204,12 +200,13 @@ PTypeInfo vcl_type_info(const Variant*) {
 
 namespace {
 
+const std::vector<String> noNames;
+
 // The value names of an enumeration live in its base type. A type made by hand as an
 // ordinal of the enumeration kind has none.
 const std::vector<String>& EnumNames(const TTypeData* data) {
-    static const std::vector<String> none;
-    if (const TTypeData* base = GetTypeData(data->BaseType)) return base->NameList;
-    return none;
+    const TTypeData* base = GetTypeData(data->BaseType);
+    return base != nullptr ? base->NameList : noNames;
 }
 
 }  // namespace

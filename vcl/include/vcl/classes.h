@@ -1,7 +1,9 @@
 // Classes: persistent objects, components with owners, string lists.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -179,7 +181,9 @@ private:
     enum class THearing : uint8_t { Unsettled, Deaf, Hearing };
     // The owned components by name, letter case ignored, for FindComponent: an open
     // table of the names' hashes, so that a look-up touches one or two slots and the
-    // component whose hash matches.
+    // component whose hash matches. Beside the slots, one byte per slot tells whether it
+    // is taken and holds seven more bits of its hash: looking up a name no component has
+    // reads only those bytes, which stay in the cache where the slots would not.
     class TNameIndex {
     public:
         void Add(TComponent* component);
@@ -191,15 +195,21 @@ private:
     private:
         struct TSlot {
             size_t Hash = 0;
-            TComponent* Component = nullptr;  // nil for a free slot
+            TComponent* Component = nullptr;
         };
-        size_t Home(size_t hash) const { return hash & (slots_.size() - 1); }
-        size_t Next(size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
+        static constexpr uint8_t kFree = 0;  // as a new array of tags holds
+        // Never kFree: the top bit is always set.
+        static uint8_t Tag(size_t hash) { return static_cast<uint8_t>(0x80 | (hash >> 57)); }
+        size_t Home(size_t hash) const { return hash & (size_ - 1); }
+        size_t Next(size_t slot) const { return (slot + 1) & (size_ - 1); }
         void Grow();
         void Place(TSlot slot);
 
-        std::vector<TSlot> slots_;
-        size_t used_ = 0;
+        // Every component keeps an index, mostly empty: it stays small.
+        std::unique_ptr<uint8_t[]> tags_;  // one per slot: kFree, or Tag of the slot's hash
+        std::unique_ptr<TSlot[]> slots_;
+        uint32_t size_ = 0;  // slots: a power of two, or none
+        uint32_t used_ = 0;
     };
 
     void Insert(TComponent* component);

@@ -138,7 +138,9 @@ struct TTypeInfo {
 };
 
 // The kind-specific part of a type information record; nil for nil.
-const TTypeData* GetTypeData(PTypeInfo typeInfo);
+inline const TTypeData* GetTypeData(PTypeInfo typeInfo) {
+    return typeInfo ? typeInfo->Data : nullptr;
+}
 
 // What the metaclass keeps of its own type information record.
 struct TClassTypeRecord {
