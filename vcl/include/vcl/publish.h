@@ -187,9 +187,9 @@ template <class C>
 struct Publisher {
     explicit Publisher(ClassBuild& build) : build_(build) {}
 
-    // A property read through `read` (a field or a getter) and written through `write`
-    // (a field or a setter); a field alone is read and written, a getter alone makes a
-    // read-only property.
+    // A property read through `read` (a field or a const getter) and written through
+    // `write` (a field or a setter); a field alone is read and written, a getter alone
+    // makes a read-only property.
     template <class R, class W = std::nullptr_t>
     requires std::is_member_pointer_v<R> PropertyBuilder<C> property(std::string_view name, R read,
                                                                      W write = nullptr) {
@@ -198,11 +198,10 @@ struct Publisher {
         if constexpr (!std::is_same_v<W, std::nullptr_t>)
             static_assert(std::is_base_of_v<MemberClassOf<W>, C>,
                           "the accessor belongs to another class");
-        static_assert(HasTypeInfo<PropertyValue<R>>,
-                      "this type has no run-time type information to publish");
+        static_assert(ReadsConst<R>,
+                      "a published getter must be const: add `const` after its parameter list");
         TPropInfo& prop = build_.AddProperty(name);
-        prop.PropType.Get = &TypeInfoOf<PropertyValue<R>>;
-        RecordAccess(prop, read, write);
+        if constexpr (ReadsConst<R>) RecordAccess(prop, read, write);
         return PropertyBuilder<C>(prop);
     }
 

@@ -69,16 +69,23 @@ struct MemberClass<T B::*> {
 template <class A>
 using MemberClassOf = typename MemberClass<A>::type;
 
+// True when a property is read through R on a const object: R is a field, or a getter
+// (plain or indexed) declared const.
+template <class R>
+constexpr bool ReadsConst =
+    std::is_member_object_pointer_v<R> || std::is_invocable_v<R, const MemberClassOf<R>*> ||
+    std::is_invocable_v<R, const MemberClassOf<R>*, int32_t>;
+
 // Reads a property through its field or getter, kept in prop->ReadAccess.
 template <class A>
 decltype(auto) ReadThrough(PPropInfo prop, const TObject* object) {
     A access;
     std::memcpy(&access, prop->ReadAccess, sizeof access);
     using B = MemberClassOf<A>;
-    auto* self = const_cast<B*>(static_cast<const B*>(object));
+    const B* self = static_cast<const B*>(object);
     if constexpr (std::is_member_object_pointer_v<A>)
-        return static_cast<const std::remove_cvref_t<decltype(self->*access)>&>(self->*access);
-    else if constexpr (std::is_invocable_v<A, B*, int32_t>)
+        return self->*access;
+    else if constexpr (std::is_invocable_v<A, const B*, int32_t>)
         return (self->*access)(prop->Index);
     else
         return (self->*access)();
@@ -203,11 +210,14 @@ void KeepDirect(Slot& slot, A access) {
 template <class R>
 using PropertyValue = std::remove_cvref_t<decltype(ReadThrough<R>(nullptr, nullptr))>;
 
-// Records the read access R and the write access W of `prop` and installs the thunks of
-// its value type. W is std::nullptr_t for none; a field read alone is written too.
+// Records the type, the read access R and the write access W of `prop` and installs
+// the thunks of its value type. W is std::nullptr_t for none; a field read alone is
+// written too.
 template <class R, class W>
 void RecordAccess(TPropInfo& prop, R read, W write) {
     using V = PropertyValue<R>;
+    static_assert(HasTypeInfo<V>, "this type has no run-time type information to publish");
+    prop.PropType.Get = &TypeInfoOf<V>;
     StoreAccess(prop.ReadAccess, read);
     if constexpr (std::is_same_v<W, std::nullptr_t> && std::is_member_object_pointer_v<R>) {
         StoreAccess(prop.WriteAccess, read);
