@@ -10,7 +10,7 @@
 //   };
 //
 //   VCL_PUBLISHED(TGadget, "Gadgets") {             // in the class's .cpp
-//       property("Count", &TGadget::GetCount, &TGadget::SetCount).Default(0);
+//       property("Count", &TGadget::Count, &TGadget::SetCount).Default(0);
 //       property("Color", &TGadget::FColor);         // a field, read and written
 //       method("GadgetClick", &TGadget::GadgetClick);
 //       field("Button1", &TGadget::Button1);
