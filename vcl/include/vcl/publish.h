@@ -161,7 +161,8 @@ public:
         prop_.Default = vcl::NoDefault;
         return *this;
     }
-    // The index passed to an indexed getter and setter (`Get(int32_t)`, `Set(int32_t, V)`).
+    // The index passed to an indexed getter and setter: `V Name(int32_t) const` and
+    // `void SetName(int32_t, V)`.
     PropertyBuilder& Index(int32_t index) {
         prop_.Index = index;
         return *this;
