@@ -3,7 +3,7 @@
 namespace plain {
 
 void TGreetingForm::btnGreetClick(vcl::TObject*) {
-    LabelGreeting->SetCaption("Hello, " + EditName->GetText() + "!");
+    LabelGreeting->SetCaption("Hello, " + EditName->Text() + "!");
 }
 
 VCL_PUBLISHED(TGreetingForm, "Greeting") {

@@ -28,7 +28,7 @@ void CommitChange(TVeskOrvexForm& form, const TControl& editor) {
 // The colour that the combo box's text names, if it names one.
 std::optional<int32_t> NamedColor(const TComboBox& combo) {
     int32_t color = 0;
-    if (IdentToColor(combo.GetText(), color)) return color;
+    if (IdentToColor(combo.Text(), color)) return color;
     return std::nullopt;
 }
 

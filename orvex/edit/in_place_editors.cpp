@@ -87,17 +87,17 @@ void OpenSet(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
 // A signed 32-bit number, whatever the property's storage, as the cell shows it: -1
 // sets every bit of an unsigned 32-bit property.
 std::optional<TEditorValue> NumberValue(const TVeskOrvexForm& form) {
-    return int64_t{static_cast<int32_t>(StrToInt(form.EditNum->GetText()))};
+    return int64_t{static_cast<int32_t>(StrToInt(form.EditNum->Text()))};
 }
 
 std::optional<TEditorValue> StringValue(const TVeskOrvexForm& form) {
-    return form.EditStr->GetText();
+    return form.EditStr->Text();
 }
 
 // A single character stands for itself, "#" and a number for the low 8 bits of the
 // number.
 std::optional<TEditorValue> CharValue(const TVeskOrvexForm& form) {
-    const String text = form.EditCh->GetText();
+    const String text = form.EditCh->Text();
     if (text.size() == 1) return int64_t{static_cast<uint8_t>(text[0])};
     if (text.size() > 1 && text[0] == '#')
         return int64_t{static_cast<uint8_t>(StrToInt(text.substr(1)))};
@@ -111,14 +111,14 @@ std::optional<TEditorValue> ColorValue(const TVeskOrvexForm& form) {
 }
 
 std::optional<TEditorValue> CursorValue(const TVeskOrvexForm& form) {
-    return int64_t{StringToCursor(form.ComboCursor->GetText())};
+    return int64_t{StringToCursor(form.ComboCursor->Text())};
 }
 
 // A text that names no value, such as a name typed halfway, stands for none.
 std::optional<TEditorValue> EnumerationValue(const TVeskOrvexForm& form) {
     const PPropInfo prop = form.EditState.EditProp();
     if (prop == nullptr) return std::nullopt;
-    const int value = GetEnumValue(prop->PropType, form.ComboEnum->GetText());
+    const int value = GetEnumValue(prop->PropType, form.ComboEnum->Text());
     if (value < 0) return std::nullopt;
     return int64_t{value};
 }

@@ -109,7 +109,7 @@ TEST_F(RecordedSession, ReplaysHeadlessToTheSameWindows) {
     Key("End");
     Tool("xdotool", {"type", "--delay", "10", " and more"});
     Key("BackSpace");
-    ASSERT_TRUE(WaitFor([&] { return mainForm->Edit1->GetText() == "Edit me and mor"; }));
+    ASSERT_TRUE(WaitFor([&] { return mainForm->Edit1->Text() == "Edit me and mor"; }));
 
     // A tick or two of the demo's timer, counted in the gadget's grid row.
     QTest::qWait(1200);

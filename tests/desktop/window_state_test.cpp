@@ -69,7 +69,7 @@ TEST_F(DesktopWindowState, TheCloseBoxOfAFormThatMinimizesOnCloseLeavesItIconicA
         << ServerWindow(*form).State.toStdString() << " " << int(form->WindowState()) << " "
         << form->Active();
     EXPECT_TRUE(WaitFor([&] { return AtItsPlace(); }));
-    EXPECT_EQ(edit->GetText(), "kept");
+    EXPECT_EQ(edit->Text(), "kept");
     EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), client);
 }
 

@@ -211,7 +211,7 @@ TEST_F(ScriptTest, MalformedLinesFailWithoutHarm) {
         EXPECT_EQ(run.ExitCode, ScriptLineFailed);
         EXPECT_EQ(run.Output.rfind("error: line 1: ", 0), 0u) << run.Output;
     }
-    EXPECT_EQ(form->Edit1->GetText(), "");
+    EXPECT_EQ(form->Edit1->Text(), "");
     EXPECT_EQ(headless.PendingAnswers(), 0);
 }
 

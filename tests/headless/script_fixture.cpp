@@ -183,7 +183,7 @@ void TScriptTestForm::CountButtonClick(TObject*) {
 }
 
 void TScriptTestForm::FailButtonClick(TObject*) {
-    throw EInvalidOperation("Cannot count '" + Edit1->GetText() + "'");
+    throw EInvalidOperation("Cannot count '" + Edit1->Text() + "'");
 }
 
 void TScriptTestForm::ColorButtonClick(TObject*) {
@@ -224,7 +224,7 @@ void TScriptTestForm::AskButtonClick(TObject*) {
 }
 
 void TScriptTestForm::Combo1Change(TObject*) {
-    Label1->SetCaption("chose " + Combo1->GetText());
+    Label1->SetCaption("chose " + Combo1->Text());
 }
 
 void TScriptTestForm::Timer1Timer(TObject*) {

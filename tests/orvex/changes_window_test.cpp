@@ -88,7 +88,7 @@ TEST_F(ChangesWindow, RevertAllReportsTheRowItCouldNotWriteAndRevertsTheOthers) 
 TEST_F(ChangesWindow, TheJournalAndTheRowsFollowTheEditorsWrites) {
     TChangesForm& changes = Open();
     ClickValue("Count");
-    ASSERT_TRUE(input.TypeText(String(input.KeyTarget()->GetText().size(), '\b') + "42"));
+    ASSERT_TRUE(input.TypeText(String(input.KeyTarget()->Text().size(), '\b') + "42"));
     ClickElsewhere();
     EXPECT_EQ(Journal(changes), std::vector<String>{"Gadget.Count: 5 -> 42"});
     EXPECT_EQ(Lines(changes), std::vector<String>{"Gadget|Count|5|42|"});

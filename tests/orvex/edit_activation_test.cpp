@@ -61,7 +61,7 @@ TEST_F(EditorActivation, EachKindOpensItsEditorOverTheCellWithTheValueAndTheFocu
         TWinControl* editor = OpenEditor();
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->Name(), c.editor);
-        EXPECT_EQ(editor->GetText(), c.text);
+        EXPECT_EQ(editor->Text(), c.text);
         EXPECT_TRUE(editor->Focused());
         EXPECT_EQ(editor->BoundsRect(), CellOnPage(row))
             << "the editor lines up with the cell inside the grid's border";
@@ -153,7 +153,7 @@ TEST_F(EditorActivation, ASetOfValuesAboveOrdinalZeroMarksByTheElementsOwnBits) 
 TEST_F(EditorActivation, ASubObjectRowMakesTheSubObjectInspectedUntilTheEditorIsLeft) {
     ClickValue("    Level");
     EXPECT_EQ(OpenEditor(), window->EditNum);
-    EXPECT_EQ(window->EditNum->GetText(), "3");
+    EXPECT_EQ(window->EditNum->Text(), "3");
     EXPECT_EQ(window->EditState.InspectedObj(), gadget->GetLook());
     EXPECT_EQ(window->EditState.SavedObj(), gadget);
     EXPECT_TRUE(window->EditState.SubObjEditing());

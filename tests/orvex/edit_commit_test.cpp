@@ -22,7 +22,7 @@ protected:
     // The user deletes the text of the focused editor from its end.
     void Erase() {
         Press(VK_END);
-        Type(String(input.KeyTarget()->GetText().size(), '\b'));
+        Type(String(input.KeyTarget()->Text().size(), '\b'));
     }
 };
 
@@ -53,7 +53,7 @@ TEST_F(EditorCommit, ADigitTypedAndDeletedCountsAsAChange) {
     ClickValue("Count");
     Press(VK_END);
     Type("5\b");
-    EXPECT_EQ(window->EditNum->GetText(), "7");
+    EXPECT_EQ(window->EditNum->Text(), "7");
     ClickElsewhere();
     EXPECT_EQ(gadget->CountWrites, 1);
     EXPECT_EQ(gadget->GetCount(), 7);
@@ -65,7 +65,7 @@ TEST_F(EditorCommit, TheNumberEditorTakesNoLettersAndNoSigns) {
     ClickValue("Offset");
     Press(VK_END);
     Type("a-+x ");
-    EXPECT_EQ(window->EditNum->GetText(), "-11");
+    EXPECT_EQ(window->EditNum->Text(), "-11");
     EXPECT_FALSE(window->EditState.EditChanged());
     ClickElsewhere();
     EXPECT_EQ(gadget->Offset, -11);
@@ -201,7 +201,7 @@ TEST_F(EditorCommit, EnterWritesAsLeavingDoesAndEscapeLeavesUnwritten) {
         ClickValue(c.row);
         TWinControl* editor = OpenEditor();
         ASSERT_NE(editor, nullptr);
-        const String shown = editor->GetText();
+        const String shown = editor->Text();
         Type(c.typed);
         Press(c.key);
         EXPECT_FALSE(editor->Visible());
@@ -209,7 +209,7 @@ TEST_F(EditorCommit, EnterWritesAsLeavingDoesAndEscapeLeavesUnwritten) {
         EXPECT_EQ(CellText(c.row), c.cell);
         EXPECT_FALSE(window->EditState.SubObjEditing());
         if (c.key == VK_ESCAPE) {
-            EXPECT_EQ(editor->GetText(), shown);
+            EXPECT_EQ(editor->Text(), shown);
             continue;
         }
         ClickValue(c.row);
@@ -417,7 +417,7 @@ TEST_F(EditorCommit, TheColourDialogStartsFromTheShownColourAndWritesTheChosenOn
     ASSERT_TRUE(input.DblClick(*window->ComboColor));
     ASSERT_EQ(headless.ColorDialogs().size(), 1u);
     EXPECT_EQ(headless.ColorDialogs()[0].Initial, clGreen);
-    EXPECT_EQ(window->ComboColor->GetText(), "$00ABCDEF");
+    EXPECT_EQ(window->ComboColor->Text(), "$00ABCDEF");
     EXPECT_EQ(gadget->GetColor(), MakeColor(0xABCDEF));
 
     headless.AnswerColorDialog(clLime);

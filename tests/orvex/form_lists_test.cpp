@@ -343,7 +343,7 @@ protected:
     void ExpectEditorOpenAndUnwritten() {
         EXPECT_EQ(window->ActiveControl(), window->EditNum);
         EXPECT_TRUE(window->EditNum->Visible());
-        EXPECT_EQ(window->EditNum->GetText(), "99");
+        EXPECT_EQ(window->EditNum->Text(), "99");
         EXPECT_TRUE(window->EditState.EditChanged());
         EXPECT_TRUE(window->EditState.SubObjEditing());
         EXPECT_EQ(window->EditState.InspectedObj(), main->Font());

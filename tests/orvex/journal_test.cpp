@@ -23,7 +23,7 @@ protected:
         ASSERT_GE(FindRow(Grid(), property), 1) << property;
         ClickValue(property);
         ASSERT_NE(OpenEditor(), nullptr) << property;
-        ASSERT_TRUE(input.TypeText(String(input.KeyTarget()->GetText().size(), '\b')));
+        ASSERT_TRUE(input.TypeText(String(input.KeyTarget()->Text().size(), '\b')));
         ASSERT_TRUE(input.TypeText(text));
         ClickElsewhere();
     }

@@ -53,7 +53,7 @@ protected:
 TEST_F(QtAccelerators, AltWithAButtonsLetterClicksItOnceAndTypesNothing) {
     Type(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(log, std::vector<String>{"Apply"});
-    EXPECT_EQ(edit1->GetText(), "");
+    EXPECT_EQ(edit1->Text(), "");
     EXPECT_TRUE(apply->Focused());
     EXPECT_EQ(QApplication::focusWidget(), Widget(*apply));
 }
@@ -62,14 +62,14 @@ TEST_F(QtAccelerators, AltWithALabelsLetterFocusesItsControl) {
     Type(Qt::Key_N, Qt::AltModifier);
     EXPECT_TRUE(edit2->Focused());
     EXPECT_EQ(QApplication::focusWidget(), Widget(*edit2));
-    EXPECT_EQ(edit1->GetText(), "");
-    EXPECT_EQ(edit2->GetText(), "");
+    EXPECT_EQ(edit1->Text(), "");
+    EXPECT_EQ(edit2->Text(), "");
 }
 
 TEST_F(QtAccelerators, AMenuShortcutRunsItsCommandOnce) {
     Type(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(log, std::vector<String>{"Save"});
-    EXPECT_EQ(edit1->GetText(), "");
+    EXPECT_EQ(edit1->Text(), "");
 }
 
 }  // namespace

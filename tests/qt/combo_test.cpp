@@ -52,7 +52,7 @@ TEST_P(QtCombo, ChoosingAnItemFromTheListFiresOnChangeOnce) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(combo->ItemIndex(), 2);
-    EXPECT_EQ(combo->GetText(), "Blue");
+    EXPECT_EQ(combo->Text(), "Blue");
     EXPECT_TRUE(combo->Focused());
     EXPECT_FALSE(combo->DroppedDown());
     EXPECT_EQ(box->currentText(), "Blue");
@@ -106,7 +106,7 @@ TEST_P(QtCombo, QtsListFollowsItemsAddedOneAtATimeAroundTheChoice) {
     combo->SetSorted(true);
     for (int n = 0; n < 300; ++n) items.Add("Item" + IntToStr(n));
     items.Add("Black");
-    EXPECT_EQ(combo->GetText(), "Green");
+    EXPECT_EQ(combo->Text(), "Green");
     ASSERT_EQ(box->count(), items.Count());
     for (int i = 0; i < items.Count(); ++i)
         ASSERT_EQ(box->itemText(i), ToQString(items.Get(i))) << "item " << i;
@@ -117,7 +117,7 @@ TEST_P(QtCombo, QtsListFollowsItemsAddedOneAtATimeAroundTheChoice) {
     EXPECT_EQ(box->currentIndex(), combo->ItemIndex());
     EXPECT_EQ(box->currentText(), "Green");
     ChooseFromList(0);
-    EXPECT_EQ(combo->GetText(), "Aardvark");
+    EXPECT_EQ(combo->Text(), "Aardvark");
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, QtCombo, ::testing::Values(csDropDown, csDropDownList),

@@ -20,7 +20,7 @@ protected:
         form = NewForm();
         edit = Add<TEdit>(form, 8, 8, 150, 21);
         memo = Add<TMemo>(form, 8, 40, 150, 80);
-        edit->OnChange = [this](TObject*) { texts.push_back(edit->GetText()); };
+        edit->OnChange = [this](TObject*) { texts.push_back(edit->Text()); };
         ShowActive(*form);
         field = WidgetAs<QLineEdit>(*edit);
         ASSERT_NE(field, nullptr);
@@ -50,7 +50,7 @@ TEST_F(QtEdit, AKeyThatOnKeyPressSwallowsTypesNothing) {
         if (key >= '0' && key <= '9') key = '\0';
     };
     QTest::keyClicks(field, "a1b2");
-    EXPECT_EQ(edit->GetText(), "ab");
+    EXPECT_EQ(edit->Text(), "ab");
     EXPECT_EQ(field->text(), "ab");
     EXPECT_EQ(texts.size(), 2u);
 }
@@ -71,14 +71,14 @@ TEST_F(QtEdit, EnterAndEscapeReachOnKeyDownAndAMoveTheyMakeTypesNothing) {
         EXPECT_TRUE(memo->Focused()) << key;
     }
     EXPECT_EQ(keys, (std::vector<Word>{VK_RETURN, VK_RETURN, VK_ESCAPE}));
-    EXPECT_EQ(memo->GetText(), "");
+    EXPECT_EQ(memo->Text(), "");
 }
 
 TEST_F(QtEdit, WhatAnInputMethodComposesIsTypedIntoTheModel) {
     QInputMethodEvent composed;
     composed.setCommitString(QString::fromUtf8("é"));
     QApplication::sendEvent(field, &composed);
-    EXPECT_EQ(edit->GetText(), "é");
+    EXPECT_EQ(edit->Text(), "é");
     EXPECT_EQ(field->text(), QString::fromUtf8("é"));
     EXPECT_EQ(field->cursorPosition(), 1);
 }
@@ -116,7 +116,7 @@ TEST_F(QtEdit, AMemoTypesLineBreaksIntoItsLines) {
     QTest::keyClicks(text, "two");
     ASSERT_EQ(memo->Lines()->Count(), 2);
     EXPECT_EQ(memo->Lines()->Get(1), "two");
-    EXPECT_EQ(memo->GetText(), "one\r\ntwo");
+    EXPECT_EQ(memo->Text(), "one\r\ntwo");
     EXPECT_EQ(text->toPlainText(), "one\ntwo");
     EXPECT_EQ(text->textCursor().position(), 7);
 }

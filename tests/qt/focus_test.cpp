@@ -61,7 +61,7 @@ TEST_F(QtFocus, TabMovesTheFocusInTabOrderAndTypesNothing) {
     QTest::keyClick(Widget(*first), Qt::Key_Tab);
     EXPECT_TRUE(second->Focused());
     EXPECT_EQ(QApplication::focusWidget(), Widget(*second));
-    EXPECT_EQ(second->GetText(), "");
+    EXPECT_EQ(second->Text(), "");
     QTest::keyClick(Widget(*second), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(first->Focused());
 }

@@ -57,7 +57,7 @@ TEST_F(PlainProgramInspected, CtrlShiftIBringsTheInspectorWindowToTheFront) {
     EXPECT_TRUE(QTest::qWaitFor([inspector] { return inspector->Active(); }));
     auto* forms = dynamic_cast<TComboBox*>(inspector->FindComponent("cbForms"));
     ASSERT_NE(forms, nullptr);
-    EXPECT_EQ(forms->GetText(), "Greeting (TGreetingForm)");
+    EXPECT_EQ(forms->Text(), "Greeting (TGreetingForm)");
 
     inspector->SetWindowState(wsMinimized);
     greeting->Activate();
@@ -66,7 +66,7 @@ TEST_F(PlainProgramInspected, CtrlShiftIBringsTheInspectorWindowToTheFront) {
     PressShortCut();
     EXPECT_EQ(inspector->WindowState(), wsNormal);
     EXPECT_TRUE(QTest::qWaitFor([inspector] { return inspector->Active(); }));
-    EXPECT_EQ(greeting->EditName->GetText(), "world") << "the keystroke typed nothing";
+    EXPECT_EQ(greeting->EditName->Text(), "world") << "the keystroke typed nothing";
 
     delete inspector;
     delete greeting;
@@ -86,7 +86,7 @@ TEST_F(PlainProgramInspected, CtrlShiftClickPicksTheButtonWithoutPressingIt) {
     EXPECT_TRUE(QTest::qWaitFor([inspector] { return inspector->Active(); }));
     auto* comps = dynamic_cast<TComboBox*>(inspector->FindComponent("cbComps"));
     ASSERT_NE(comps, nullptr);
-    EXPECT_EQ(comps->GetText(), "btnGreet: TButton");
+    EXPECT_EQ(comps->Text(), "btnGreet: TButton");
     EXPECT_EQ(greeting->LabelGreeting->Caption(), greetingBefore) << "the button did not run";
     ASSERT_TRUE(greeting->Outline().has_value());
     EXPECT_EQ(greeting->Outline()->Bounds.Width(), greeting->btnGreet->Width());

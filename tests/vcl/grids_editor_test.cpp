@@ -33,7 +33,7 @@ protected:
         EXPECT_TRUE(Editor()->Visible());
         EXPECT_TRUE(Editor()->Focused());
         EXPECT_EQ(Editor()->BoundsRect(), grid->CellRect(grid->Col(), grid->Row()));
-        EXPECT_EQ(Editor()->GetText(), text);
+        EXPECT_EQ(Editor()->Text(), text);
     }
     // Editing over, the grid itself holding the focus.
     void ExpectNotEditing() const {
@@ -50,7 +50,7 @@ TEST_F(GridEditor, TypingShowsTheEditorWithTheTypedCharacterAndTheCaretAfterIt) 
     EXPECT_EQ(Editor()->SelStart(), 1);
     EXPECT_EQ(Editor()->SelLength(), 0);
     input.TypeText("yz");
-    EXPECT_EQ(Editor()->GetText(), "xyz");
+    EXPECT_EQ(Editor()->Text(), "xyz");
     EXPECT_EQ(grid->Cells(1, 2), "two") << "nothing is committed while typing";
 }
 
@@ -243,7 +243,7 @@ TEST_F(GridOnForm, ADrawGridEditsThroughItsHooksAndWritesOnlyWhatChanged) {
     hooked->SetFocus();
     hooked->InputKeyDown(VK_F2);
     ASSERT_NE(hooked->InplaceEditor(), nullptr);
-    EXPECT_EQ(hooked->InplaceEditor()->GetText(), "cell 1 1");
+    EXPECT_EQ(hooked->InplaceEditor()->Text(), "cell 1 1");
     hooked->InplaceEditor()->InputKeyDown(VK_RETURN);
     EXPECT_TRUE(hooked->Written.empty());
     hooked->InputKeyPress('z');

@@ -41,7 +41,7 @@ TEST_F(ComboBoxTest, EachPropertyTakesEffectAndTellsThePeer) {
         {"ItemHeight", [](TComboBox& c) { c.SetItemHeight(20); }, TChange::Style,
          [](const TComboBox& c) { return c.ItemHeight() == 20; }},
         {"ItemIndex", [](TComboBox& c) { c.SetItemIndex(1); }, TChange::Text,
-         [](const TComboBox& c) { return c.GetText() == "Green" && c.ItemIndex() == 1; }},
+         [](const TComboBox& c) { return c.Text() == "Green" && c.ItemIndex() == 1; }},
         {"Text", [](TComboBox& c) { c.SetText("Blue"); }, TChange::Text,
          [](const TComboBox& c) { return c.ItemIndex() == 2; }},
         {"Items", [](TComboBox& c) { c.Items()->Add("Black"); }, TChange::Items,
@@ -62,7 +62,7 @@ TEST_F(ComboBoxTest, EachPropertyTakesEffectAndTellsThePeer) {
 TEST_F(ComboBoxTest, ChoosingAnItemFiresClickThenChangeOnceEvenForTheSameItem) {
     combo->InputSelect(2);
     EXPECT_EQ(combo->ItemIndex(), 2);
-    EXPECT_EQ(combo->GetText(), "Blue");
+    EXPECT_EQ(combo->Text(), "Blue");
     EXPECT_EQ(log.events, (std::vector<String>{"click", "change"}));
     combo->InputSelect(2);
     EXPECT_EQ(log.Count("change"), 2);
@@ -95,14 +95,14 @@ TEST_F(ComboBoxTest, SettingTheChoiceFromCodeFiresNothing) {
         SCOPED_TRACE(style);
         TComboBox* c = Combo(style);
         c->SetItemIndex(1);
-        EXPECT_EQ(c->GetText(), "Green");
+        EXPECT_EQ(c->Text(), "Green");
         c->SetItemIndex(-1);
         EXPECT_EQ(c->ItemIndex(), -1);
-        EXPECT_EQ(c->GetText(), "");
+        EXPECT_EQ(c->Text(), "");
         c->SetItemIndex(0);
         c->Items()->Clear();
         EXPECT_EQ(c->ItemIndex(), -1);
-        EXPECT_EQ(c->GetText(), "");
+        EXPECT_EQ(c->Text(), "");
     }
     EXPECT_TRUE(log.events.empty());
 }
@@ -154,7 +154,7 @@ TEST_F(ComboBoxTest, TheChoiceFollowsItsItemWhenItemsComeAndGo) {
     EXPECT_EQ(list->ItemIndex(), 0);
     list->Items()->Delete(0);
     EXPECT_EQ(list->ItemIndex(), -1);
-    EXPECT_EQ(list->GetText(), "");
+    EXPECT_EQ(list->Text(), "");
 }
 
 TEST_F(ComboBoxTest, TypingIntoTheEditFieldFiresChangePerKeyAndMatchesItems) {
@@ -166,12 +166,12 @@ TEST_F(ComboBoxTest, TypingIntoTheEditFieldFiresChangePerKeyAndMatchesItems) {
     };
     ASSERT_TRUE(input.TypeText("Gre!en"));
     EXPECT_EQ(keys, 6);
-    EXPECT_EQ(combo->GetText(), "Green");
+    EXPECT_EQ(combo->Text(), "Green");
     EXPECT_EQ(log.Count("change"), 5);
     EXPECT_EQ(log.Count("click"), 0);
     EXPECT_EQ(combo->ItemIndex(), 1);
     input.TypeText("\b");
-    EXPECT_EQ(combo->GetText(), "Gree");
+    EXPECT_EQ(combo->Text(), "Gree");
     EXPECT_EQ(combo->ItemIndex(), -1);
     EXPECT_EQ(log.Count("change"), 6);
 }
@@ -201,7 +201,7 @@ TEST_P(ComboBoxFocusTest, AnEditFieldSelectsItsWholeTextWhenFocused) {
     ASSERT_EQ(box->Focused(), true);
     EXPECT_EQ(box->SelText(), c.selected);
     input.TypeText("B");
-    EXPECT_EQ(box->GetText(), c.typed);
+    EXPECT_EQ(box->Text(), c.typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,7 +216,7 @@ TEST_F(ComboBoxTest, TypingStaysWithinMaxLength) {
     combo->SetMaxLength(3);
     combo->SetFocus();
     input.TypeText("Blue");
-    EXPECT_EQ(combo->GetText(), "Blu");
+    EXPECT_EQ(combo->Text(), "Blu");
     EXPECT_EQ(log.Count("change"), 3);
 }
 
@@ -225,11 +225,11 @@ TEST_F(ComboBoxTest, TypingIntoADropDownListChoosesByTheFirstLetter) {
     list->Items()->Add("Black");
     list->SetFocus();
     input.TypeText("b");
-    EXPECT_EQ(list->GetText(), "Blue");
+    EXPECT_EQ(list->Text(), "Blue");
     input.TypeText("B");
-    EXPECT_EQ(list->GetText(), "Black");
+    EXPECT_EQ(list->Text(), "Black");
     input.TypeText("x");
-    EXPECT_EQ(list->GetText(), "Black");
+    EXPECT_EQ(list->Text(), "Black");
     EXPECT_EQ(log.Count("change"), 2);
 }
 
@@ -237,10 +237,10 @@ TEST_F(ComboBoxTest, TextOfADropDownListIsAlwaysAnItems) {
     TComboBox* list = Combo(csDropDownList);
     list->SetText("green");
     EXPECT_EQ(list->ItemIndex(), 1);
-    EXPECT_EQ(list->GetText(), "Green");
+    EXPECT_EQ(list->Text(), "Green");
     list->SetText("Purple");
     EXPECT_EQ(list->ItemIndex(), -1);
-    EXPECT_EQ(list->GetText(), "");
+    EXPECT_EQ(list->Text(), "");
     EXPECT_TRUE(log.events.empty());
 }
 
@@ -248,7 +248,7 @@ TEST_F(ComboBoxTest, ArrowKeysChooseAsTheUserDoes) {
     combo->SetFocus();
     input.PressKey(VK_DOWN);
     input.PressKey(VK_DOWN);
-    EXPECT_EQ(combo->GetText(), "Green");
+    EXPECT_EQ(combo->Text(), "Green");
     input.PressKey(VK_UP);
     input.PressKey(VK_UP);
     EXPECT_EQ(combo->ItemIndex(), 0);
@@ -272,7 +272,7 @@ TEST_F(ComboBoxTest, AnUpdateBracketShowsTheRefillOnce) {
         EXPECT_EQ(Told(*list, TChange::Items), items + 1);
         // The same text again needs no new text; another one does.
         EXPECT_EQ(Redraws(*list), redraws + (text == "Green" ? 1 : 2));
-        EXPECT_EQ(list->GetText(), text);
+        EXPECT_EQ(list->Text(), text);
         EXPECT_EQ(list->ItemIndex(), 20);
     }
     EXPECT_TRUE(log.events.empty());

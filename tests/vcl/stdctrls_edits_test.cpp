@@ -12,12 +12,12 @@ class EditTest : public ControlsTest {
 protected:
     EditTest() {
         edit->SetText("-11");
-        edit->OnChange = [this](TObject*) { changes.push_back(edit->GetText()); };
+        edit->OnChange = [this](TObject*) { changes.push_back(edit->Text()); };
     }
     // Puts the focus in the edit with the caret at the end, as a click there would.
     void FocusAtEnd() {
         edit->SetFocus();
-        edit->SetSelStart(static_cast<int>(edit->GetText().size()));
+        edit->SetSelStart(static_cast<int>(edit->Text().size()));
     }
 
     TEdit* edit = Make<TEdit>();
@@ -27,7 +27,7 @@ protected:
 TEST_F(EditTest, EachPropertyTakesEffectAndTellsThePeer) {
     std::vector<PropertyCase<TEdit>> table = {
         {"Text", [](TEdit& e) { e.SetText("abc"); }, TChange::Text,
-         [](const TEdit& e) { return e.GetText() == "abc" && e.SelStart() == 0; }},
+         [](const TEdit& e) { return e.Text() == "abc" && e.SelStart() == 0; }},
         {"MaxLength", [](TEdit& e) { e.SetMaxLength(5); }, TChange::Style,
          [](const TEdit& e) { return e.MaxLength() == 5; }},
         {"ReadOnly", [](TEdit& e) { e.SetReadOnly(true); }, TChange::Style,
@@ -35,7 +35,7 @@ TEST_F(EditTest, EachPropertyTakesEffectAndTellsThePeer) {
         {"PasswordChar", [](TEdit& e) { e.SetPasswordChar('*'); }, TChange::Style,
          [](const TEdit& e) { return e.PasswordChar() == '*'; }},
         {"CharCase", [](TEdit& e) { e.SetCharCase(ecUpperCase); }, TChange::Text,
-         [](const TEdit& e) { return e.GetText() == "-11X"; }},
+         [](const TEdit& e) { return e.Text() == "-11X"; }},
         {"HideSelection", [](TEdit& e) { e.SetHideSelection(false); }, TChange::Selection,
          [](const TEdit& e) { return !e.HideSelection() && e.SelStart() == 0; }},
         {"BorderStyle", [](TEdit& e) { e.SetBorderStyle(TBorderStyle(bsNone)); }, TChange::Style,
@@ -45,7 +45,7 @@ TEST_F(EditTest, EachPropertyTakesEffectAndTellsThePeer) {
         {"SelLength", [](TEdit& e) { e.SetSelLength(9); }, TChange::Selection,
          [](const TEdit& e) { return e.SelText() == "-11x"; }},
         {"SelText", [](TEdit& e) { e.SetSelText("7"); }, TChange::Text,
-         [](const TEdit& e) { return e.GetText() == "7-11x" && e.SelStart() == 1; }},
+         [](const TEdit& e) { return e.Text() == "7-11x" && e.SelStart() == 1; }},
         {"Font", [](TEdit& e) { e.Font()->SetHeight(-16); }, TChange::Bounds,
          [](const TEdit& e) { return e.Height() == 18 + 8; }},
     };
@@ -67,11 +67,11 @@ TEST_F(EditTest, OnChangeFollowsTextSetFromCodeButNotTheSameText) {
 TEST_F(EditTest, TypingInsertsAtTheCaretAndBackspaceDeletes) {
     FocusAtEnd();
     ASSERT_TRUE(input.TypeText("5"));
-    EXPECT_EQ(edit->GetText(), "-115");
+    EXPECT_EQ(edit->Text(), "-115");
     EXPECT_TRUE(edit->Modified());
     edit->SetSelStart(1);
     input.TypeText("9\b\b");
-    EXPECT_EQ(edit->GetText(), "115");
+    EXPECT_EQ(edit->Text(), "115");
     EXPECT_EQ(edit->SelStart(), 0);
     input.TypeText("\b");  // nothing before the caret
     EXPECT_EQ(changes, (std::vector<String>{"-115", "-9115", "-115", "115"}));
@@ -87,7 +87,7 @@ TEST_F(EditTest, AKeyZeroedInOnKeyPressIsNotTyped) {
     FocusAtEnd();
     input.TypeText("a-+3");
     EXPECT_EQ(keys, 4);
-    EXPECT_EQ(edit->GetText(), "-113");
+    EXPECT_EQ(edit->Text(), "-113");
     EXPECT_EQ(changes, std::vector<String>{"-113"});
 }
 
@@ -99,14 +99,14 @@ TEST_F(EditTest, TypingADigitAndDeletingItChangesTwiceAndEndsWhereItStarted) {
     FocusAtEnd();
     input.TypeText("4\b");
     EXPECT_TRUE(editChanged);
-    EXPECT_EQ(edit->GetText(), "-12");
+    EXPECT_EQ(edit->Text(), "-12");
 }
 
 TEST_F(EditTest, FocusByKeyboardOrCodeSelectsTheWholeTextWhichTypingReplaces) {
     edit->SetFocus();
     EXPECT_EQ(edit->SelText(), "-11");
     input.TypeText("7");
-    EXPECT_EQ(edit->GetText(), "7");
+    EXPECT_EQ(edit->Text(), "7");
     edit->SetAutoSelect(false);
     auto* other = Make<TEdit>();
     other->SetFocus();
@@ -127,9 +127,9 @@ TEST_F(EditTest, MaxLengthLimitsTypingButNotCode) {
     edit->SetMaxLength(4);
     FocusAtEnd();
     input.TypeText("12");
-    EXPECT_EQ(edit->GetText(), "-111");
+    EXPECT_EQ(edit->Text(), "-111");
     edit->SetText("123456");
-    EXPECT_EQ(edit->GetText(), "123456");
+    EXPECT_EQ(edit->Text(), "123456");
 }
 
 TEST_F(EditTest, ReadOnlyTakesNoTypingButStillRunsOnKeyPress) {
@@ -140,17 +140,17 @@ TEST_F(EditTest, ReadOnlyTakesNoTypingButStillRunsOnKeyPress) {
     input.TypeText("5\b");
     input.PressKey(VK_DELETE);
     EXPECT_EQ(keys, 2);
-    EXPECT_EQ(edit->GetText(), "-11");
+    EXPECT_EQ(edit->Text(), "-11");
     EXPECT_TRUE(changes.empty());
 }
 
 TEST_F(EditTest, CharCaseConvertsTypedAndSetText) {
     edit->SetCharCase(ecLowerCase);
     edit->SetText("MiXeD");
-    EXPECT_EQ(edit->GetText(), "mixed");
+    EXPECT_EQ(edit->Text(), "mixed");
     FocusAtEnd();
     input.TypeText("Q");
-    EXPECT_EQ(edit->GetText(), "mixedq");
+    EXPECT_EQ(edit->Text(), "mixedq");
     EXPECT_EQ(changes.back(), "mixedq");
 }
 
@@ -174,7 +174,7 @@ TEST_F(EditTest, EditingKeysWorkOnTheCaret) {
         edit->SetSelStart(c.before.Start);
         edit->SetSelLength(c.before.Length);
         input.PressKey(c.key);
-        EXPECT_EQ(edit->GetText(), c.text);
+        EXPECT_EQ(edit->Text(), c.text);
         EXPECT_EQ(TTextSelection({edit->SelStart(), edit->SelLength()}), c.after);
     }
 }

@@ -18,7 +18,7 @@ protected:
 TEST_F(MemoTest, EachPropertyTakesEffectAndTellsThePeer) {
     std::vector<PropertyCase<TMemo>> table = {
         {"Lines", [](TMemo& m) { m.Lines()->Add("one"); }, TChange::Text,
-         [](const TMemo& m) { return m.GetText() == "one"; }},
+         [](const TMemo& m) { return m.Text() == "one"; }},
         {"Alignment", [](TMemo& m) { m.SetAlignment(taCenter); }, TChange::Style,
          [](const TMemo& m) { return m.Alignment() == taCenter; }},
         {"ScrollBars", [](TMemo& m) { m.SetScrollBars(ssVertical); }, TChange::Style,
@@ -34,13 +34,13 @@ TEST_F(MemoTest, EachPropertyTakesEffectAndTellsThePeer) {
 TEST_F(MemoTest, LinesAndTextAreOneContent) {
     memo->Lines()->Add("first");
     memo->Lines()->Add("second");
-    EXPECT_EQ(memo->GetText(), "first\r\nsecond");
+    EXPECT_EQ(memo->Text(), "first\r\nsecond");
     memo->SetText("a\nb\r\nc\r\n");
     EXPECT_EQ(memo->Lines()->CommaText(), "a,b,c");
     memo->Lines()->Delete(1);
-    EXPECT_EQ(memo->GetText(), "a\r\nc");
+    EXPECT_EQ(memo->Text(), "a\r\nc");
     memo->Lines()->Clear();
-    EXPECT_EQ(memo->GetText(), "");
+    EXPECT_EQ(memo->Text(), "");
     EXPECT_EQ(log.Count("change"), 5);
 }
 
@@ -59,7 +59,7 @@ TEST_F(MemoTest, AssigningLinesReplacesThemWithACopy) {
     source.SetCommaText("x,y");
     memo->SetLines(&source);
     source.Add("z");
-    EXPECT_EQ(memo->GetText(), "x\r\ny");
+    EXPECT_EQ(memo->Text(), "x\r\ny");
     EXPECT_NE(memo->Lines(), &source);
 }
 
@@ -69,7 +69,7 @@ TEST_F(MemoTest, ReturnAndTabTypeWhatTheMemoWants) {
     EXPECT_EQ(memo->Lines()->CommaText(), "ab,c");
     memo->SetWantReturns(false);
     input.TypeText("\rd\t");
-    EXPECT_EQ(memo->GetText(), "ab\r\ncd");
+    EXPECT_EQ(memo->Text(), "ab\r\ncd");
     // Tab leaves a memo that wants no tabs, and types a tab into one that does.
     auto* next = Make<TEdit>();
     ASSERT_TRUE(input.Tab());

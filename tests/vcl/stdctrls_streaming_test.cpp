@@ -70,8 +70,8 @@ TEST_F(ControlsInFormText, AFormTextBuildsTheControlsWithTheirSettings) {
     EXPECT_TRUE(list->MultiSelect());
     EXPECT_FALSE(list->ExtendedSelect());
     EXPECT_EQ(list->ItemHeight(), 13);
-    EXPECT_EQ(As<TEdit>(root->FindComponent("EditNum"))->GetText(), "EDITNUM");
-    EXPECT_EQ(As<TMemo>(root->FindComponent("Memo1"))->GetText(), "first\r\nsecond");
+    EXPECT_EQ(As<TEdit>(root->FindComponent("EditNum"))->Text(), "EDITNUM");
+    EXPECT_EQ(As<TMemo>(root->FindComponent("Memo1"))->Text(), "first\r\nsecond");
     EXPECT_EQ(As<TCheckBox>(root->FindComponent("Check1"))->State(), cbGrayed);
     EXPECT_EQ(As<TTimer>(root->FindComponent("Timer1"))->Interval(), 2000u);
     auto* ok = As<TBitBtn>(root->FindComponent("Ok"));

@@ -96,7 +96,7 @@ void TCustomGrid::PlaceEditor() {
 void TCustomGrid::CommitEdit() {
     if (!editorMode_ || !editor_->Modified()) return;
     editor_->SetModified(false);
-    SetEditText(Col(), Row(), editor_->GetText());
+    SetEditText(Col(), Row(), editor_->Text());
 }
 
 void TCustomGrid::EndEditing(bool commit) {

@@ -1,4 +1,4 @@
-// Text helpers of the declaration macros: value lists, parameter names, wide text.
+// Text helpers of the declaration macros: value lists and parameter names.
 #include "vcl/publish.h"
 
 #include <algorithm>
@@ -76,19 +76,5 @@ std::vector<String> SignatureParamNames(std::string_view signature) {
 }
 
 }  // namespace detail
-
-WideString ToWide(std::string_view text) {
-    WideString wide;
-    wide.reserve(text.size());
-    for (char c : text) wide.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
-    return wide;
-}
-
-String FromWide(std::u16string_view text) {
-    String narrow;
-    narrow.reserve(text.size());
-    for (char16_t c : text) narrow.push_back(c < 256 ? static_cast<char>(c) : '?');
-    return narrow;
-}
 
 }  // namespace vcl

@@ -81,21 +81,21 @@ void TCustomComboBox::SetDroppedDown(bool value) {
 }
 
 void TCustomComboBox::SetSelStart(int value) {
-    selection_ = ClampSelection({value, 0}, TextLength(GetText()));
+    selection_ = ClampSelection({value, 0}, TextLength(Text()));
     Changed(TChange::Selection);
 }
 
 void TCustomComboBox::SetSelLength(int value) {
-    selection_ = ClampSelection({selection_.Start, value}, TextLength(GetText()));
+    selection_ = ClampSelection({selection_.Start, value}, TextLength(Text()));
     Changed(TChange::Selection);
 }
 
 String TCustomComboBox::SelText() const {
-    return detail::SelectedText(GetText(), selection_);
+    return detail::SelectedText(Text(), selection_);
 }
 
 void TCustomComboBox::SelectAll() {
-    selection_ = {0, TextLength(GetText())};
+    selection_ = {0, TextLength(Text())};
     Changed(TChange::Selection);
 }
 
@@ -135,7 +135,7 @@ void TCustomComboBox::TextChanged() {
     if (!replacing_) selection_ = {};
     MatchTextToItem();
     // Without an edit field the text can only be an item's.
-    if (!HasEditField() && ItemText() != GetText()) SetText(ItemText());
+    if (!HasEditField() && ItemText() != Text()) SetText(ItemText());
 }
 
 void TCustomComboBox::KeyDown(Word& key, TShiftState shift) {
@@ -155,7 +155,7 @@ void TCustomComboBox::KeyDown(Word& key, TShiftState shift) {
         return;
     }
     if (!HasEditField()) return;
-    if (const auto result = detail::PressKey({GetText(), selection_}, key))
+    if (const auto result = detail::PressKey({Text(), selection_}, key))
         EditField(result->Text, result->Selection);
 }
 
@@ -164,7 +164,7 @@ void TCustomComboBox::KeyPress(Char& key) {
     if (key == '\0') return;
     if (!HasEditField()) {
         TypeIntoList(key);
-    } else if (const auto result = detail::TypeChar({GetText(), selection_}, key, maxLength_)) {
+    } else if (const auto result = detail::TypeChar({Text(), selection_}, key, maxLength_)) {
         EditField(result->Text, result->Selection);
     }
 }
@@ -202,7 +202,7 @@ void TCustomComboBox::StringsChanged(TStringsChange change, int index, int other
             MatchTextToItem();
             break;
         case TStringsChange::UpdateEnded:
-            if (std::exchange(textPending_, false) && ItemText() != GetText()) SetText(ItemText());
+            if (std::exchange(textPending_, false) && ItemText() != Text()) SetText(ItemText());
             Changed(TChange::Items);
             return;
     }
@@ -216,14 +216,14 @@ String TCustomComboBox::ItemText() const {
 void TCustomComboBox::ShowItemText() {
     if (items_->UpdateCount() > 0)
         textPending_ = true;
-    else if (ItemText() != GetText())
+    else if (ItemText() != Text())
         SetText(ItemText());
     else
         Changed(TChange::Selection);
 }
 
 void TCustomComboBox::MatchTextToItem() {
-    const String& text = GetText();
+    const String& text = Text();
     if (itemIndex_ >= 0 && items_->Get(itemIndex_) == text) return;
     itemIndex_ = -1;
     if (HasEditField()) {
@@ -246,7 +246,7 @@ void TCustomComboBox::TypeIntoList(Char key) {
 }
 
 void TCustomComboBox::EditField(const String& text, TTextSelection selection) {
-    const bool edited = text != GetText();
+    const bool edited = text != Text();
     {
         detail::TScopedFlag replacing(replacing_);
         selection_ = selection;
@@ -277,7 +277,7 @@ VCL_PUBLISHED(TComboBox, "StdCtrls") {
     property("MaxLength", &TComboBox::MaxLength, &TComboBox::SetMaxLength).Default(0);
     property("Sorted", &TComboBox::Sorted, &TComboBox::SetSorted).Default(false);
     property("Style", &TComboBox::Style, &TComboBox::SetStyle).Default(csDropDown);
-    property("Text", &TComboBox::GetText, &TComboBox::SetText);
+    property("Text", &TComboBox::Text, &TComboBox::SetText);
     property("OnChange", &TComboBox::OnChange);
     property("OnDropDown", &TComboBox::OnDropDown);
 }

@@ -48,7 +48,7 @@ void TCustomEdit::SetCharCase(TEditCharCase value) {
     if (charCase_ == value) return;
     charCase_ = value;
     Changed(TChange::Style);
-    SetText(detail::ApplyCharCase(GetText(), value));
+    SetText(detail::ApplyCharCase(Text(), value));
 }
 
 void TCustomEdit::SetAutoSize(bool value) {
@@ -70,26 +70,26 @@ void TCustomEdit::SetBorderStyle(TBorderStyle value) {
 }
 
 void TCustomEdit::SetSelStart(int value) {
-    selection_ = ClampSelection({value, 0}, TextLength(GetText()));
+    selection_ = ClampSelection({value, 0}, TextLength(Text()));
     Changed(TChange::Selection);
 }
 
 void TCustomEdit::SetSelLength(int value) {
-    selection_ = ClampSelection({selection_.Start, value}, TextLength(GetText()));
+    selection_ = ClampSelection({selection_.Start, value}, TextLength(Text()));
     Changed(TChange::Selection);
 }
 
 String TCustomEdit::SelText() const {
-    return detail::SelectedText(GetText(), selection_);
+    return detail::SelectedText(Text(), selection_);
 }
 
 void TCustomEdit::SetSelText(const String& text) {
-    const detail::TFieldText result = detail::ReplaceSelection(GetText(), selection_, text);
+    const detail::TFieldText result = detail::ReplaceSelection(Text(), selection_, text);
     ReplaceText(result.Text, result.Selection, false);
 }
 
 void TCustomEdit::SelectAll() {
-    selection_ = {0, TextLength(GetText())};
+    selection_ = {0, TextLength(Text())};
     Changed(TChange::Selection);
 }
 
@@ -98,13 +98,13 @@ void TCustomEdit::Change() {
 }
 
 void TCustomEdit::TextChanged() {
-    const String cased = detail::ApplyCharCase(GetText(), charCase_);
-    if (cased != GetText()) {
+    const String cased = detail::ApplyCharCase(Text(), charCase_);
+    if (cased != Text()) {
         SetText(cased);  // which comes back here with the converted text
         return;
     }
     if (replacing_) {
-        selection_ = ClampSelection(selection_, TextLength(GetText()));
+        selection_ = ClampSelection(selection_, TextLength(Text()));
     } else {
         // Text set from code puts the caret at the start and counts as unmodified.
         selection_ = {};
@@ -122,9 +122,9 @@ void TCustomEdit::FontChanged() {
 void TCustomEdit::KeyDown(Word& key, TShiftState shift) {
     TWinControl::KeyDown(key, shift);
     if (key == VK_DELETE && readOnly_) return;
-    const auto result = detail::PressKey({GetText(), selection_}, key);
+    const auto result = detail::PressKey({Text(), selection_}, key);
     if (!result) return;
-    if (result->Text == GetText()) {
+    if (result->Text == Text()) {
         selection_ = result->Selection;
         Changed(TChange::Selection);
     } else {
@@ -136,13 +136,13 @@ void TCustomEdit::KeyPress(Char& key) {
     TWinControl::KeyPress(key);
     if (readOnly_ || key == '\0') return;
     const Char cased = detail::ApplyCharCase(String(1, key), charCase_)[0];
-    if (const auto result = detail::TypeChar({GetText(), selection_}, cased, maxLength_))
+    if (const auto result = detail::TypeChar({Text(), selection_}, cased, maxLength_))
         ReplaceText(result->Text, result->Selection, true);
 }
 
 void TCustomEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (button == mbLeft && !shift.Contains(ssDouble)) {
-        selection_ = {detail::TextPosAt(*Font(), GetText(), Point(x, y)), 0};
+        selection_ = {detail::TextPosAt(*Font(), Text(), Point(x, y)), 0};
         Changed(TChange::Selection);
     }
     TWinControl::MouseDown(button, shift, x, y);
@@ -150,7 +150,7 @@ void TCustomEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int y
 
 void TCustomEdit::TypeText(const String& text) {
     if (readOnly_) return;
-    if (const auto result = detail::TypeText({GetText(), selection_}, text, maxLength_))
+    if (const auto result = detail::TypeText({Text(), selection_}, text, maxLength_))
         ReplaceText(result->Text, result->Selection, true);
 }
 
@@ -162,7 +162,7 @@ void TCustomEdit::DoEnter() {
 void TCustomEdit::ReplaceText(const String& text, TTextSelection selection, bool byUser) {
     if (byUser) modified_ = true;
     selection_ = selection;
-    if (text == GetText()) {
+    if (text == Text()) {
         Changed(TChange::Selection);
         return;
     }
@@ -188,7 +188,7 @@ VCL_PUBLISHED(TEdit, "StdCtrls") {
     property("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength).Default(0);
     property("PasswordChar", &TEdit::PasswordChar, &TEdit::SetPasswordChar).Default(0);
     property("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly).Default(false);
-    property("Text", &TEdit::GetText, &TEdit::SetText);
+    property("Text", &TEdit::Text, &TEdit::SetText);
     property("OnChange", &TEdit::OnChange);
 }
 

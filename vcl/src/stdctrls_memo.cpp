@@ -52,7 +52,7 @@ void TCustomMemo::TextChanged() {
         textFromLines_ = false;  // the lines hold this text already
     } else {
         detail::TScopedFlag splitting(splitting_);
-        lines_->SetText(GetText());
+        lines_->SetText(Text());
     }
     TCustomEdit::TextChanged();
 }

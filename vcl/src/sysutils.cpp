@@ -190,4 +190,18 @@ bool SameText(const String& a, const String& b) {
     return CompareText(a, b) == 0;
 }
 
+WideString ToWide(std::string_view text) {
+    WideString wide;
+    wide.reserve(text.size());
+    for (char c : text) wide.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+    return wide;
+}
+
+String FromWide(std::u16string_view text) {
+    String narrow;
+    narrow.reserve(text.size());
+    for (char16_t c : text) narrow.push_back(c < 256 ? static_cast<char>(c) : '?');
+    return narrow;
+}
+
 }  // namespace vcl

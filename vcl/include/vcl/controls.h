@@ -153,7 +153,7 @@ public:
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool value);
     // Caption and Text are one string; a class publishes whichever it shows.
-    const String& GetText() const { return text_; }
+    const String& Text() const { return text_; }
     void SetText(const String& text);
     const String& Caption() const { return text_; }
     void SetCaption(const String& text) { SetText(text); }

@@ -106,4 +106,8 @@ String LowerCase(const String& text);
 int CompareText(const String& a, const String& b);
 bool SameText(const String& a, const String& b);
 
+// Converts 8-bit text to and from wide text, one character for one code (Latin-1).
+WideString ToWide(std::string_view text);
+String FromWide(std::u16string_view text);
+
 }  // namespace vcl

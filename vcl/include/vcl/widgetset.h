@@ -101,7 +101,7 @@ public:
     virtual std::unique_ptr<TWidgetPeer> CreatePeer(TControl* control) = 0;
 
     // Milliseconds since the widget set started.
-    virtual uint64_t TickCount() = 0;
+    virtual uint64_t TickCount() const = 0;
     virtual void TimerChanged(TTimer* timer) = 0;  // enabled, interval or handler changed
     virtual void TimerRemoved(TTimer* timer) = 0;
     // A menu item's caption, check mark, state or the menu's items (for nil) changed.
@@ -121,8 +121,8 @@ public:
     virtual bool ExecuteColorDialog(TColor& color, TCustomColorSlots& customColors) = 0;
     virtual bool ExecuteFontDialog(TFont& font) = 0;
 
-    virtual int ScreenWidth() = 0;
-    virtual int ScreenHeight() = 0;
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
     virtual void SetScreenCursor(TCursor cursor) = 0;
     virtual int SystemMetric(TSystemMetric metric);
     // The width in pixels of a line of text in `font`, as the back end draws it; by

@@ -83,7 +83,7 @@ public:
 
     // --- Clock and timers ---------------------------------------------------------
     // Virtual milliseconds since the widget set was made.
-    uint64_t TickCount() override { return now_; }
+    uint64_t TickCount() const override { return now_; }
     void TimerChanged(TTimer* timer) override;
     void TimerRemoved(TTimer* timer) override;
     // Moves the clock `ms` on, firing each timer that falls due on the way, in time
@@ -142,8 +142,8 @@ public:
     int PendingAnswers() const;
 
     // --- Screen -------------------------------------------------------------------
-    int ScreenWidth() override { return screenWidth_; }
-    int ScreenHeight() override { return screenHeight_; }
+    int ScreenWidth() const override { return screenWidth_; }
+    int ScreenHeight() const override { return screenHeight_; }
     void SetScreenSize(int width, int height);
     void SetScreenCursor(TCursor cursor) override;
     // Every cursor set on the screen, in order.

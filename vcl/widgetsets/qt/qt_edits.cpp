@@ -28,7 +28,7 @@ protected:
 
     // Without the focus, a field that hides its selection shows the caret alone.
     void MirrorSelection() override {
-        const String& text = Edit().GetText();
+        const String& text = Edit().Text();
         const int start = Edit().SelStart();
         const bool shown = Edit().Focused() || !Edit().HideSelection();
         const int end = shown ? start + Edit().SelLength() : start;
@@ -49,7 +49,7 @@ protected:
             event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton;
         const QPoint global = receiver->mapToGlobal(event->position().toPoint());
         if (!ForwardMouse(receiver, event) || !placesCaret || !Edit().Focused()) return true;
-        const int caret = ModelTextPosition(Edit().GetText(), NativeCaretAt(global));
+        const int caret = ModelTextPosition(Edit().Text(), NativeCaretAt(global));
         Input([&] { Edit().SetSelStart(caret); });
         return true;
     }
@@ -64,7 +64,7 @@ public:
 
 protected:
     void MirrorText() override {
-        const QString text = ToQString(Edit().GetText());
+        const QString text = ToQString(Edit().Text());
         if (edit_->text() != text) edit_->setText(text);
         MirrorSelection();
     }
@@ -99,7 +99,7 @@ public:
 
 protected:
     void MirrorText() override {
-        const QString text = ToQtPlainText(Edit().GetText());
+        const QString text = ToQtPlainText(Edit().Text());
         if (memo_->toPlainText() != text) memo_->setPlainText(text);
         MirrorSelection();
     }

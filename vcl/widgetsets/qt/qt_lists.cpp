@@ -148,7 +148,7 @@ protected:
         if (combo_->currentIndex() != Combo().ItemIndex())
             combo_->setCurrentIndex(Combo().ItemIndex());
         if (QLineEdit* field = combo_->lineEdit()) {
-            const QString text = ToQString(Combo().GetText());
+            const QString text = ToQString(Combo().Text());
             if (field->text() != text) field->setText(text);
             MirrorSelection();
         }
@@ -160,7 +160,7 @@ protected:
             MirrorText();
             return;
         }
-        const String& text = Combo().GetText();
+        const String& text = Combo().Text();
         const int start = QtTextPosition(text, Combo().SelStart());
         const int end = QtTextPosition(text, Combo().SelStart() + Combo().SelLength());
         if (end > start)

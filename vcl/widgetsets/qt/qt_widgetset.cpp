@@ -147,16 +147,16 @@ QWidget* TQtWidgetSet::WidgetOf(const TControl& control) {
     return peer ? peer->Widget() : nullptr;
 }
 
-uint64_t TQtWidgetSet::TickCount() {
+uint64_t TQtWidgetSet::TickCount() const {
     return static_cast<uint64_t>(clock_.elapsed());
 }
 
-int TQtWidgetSet::ScreenWidth() {
+int TQtWidgetSet::ScreenWidth() const {
     const QScreen* screen = released_ ? nullptr : QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() : DefaultScreenWidth;
 }
 
-int TQtWidgetSet::ScreenHeight() {
+int TQtWidgetSet::ScreenHeight() const {
     const QScreen* screen = released_ ? nullptr : QGuiApplication::primaryScreen();
     return screen ? screen->geometry().height() : DefaultScreenHeight;
 }

@@ -37,7 +37,7 @@ public:
     String Name() const override { return "Qt"; }
     std::unique_ptr<TWidgetPeer> CreatePeer(TControl* control) override;
 
-    uint64_t TickCount() override;
+    uint64_t TickCount() const override;
     void TimerChanged(TTimer* timer) override;
     void TimerRemoved(TTimer* timer) override;
     void MenuChanged(const TMenu& menu, const TMenuItem* item) override;
@@ -56,8 +56,8 @@ public:
     bool ExecuteColorDialog(TColor& color, TCustomColorSlots& customColors) override;
     bool ExecuteFontDialog(TFont& font) override;
 
-    int ScreenWidth() override;
-    int ScreenHeight() override;
+    int ScreenWidth() const override;
+    int ScreenHeight() const override;
     // An override cursor over all windows; crDefault takes it away.
     void SetScreenCursor(TCursor cursor) override;
     // Scroll bars, the menu bar and the tab row as the style draws them; the others
