@@ -50,6 +50,12 @@ TComponent* ReadComponentFromText(const String& text, TComponent* owner,
                                   TComponent* root = nullptr);
 void ReadRootFromText(TComponent* instance, const String& text);
 
+// Parses a form text as the reader does, constructing nothing: raises EReadError
+// "FILE:N: what" (with `fileName`) or "Line N: what" for a text that the reader would
+// refuse before it looks at any class. The build checks each form file with it
+// (vcl_add_form_resources).
+void CheckFormText(std::string_view text, std::string_view fileName = {});
+
 // Writes `root` and the components it owns: the properties that are stored and differ
 // from their defaults (ordinals unless equal to a declared default, strings when not
 // empty, floats when not zero, sets when not empty or unlike their default), sub-objects
