@@ -20,7 +20,21 @@ const CheckedText kCheckedTexts[] = {
      "forms/main.dfm:4: missing 'end' of the object opened on line 1, found the end of the text"},
     {"object Main: TMainForm\n  Caption = 'abc\nend\n", "forms/main.dfm:2: unterminated string"},
     {"", "forms/main.dfm:1: expected 'object', 'inherited' or 'inline', found the end of the text"},
-    // What only the classes refuse passes: the check constructs nothing.
+    // A property that a nested object's registered class does not publish.
+    {"object Main: TMainForm\n  object Panel1: TPanel\n    object Button1: TButton\n"
+     "      Caption = 'OK'\n      Captoin = 'OK'\n    end\n  end\nend\n",
+     "forms/main.dfm:5: unknown property 'Captoin' of TButton"},
+    // What only the instances can tell passes: the top object's class may derive from the
+    // one named, an inherited component's too, a class may be registered only in the
+    // program, and a list may be one that the class keeps itself.
+    {"object Main: TForm\n  NoSuchProperty = 1\nend\n", ""},
+    {"object Main: TMainForm\n  inherited Button1: TButton\n    NoSuchProperty = 1\n  end\nend\n",
+     ""},
+    {"object Main: TMainForm\n  object Grid1: TStringGrid\n    NoSuchWidths = (64 80)\n  end\n"
+     "end\n",
+     ""},
+    // The check constructs nothing: names of the program's own classes, methods and
+    // identifiers are not looked up.
     {"object Main: TNoSuchForm\n  NoSuchProperty = 1\n  OnClick = NoSuchMethod\nend\n", ""},
     {"inherited Main: TMainForm\n  object Gauge1: TNoSuchGauge\n    Value = clNoSuchColor\n  end\n"
      "end\n",
