@@ -1,19 +1,14 @@
-// thermostat: the application's entry. It runs headless and, with `--script FILE`,
-// replays the script's commands and exits with its result.
-#include <iostream>
-
-#include "headless/headless.h"
-#include "headless/script/script.h"
+// thermostat: the application's entry.
+//
+//   thermostat                   Qt windows where there is a display, else headless
+//   thermostat --script FILE     headless: runs the script's commands and exits with its
+//                                result (--strict stops at the first failing line)
+#include "app/app.h"
 #include "main_form.h"
 
 int main(int argc, char** argv) {
-    vcl::UseHeadlessWidgetSet();
-    vcl::Application->Initialize();
-    TMainForm* mainForm = nullptr;
-    vcl::Application->CreateForm(mainForm);
-    mainForm->Show();  // a script starts where Run would, with the main form shown
-    if (std::optional<int> code = vcl::RunScriptFromCommandLine(argc, argv, std::cout))
-        return *code;
-    vcl::Application->Run();
-    return 0;
+    return vcl::RunApplication(argc, argv, [](vcl::TApplication& app) {
+        TMainForm* mainForm = nullptr;
+        app.CreateForm(mainForm);
+    });
 }
