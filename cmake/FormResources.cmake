@@ -7,9 +7,11 @@
 # folder, which the reader's messages name. Paths are relative to the calling directory;
 # editing a file configures the build again. `target` must be an executable or a shared library
 # that links vcl50: from a static library the linker would drop the unreferenced
-# registration.
+# registration. Each file is checked at build time by vcl-check-form (Vcl::check_form):
+# a text the reader would refuse fails the build with "FILE:LINE: what".
 function(vcl_add_form_resources target)
   set(definitions "")
+  set(checks "")
   set(index 0)
   foreach(file IN LISTS ARGN)
     get_filename_component(path "${file}" ABSOLUTE)
@@ -21,6 +23,15 @@ function(vcl_add_form_resources target)
     endif()
     set(class "${CMAKE_MATCH_3}")
     file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${path}")
+
+    set(checked "${CMAKE_CURRENT_BINARY_DIR}/${target}_forms/${index}.checked")
+    add_custom_command(OUTPUT "${checked}"
+      COMMAND Vcl::check_form "${path}"
+      COMMAND "${CMAKE_COMMAND}" -E touch "${checked}"
+      DEPENDS "${path}" Vcl::check_form
+      COMMENT "Checking form file ${shown}" VERBATIM)
+    list(APPEND checks "${checked}")
+
     string(REPLACE "\\" "\\\\" shown "${shown}")
     string(REPLACE "\"" "\\\"" shown "${shown}")
 
@@ -54,5 +65,5 @@ namespace {
 ${definitions}
 }  // namespace
 ")
-  target_sources(${target} PRIVATE "${source}")
+  target_sources(${target} PRIVATE "${source}" ${checks})
 endfunction()

@@ -1,7 +1,7 @@
 # Installation: the libraries and the inspector package, their public headers, the form
-# resource helper, a CMake package (find_package(Orvex CONFIG)) with the targets
-# Vcl::vcl50, Vcl::headless, Vcl::script, Vcl::qt, Vcl::choose, Vcl::app and
-# Orvex::Orvex5, pkg-config files, and Debian packages through CPack.
+# resource helper and its form file checker, a CMake package (find_package(Orvex CONFIG))
+# with the targets Vcl::vcl50, Vcl::headless, Vcl::script, Vcl::qt, Vcl::choose, Vcl::app,
+# Vcl::check_form and Orvex::Orvex5, pkg-config files, and Debian packages through CPack.
 include(CMakePackageConfigHelpers)
 
 set(ORVEX_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Orvex)
@@ -16,6 +16,11 @@ set_target_properties(${ORVEX_VCL_LIBRARIES} Orvex5 PROPERTIES INSTALL_RPATH "$O
 
 install(TARGETS ${ORVEX_VCL_LIBRARIES} EXPORT VclTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT runtime)
+# The form file checker runs at the consumer's build time and finds vcl50 in the lib folder.
+file(RELATIVE_PATH ORVEX_BIN_TO_LIB /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
+set_target_properties(vcl_check_form PROPERTIES INSTALL_RPATH "$ORIGIN/${ORVEX_BIN_TO_LIB}")
+install(TARGETS vcl_check_form EXPORT VclTargets
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT development)
 install(TARGETS Orvex5 EXPORT OrvexTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT runtime)
 

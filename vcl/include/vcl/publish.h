@@ -247,7 +247,7 @@ private:
                 return true;                                                                     \
         }                                                                                        \
     };                                                                                           \
-    ::vcl::TClass Class::StaticClass() {                                                         \
+    ::vcl::TClass Class::VCL_PUBLISHED_CLASS_FUNCTION(Class)() {                                 \
         static const ::vcl::detail::ClassHolder holder(                                          \
             ::vcl::detail::BuildClass<Class, VCL_CONCAT(vcl_publish_, Class)>(#Class, Unit));    \
         return holder.Meta.get();                                                                \

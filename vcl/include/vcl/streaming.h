@@ -50,6 +50,14 @@ TComponent* ReadComponentFromText(const String& text, TComponent* owner,
                                   TComponent* root = nullptr);
 void ReadRootFromText(TComponent* instance, const String& text);
 
+// Checks a form text as far as it can without constructing anything: raises EReadError
+// "FILE:N: what" (with `fileName`) or "Line N: what" for a text that the reader cannot
+// parse, or that assigns a property that the class of a nested object does not publish
+// (for the classes registered in the process; the top object and inherited objects may
+// be of derived classes and are left to the reader). The build checks each form file with
+// it (vcl_add_form_resources).
+void CheckFormText(std::string_view text, std::string_view fileName = {});
+
 // Writes `root` and the components it owns: the properties that are stored and differ
 // from their defaults (ordinals unless equal to a declared default, strings when not
 // empty, floats when not zero, sets when not empty or unlike their default), sub-objects

@@ -183,17 +183,25 @@ struct Publisher;
 #define VCL_CONCAT_(a, b) a##b
 #define VCL_CONCAT(a, b) VCL_CONCAT_(a, b)
 
+// The function that VCL_PUBLISHED(Class, Unit) defines in the class's source file. A
+// class that is never published leaves it undefined, and the linker's message names it:
+// "undefined reference to TGadget::add_VCL_PUBLISHED_TGadget_to_its_source_file()".
+#define VCL_PUBLISHED_CLASS_FUNCTION(Class) \
+    VCL_CONCAT(add_VCL_PUBLISHED_, VCL_CONCAT(Class, _to_its_source_file))
+
 // Names a class of the platform's class tree. Put it first in the class body; what
-// follows it is private until an access specifier says otherwise.
-#define VCL_CLASS(Class, Parent)               \
-public:                                        \
-    using inherited = Parent;                  \
-    static ::vcl::TClass StaticClass();        \
-    ::vcl::TClass ClassType() const override { \
-        return StaticClass();                  \
-    }                                          \
-                                               \
-private:                                       \
+// follows it is private until an access specifier says otherwise. The class must also be
+// published (VCL_PUBLISHED in its source file).
+#define VCL_CLASS(Class, Parent)                                        \
+public:                                                                 \
+    using inherited = Parent;                                           \
+    static ::vcl::TClass VCL_PUBLISHED_CLASS_FUNCTION(Class)();         \
+    static ::vcl::TClass StaticClass() {                                \
+        return VCL_PUBLISHED_CLASS_FUNCTION(Class)();                   \
+    }                                                                   \
+    ::vcl::TClass ClassType() const override { return StaticClass(); } \
+                                                                        \
+private:                                                                \
     friend struct VCL_CONCAT(vcl_publish_, Class);
 
 // An object's identity: a number that no other object of the process ever gets, also

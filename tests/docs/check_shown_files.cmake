@@ -1,0 +1,52 @@
+# Checks that the pages (README.md, CONTRIBUTING.md, docs/*.md under SOURCE_DIR) show the
+# files that the folders of docs/ keep for them as they are: the text of each such file
+# must be the code block that follows a page's line "<!-- file: PATH -->" (PATH relative
+# to SOURCE_DIR), every file must be on a page, and every such line must name a file.
+cmake_minimum_required(VERSION 3.22)
+file(GLOB pages RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/README.md" "${SOURCE_DIR}/CONTRIBUTING.md"
+     "${SOURCE_DIR}/docs/*.md")
+file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/docs/*/*")
+set(problems "")
+set(shown "")
+
+# The block after `marker` in `text`: from the line after the opening fence to the
+# closing fence.
+function(block_after text marker result)
+  string(FIND "${text}" "${marker}" at)
+  string(LENGTH "${marker}" length)
+  math(EXPR at "${at} + ${length}")
+  string(SUBSTRING "${text}" ${at} -1 rest)
+  string(FIND "${rest}" "\n" fence_end)
+  math(EXPR fence_end "${fence_end} + 1")
+  string(SUBSTRING "${rest}" ${fence_end} -1 rest)
+  string(FIND "${rest}" "\n```\n" block_end)
+  math(EXPR block_end "${block_end} + 1")
+  string(SUBSTRING "${rest}" 0 ${block_end} block)
+  set(${result} "${block}" PARENT_SCOPE)
+endfunction()
+
+foreach(page IN LISTS pages)
+  file(READ "${SOURCE_DIR}/${page}" text)
+  string(REGEX MATCHALL "<!-- file: [^ ]+ -->\n```" markers "${text}")
+  foreach(marker IN LISTS markers)
+    string(REGEX REPLACE "<!-- file: ([^ ]+) -->.*" "\\1" name "${marker}")
+    if(NOT name IN_LIST files)
+      string(APPEND problems "\n  ${page} shows ${name}, which is not a file of docs/*/")
+      continue()
+    endif()
+    list(APPEND shown "${name}")
+    file(READ "${SOURCE_DIR}/${name}" expected)
+    block_after("${text}" "${marker}" block)
+    if(NOT block STREQUAL expected)
+      string(APPEND problems "\n  ${page}: the block of ${name} differs from the file")
+    endif()
+  endforeach()
+endforeach()
+foreach(name IN LISTS files)
+  if(NOT name IN_LIST shown)
+    string(APPEND problems "\n  ${name} is on no page")
+  endif()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "The pages do not show the files of docs/ as they are:${problems}")
+endif()

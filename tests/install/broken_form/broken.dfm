@@ -1,0 +1,4 @@
+object BrokenForm: TForm
+  Caption = 'Broken'
+  Width = = 120
+end

@@ -1,0 +1,3 @@
+object SoundForm: TForm
+  Caption = 'Sound'
+end
