@@ -1,8 +1,8 @@
 #include "main_form.h"
 
 void TMainForm::btnAddClick(vcl::TObject*) {
-    Thermostat1->Room = EditRoom->GetText();
-    ListRooms->Items()->Add(EditRoom->GetText());
+    Thermostat1->Room = EditRoom->Text();
+    ListRooms->Items()->Add(EditRoom->Text());
 }
 
 void TMainForm::CheckHeatingClick(vcl::TObject*) {
