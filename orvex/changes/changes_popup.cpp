@@ -63,6 +63,7 @@ void TChangesPopup::PopupForRow(TStringGrid& grid, int row, TPoint at) {
     Undo->SetEnabled(journal.DoneCount() > 0);
     Redo->SetEnabled(journal.DoneCount() < journal.Entries().size());
     CopyValue->SetEnabled(LiveGrid() != nullptr);
+    SetPopupComponent(&grid);
     Popup(at.X, at.Y);
 }
 
