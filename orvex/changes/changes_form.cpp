@@ -102,8 +102,20 @@ VCL_PUBLISHED(TChangesForm, "VesOrvex") {
 
 // The journal tells the window of every write while the window lives; the window goes
 // with the debugger window, whose journal it is.
+namespace {
+
+TChangesForm* FindChangesWindow(TVeskOrvexForm& inspector) {
+    return static_cast<TChangesForm*>(inspector.FindComponent("ChangesForm"));
+}
+
+}  // namespace
+
+void RefreshChangesWindow(TVeskOrvexForm& inspector) {
+    if (TChangesForm* window = FindChangesWindow(inspector)) window->Fill();
+}
+
 TChangesForm& ShowChangesWindow(TVeskOrvexForm& inspector) {
-    auto* window = static_cast<TChangesForm*>(inspector.FindComponent("ChangesForm"));
+    auto* window = FindChangesWindow(inspector);
     if (window == nullptr) {
         window = new TChangesForm(&inspector);
         const TObjectId identity = window->ObjectId();

@@ -47,5 +47,7 @@ private:
 
 // Brings up the Changes window of `inspector`, made on first use, filled afresh.
 TChangesForm& ShowChangesWindow(TVeskOrvexForm& inspector);
+// Fills the Changes window of `inspector` afresh, if it has one.
+void RefreshChangesWindow(TVeskOrvexForm& inspector);
 
 }  // namespace orvex

@@ -14,13 +14,13 @@ bool HasModifiers(TShiftState shift, TShiftState wanted) {
     return shift * modifiers == wanted;
 }
 
-// Undo and redo; the values are refreshed as the menu's command does it, which also
-// copes with an inspected component freed since.
+}  // namespace
+
+// The values are refreshed as the menu's command does it, which also copes with an
+// inspected component freed since.
 void WalkJournal(TVeskOrvexForm& window, bool undo) {
     if (undo ? window.Journal.Undo() : window.Journal.Redo()) window.RefreshValues1Click(&window);
 }
-
-}  // namespace
 
 bool IsUndoKey(Word key, TShiftState shift) {
     return key == 'Z' && HasModifiers(shift, {ssCtrl});

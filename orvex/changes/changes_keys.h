@@ -13,6 +13,9 @@ bool IsUndoKey(vcl::Word key, vcl::TShiftState shift);
 bool IsRedoKey(vcl::Word key, vcl::TShiftState shift);
 bool IsChangesKey(vcl::Word key, vcl::TShiftState shift);
 
+// Undoes (`undo`) or redoes the last write of the journal, as the keys do.
+void WalkJournal(TVeskOrvexForm& window, bool undo);
+
 // Makes the keystrokes work while `window` is the active form, for as long as it exists.
 void AddChangesKeys(TVeskOrvexForm& window);
 

@@ -1,6 +1,7 @@
 #include "component/veskorvex.h"
 
 #include "changes/changes_keys.h"
+#include "changes/changes_popup.h"
 #include "component/front_shortcut.h"
 #include "component/pick_click.h"
 #include "vcl/forms.h"
@@ -38,6 +39,7 @@ TVeskOrvex::TVeskOrvex(TComponent* owner) : TComponent(ClaimTheOnlyDebugger(owne
     AddFrontShortCut(*VeskOrvexForm);
     AddPickClick(*VeskOrvexForm);
     AddChangesKeys(*VeskOrvexForm);
+    AddChangesPopup(*VeskOrvexForm);
 }
 
 VCL_PUBLISHED(TVeskOrvex, "VesOrvex") {

@@ -71,6 +71,8 @@ const DriftCase kDriftCases[] = {
      "('one' 'two')"},
     {"ReferenceCleared", [](TEditGadget& g) { g.Buddy = nullptr; }, "Buddy", "Other", "(None)"},
     {"NotStoredAgainstItsDefault", [](TEditGadget& g) { g.Code = "X"; }, "Code", "", "X"},
+    {"SubObjectNotStoredAgainstItsDefault", [](TEditGadget& g) { g.GetFont()->SetColor(clBlue); },
+     "Font.Color", "clWindowText", "clBlue"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, DriftRows, ::testing::ValuesIn(kDriftCases),

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "vcl/forms.h"
+#include "vcl/menus.h"
 #include "vcl/sysutils.h"
 
 namespace vcl {
@@ -54,6 +55,15 @@ TControl::TControl(TComponent* owner)
       constraints_(std::make_unique<TSizeConstraints>()) {
     font_->OnChange = TNotifyEvent(this, &TControl::FontChange);
     constraints_->OnChange = TNotifyEvent(this, &TControl::ConstraintsChange);
+}
+
+TPopupMenu* TControl::PopupMenu() const {
+    return static_cast<TPopupMenu*>(FindLiveObject(popupMenu_, popupMenuId_));
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+    popupMenu_ = menu;
+    popupMenuId_ = LiveObjectId(menu);
 }
 
 TControl::~TControl() {

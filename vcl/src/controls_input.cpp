@@ -2,6 +2,7 @@
 #include "input_scope.h"
 #include "vcl/controls.h"
 #include "vcl/forms.h"
+#include "vcl/menus.h"
 
 namespace vcl {
 
@@ -51,8 +52,23 @@ void TControl::InputMouseUp(TMouseButton button, TShiftState shift, int x, int y
                        Rect(0, 0, width_, height_).Contains({x, y});
     doublePress_ = false;
     if (button == mbLeft) controlState_.Exclude(csLButtonDown);
+    const TObjectId identity = ObjectId();
     if (click) Click();
     MouseUp(button, shift, x, y);
+    // The handlers may have freed the control.
+    if (button == mbRight && FindLiveObject(this, identity)) ContextPopup({x, y});
+}
+
+void TControl::ContextPopup(TPoint at) {
+    for (TControl* control = this; control; control = control->Parent()) {
+        TPopupMenu* menu = control->PopupMenu();
+        if (menu == nullptr) continue;
+        if (!menu->AutoPopup()) return;
+        menu->SetPopupComponent(control);
+        const TPoint screen = ClientToScreen(at);
+        menu->Popup(screen.X, screen.Y);
+        return;
+    }
 }
 
 void TControl::InputMouseMove(TShiftState shift, int x, int y) {

@@ -247,6 +247,5 @@ VCL_PUBLISHED(TMenuItem, "Menus") {
 
 VCL_PUBLISHED(TMenu, "Menus") {}
 VCL_PUBLISHED(TMainMenu, "Menus") {}
-VCL_PUBLISHED(TPopupMenu, "Menus") {}
 
 }  // namespace vcl

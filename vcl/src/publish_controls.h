@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vcl/controls.h"
+#include "vcl/menus.h"
 
 namespace vcl::detail {
 
@@ -35,6 +36,7 @@ void PublishMouseEvents(P& p) {
     p.property("OnMouseDown", &TControl::OnMouseDown);
     p.property("OnMouseMove", &TControl::OnMouseMove);
     p.property("OnMouseUp", &TControl::OnMouseUp);
+    p.property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
 }
 
 // The tab order and the focus and keyboard events of a windowed control.

@@ -41,6 +41,14 @@ int ClassicMetric(TSystemMetric metric) {
 
 }  // namespace
 
+String TWidgetSet::ClipboardText() {
+    return clipboard_;
+}
+
+void TWidgetSet::SetClipboardText(const String& text) {
+    clipboard_ = text;
+}
+
 int TWidgetSet::SystemMetric(TSystemMetric metric) {
     return ClassicMetric(metric);
 }

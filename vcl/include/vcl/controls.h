@@ -91,6 +91,7 @@ constexpr Word VK_F4 = 115;
 
 class TWinControl;
 class TCustomForm;
+class TPopupMenu;
 
 // A visual component: placed in a parent, with bounds, text, colour and font.
 // How far from 0 a control's position and size may lie: far beyond any screen, and near
@@ -173,6 +174,10 @@ public:
     void SetCursor(TCursor cursor);
     TSizeConstraints* Constraints() const { return constraints_.get(); }
     void SetConstraints(TSizeConstraints* value) { constraints_->Assign(value); }
+    // The menu that a right click on the control opens, or on a child control without
+    // one of its own, while the menu's AutoPopup is set; nil for none or once it is gone.
+    TPopupMenu* PopupMenu() const;
+    void SetPopupMenu(TPopupMenu* menu);
 
     TControlState ControlState() const { return controlState_; }
     void SetControlState(TControlState state) { controlState_ = state; }
@@ -212,7 +217,8 @@ public:
     // that can take the focus moves the focus there first; when that move does not
     // arrive (an OnExit took the focus back), the press and its release are dropped. A
     // release over the control after a left press is a click, for a control with
-    // csClickEvents.
+    // csClickEvents; the release of a right press, after OnMouseUp, opens the
+    // PopupMenu at that point.
     void InputMouseDown(TMouseButton button, TShiftState shift, int x, int y);
     void InputMouseUp(TMouseButton button, TShiftState shift, int x, int y);
     void InputMouseMove(TShiftState shift, int x, int y);
@@ -267,12 +273,17 @@ private:
     void FontChange(TObject* sender);
     void ConstraintsChange(TObject* sender);
     void RequestAlign() const;
+    // Opens the PopupMenu of this control or of its nearest parent that has one, at `at`
+    // of this control's client area.
+    void ContextPopup(TPoint at);
     // The peers (and for windowed controls the handles) of this control and its
     // children, made once the parent has a window and dropped when it leaves it.
     virtual void CreateWindowTree() { PeerNeeded(); }
     virtual void DestroyWindowTree() { DestroyPeer(); }
 
     TWinControl* parent_ = nullptr;
+    TPopupMenu* popupMenu_ = nullptr;  // followed only while popupMenuId_ lives
+    TObjectId popupMenuId_ = 0;
     std::unique_ptr<TWidgetPeer> peer_;
     std::unique_ptr<TFont> font_;
     std::unique_ptr<TSizeConstraints> constraints_;

@@ -117,11 +117,52 @@ public:
     using TMenu::TMenu;
 };
 
+// A menu that opens at a point of the screen: from code with Popup, or by a right click
+// on a control whose PopupMenu it is (while AutoPopup is set). It stays open until the
+// user chooses one of its commands, presses Escape or presses a mouse button elsewhere;
+// at most one pop-up menu of the program is open at a time.
 class TPopupMenu : public TMenu {
     VCL_CLASS(TPopupMenu, TMenu)
 public:
-    using TMenu::TMenu;
+    explicit TPopupMenu(TComponent* owner);
+    ~TPopupMenu() override;
+
+    bool AutoPopup() const { return autoPopup_; }
+    void SetAutoPopup(bool value) { autoPopup_ = value; }
+    // The control that the right click opened the menu on; for Popup from code,
+    // whatever the program set. Nil once that component is gone.
+    TComponent* PopupComponent() const;
+    void SetPopupComponent(TComponent* component);
+    // Where the menu opened last, in screen coordinates.
+    TPoint PopupPoint() const { return popupPoint_; }
+    bool IsOpen() const;
+
+    // Runs OnPopup (which may change the items), closes the menu that is open, then
+    // opens this one with its top left corner at the screen point (x, y). Returns at
+    // once; the choice comes later, as the user's input.
+    virtual void Popup(int x, int y);
+    // Closes the menu without a choice, as Escape or a press elsewhere does.
+    void CloseUp();
+    // The user's choice of `item`, one of this menu's commands: the menu closes, then
+    // the item runs as TMenuItem::InputClick says.
+    void InputChoose(TMenuItem* item);
+
+    TNotifyEvent OnPopup;
+
+private:
+    // While the menu is open, Escape and any press of a mouse button close it and go no
+    // further.
+    void HookInput();
+
+    TComponent* popupComponent_ = nullptr;
+    TObjectId popupComponentId_ = 0;
+    TPoint popupPoint_;
+    bool autoPopup_ = true;
+    bool hooked_ = false;
 };
+
+// The pop-up menu that is open now; nil when none is.
+TPopupMenu* OpenPopupMenu();
 
 // A caption without its "&" markers ("&&" stands for one "&").
 String StripHotkey(const String& caption);

@@ -19,6 +19,8 @@ class TCustomForm;
 class TTimer;
 class TMenu;
 class TMenuItem;
+class TPopupMenu;
+struct TPoint;
 
 // The colours of the colour dialog's custom colour slots, A to P.
 using TCustomColorSlots = std::array<TColor, 16>;
@@ -106,6 +108,15 @@ public:
     virtual void TimerRemoved(TTimer* timer) = 0;
     // A menu item's caption, check mark, state or the menu's items (for nil) changed.
     virtual void MenuChanged(const TMenu& menu, const TMenuItem* item);
+    // A pop-up menu opened at `at` (screen coordinates), or closed; the model keeps
+    // which one is open. A native menu that the user ends reports it through
+    // TPopupMenu::InputChoose or CloseUp.
+    virtual void PopupMenuOpened(TPopupMenu& menu, TPoint at);
+    virtual void PopupMenuClosed(TPopupMenu& menu);
+
+    // The text on the system clipboard; by default one kept in memory.
+    virtual String ClipboardText();
+    virtual void SetClipboardText(const String& text);
 
     // Runs `call` from the message loop, after the current event.
     virtual void Post(std::function<void()> call) = 0;
@@ -128,6 +139,9 @@ public:
     // The width in pixels of a line of text in `font`, as the back end draws it; by
     // default an estimate from the font's height (the classic desktop's measure).
     virtual int TextWidth(const TFont& font, const String& text);
+
+private:
+    String clipboard_;
 };
 
 // The widget set in use; raises EInvalidOperation when the program has chosen none.

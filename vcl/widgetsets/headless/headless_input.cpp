@@ -151,4 +151,12 @@ bool THeadlessInput::ChooseMenu(TCustomForm& form, const String& path) const {
     return true;
 }
 
+bool THeadlessInput::ChoosePopupMenu(TPopupMenu& menu, const String& path) const {
+    if (!menu.IsOpen()) return false;
+    TMenuItem* item = menu.FindItemByPath(path);
+    if (item == nullptr || !CanChoose(*item)) return false;
+    menu.InputChoose(item);
+    return true;
+}
+
 }  // namespace vcl

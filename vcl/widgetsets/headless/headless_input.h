@@ -56,6 +56,9 @@ public:
     // markers) of the form's main menu; false when there is none or it is disabled.
     // The focus stays where it is.
     bool ChooseMenu(TCustomForm& form, const String& path) const;
+    // The same for the command of an open pop-up menu, which closes then; false when
+    // the menu is not open or the command cannot be chosen.
+    bool ChoosePopupMenu(TPopupMenu& menu, const String& path) const;
     // Whether a user could reach `control` now.
     bool AcceptsInput(const TControl& control) const;
 

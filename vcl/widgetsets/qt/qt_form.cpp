@@ -357,6 +357,7 @@ void TQtFormPeer::UserActivated() {
 void TQtWidgetSet::MenuChanged(const TMenu& menu, const TMenuItem* item) {
     for (TQtPeer* peer : peers_)
         if (auto* form = dynamic_cast<TQtFormPeer*>(peer)) form->MenuChanged(menu, item);
+    if (popup_) popup_->Changed(menu, item);
 }
 
 }  // namespace vcl

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "qt_convert.h"
+#include "qt_menu.h"
 #include "qt_peer.h"
 #include "vcl/sysutils.h"
 
@@ -66,6 +67,7 @@ TQtWidgetSet::~TQtWidgetSet() {
 void TQtWidgetSet::ReleaseQt() {
     if (std::exchange(released_, true)) return;
     timers_.clear();
+    popup_.reset();
     // Controls that outlive Qt lose their widgets now, while Qt is here.
     const std::vector<TQtPeer*> orphans(peers_.begin(), peers_.end());
     for (TQtPeer* peer : orphans) peer->Orphan();
@@ -83,6 +85,7 @@ void TQtWidgetSet::AbandonQt() {
     released_ = true;
     for (auto& [timer, native] : timers_) (void)native.release();
     timers_.clear();
+    (void)popup_.release();
     for (TQtPeer* peer : peers_) peer->Abandon();
     peers_.clear();
     (void)ownApplication_.release();

@@ -19,12 +19,14 @@
 
 class QApplication;
 class QKeyEvent;
+class QMenu;
 class QTimer;
 class QWidget;
 
 namespace vcl {
 
 class TQtPeer;
+class TQtPopup;
 
 class TQtWidgetSet : public TWidgetSet {
 public:
@@ -41,6 +43,11 @@ public:
     void TimerChanged(TTimer* timer) override;
     void TimerRemoved(TTimer* timer) override;
     void MenuChanged(const TMenu& menu, const TMenuItem* item) override;
+    void PopupMenuOpened(TPopupMenu& menu, TPoint at) override;
+    void PopupMenuClosed(TPopupMenu& menu) override;
+    // The desktop's clipboard; the one in memory once Qt is gone.
+    String ClipboardText() override;
+    void SetClipboardText(const String& text) override;
 
     void Post(std::function<void()> call) override;
     void ProcessMessages() override;
@@ -118,6 +125,8 @@ public:
 
     // The native widget of a control (a form's window), nil while it has none.
     static QWidget* WidgetOf(const TControl& control);
+    // The native menu of the open pop-up menu; nil when none is open.
+    QMenu* PopupWidget() const;
 
 private:
     struct TTimerDeleter {
@@ -140,6 +149,7 @@ private:
     QElapsedTimer clock_;
     std::map<TTimer*, std::unique_ptr<QTimer, TTimerDeleter>> timers_;
     std::set<TQtPeer*> peers_;
+    std::unique_ptr<TQtPopup> popup_;  // made when a pop-up menu first opens
     std::vector<QPointer<QWidget>> dropped_;  // widgets that go once no handler runs
     std::map<TSystemMetric, int> metrics_;
     QPointer<QWidget> activationRequested_;

@@ -31,6 +31,7 @@ constexpr TCommand Commands[] = {
     {"messages", MessagesCommand},
     {"modals", ModalsCommand},
     {"echo", EchoCommand},
+    {"clipboard", ClipboardCommand},
     {"set", SetCommand},
     {"expect", ExpectCommand},
 };

@@ -50,6 +50,7 @@ void AnswerCommand(TArguments& arguments, TScriptContext& context);
 void PrintCommand(TArguments& arguments, TScriptContext& context);
 void MessagesCommand(TArguments& arguments, TScriptContext& context);
 void EchoCommand(TArguments& arguments, TScriptContext& context);
+void ClipboardCommand(TArguments& arguments, TScriptContext& context);
 
 // What the modal windows showed (script_modals.cpp).
 void ModalsCommand(TArguments& arguments, TScriptContext& context);

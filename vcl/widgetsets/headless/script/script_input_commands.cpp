@@ -106,6 +106,17 @@ void FormWindowCommand(TArguments& arguments, TScriptContext& context,
         throw EScriptError("'" + path + "' is not shown or is behind a modal form");
 }
 
+// The command of an open pop-up menu, named by its path of captions.
+void ChooseFromPopup(const THeadlessInput& input, TPopupMenu& popup, const String& path,
+                     const String& captions, const String& menuPath) {
+    if (!popup.IsOpen()) throw EScriptError("pop-up menu '" + path + "' is not open");
+    if (popup.FindItemByPath(menuPath) == nullptr)
+        throw EScriptError("no menu item '" + captions + "' on '" + path + "'");
+    if (!input.ChoosePopupMenu(popup, menuPath))
+        throw EScriptError("menu item '" + captions + "' of '" + path +
+                           "' cannot be chosen now (disabled, hidden or a submenu)");
+}
+
 }  // namespace
 
 void WaitCommand(TArguments& arguments, TScriptContext& context) {
@@ -206,10 +217,14 @@ void ToggleCommand(TArguments& arguments, TScriptContext& context) {
 void MenuCommand(TArguments& arguments, TScriptContext& context) {
     const String path = arguments.Next("FORM");
     const String captions = arguments.Rest("CAPTION/CAPTION");
-    auto& form = ComponentAt<TCustomForm>(context.Input, path, "a form");
-    if (form.Menu() == nullptr) throw EScriptError("'" + path + "' has no main menu");
     String menuPath = captions;
     std::replace(menuPath.begin(), menuPath.end(), '/', '|');
+    if (auto* popup = dynamic_cast<TPopupMenu*>(&ComponentAt(context.Input, path))) {
+        ChooseFromPopup(context.Input, *popup, path, captions, menuPath);
+        return;
+    }
+    auto& form = ComponentAt<TCustomForm>(context.Input, path, "a form");
+    if (form.Menu() == nullptr) throw EScriptError("'" + path + "' has no main menu");
     if (form.Menu()->FindItemByPath(menuPath) == nullptr)
         throw EScriptError("no menu item '" + captions + "' on '" + path + "'");
     if (!context.Input.ChooseMenu(form, menuPath))

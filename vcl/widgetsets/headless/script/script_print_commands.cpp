@@ -4,6 +4,7 @@
 #include "script_paths.h"
 #include "script_state.h"
 #include "script_values.h"
+#include "vcl/clipbrd.h"
 
 namespace vcl::script {
 
@@ -23,6 +24,11 @@ void PrintCommand(TArguments& arguments, TScriptContext& context) {
 void MessagesCommand(TArguments& arguments, TScriptContext& context) {
     arguments.End();
     context.Messages.Print(context.Out);
+}
+
+void ClipboardCommand(TArguments& arguments, TScriptContext& context) {
+    arguments.End();
+    context.Out << "clipboard = " << QuotedText(Clipboard()->AsText()) << '\n';
 }
 
 void EchoCommand(TArguments& arguments, TScriptContext& context) {

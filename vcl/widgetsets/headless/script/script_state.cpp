@@ -9,6 +9,7 @@
 #include "vcl/forms.h"
 #include "vcl/graphics.h"
 #include "vcl/grids.h"
+#include "vcl/menus.h"
 #include "vcl/stdctrls.h"
 
 namespace vcl::script {
@@ -143,11 +144,30 @@ void PrintOtherComponent(std::ostream& out, const TComponent& component) {
             Line(out, prop->Name.str(), PropertyValueText(component, prop));
 }
 
+// Whether it is open and on what, then its commands: `INDEX: "caption"`, with the marks
+// of what a user sees.
+void PrintPopupMenu(std::ostream& out, const TComponent& component) {
+    auto* popup = dynamic_cast<const TPopupMenu*>(&component);
+    if (!popup) return;
+    Line(out, "Open", BooleanText(popup->IsOpen()));
+    Line(out, "PopupComponent", NameOrNil(popup->PopupComponent()));
+    const TMenuItem& root = *popup->Items();
+    for (int i = 0; i < root.Count(); ++i) {
+        const TMenuItem& item = *root.Items(i);
+        out << i << ": " << QuotedText(item.Caption());
+        if (item.Count() > 0) out << " [submenu]";
+        if (item.Checked()) out << " [checked]";
+        if (!item.Enabled()) out << " [disabled]";
+        if (!item.Visible()) out << " [hidden]";
+        out << '\n';
+    }
+}
+
 using TStatePrinter = void (*)(std::ostream&, const TComponent&);
 
 constexpr TStatePrinter StatePrinters[] = {
     PrintTexts,   PrintForm, PrintPlacement, PrintFocus,       PrintButtonState,    PrintComboBox,
-    PrintListBox, PrintMemo, PrintGrid,      PrintPageControl, PrintOtherComponent,
+    PrintListBox, PrintMemo, PrintGrid,      PrintPageControl, PrintOtherComponent, PrintPopupMenu,
 };
 
 }  // namespace

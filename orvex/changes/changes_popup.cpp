@@ -1,0 +1,144 @@
+#include "changes/changes_popup.h"
+
+#include "changes/changes_form.h"
+#include "changes/changes_keys.h"
+#include "changes/revert.h"
+#include "edit/edit_target.h"
+#include "vcl/clipbrd.h"
+#include "vcl/dialogs.h"
+#include "window/grid_rows.h"
+#include "window/veskorvex_form.h"
+
+namespace orvex {
+
+using namespace vcl;
+
+namespace {
+
+// "Caption" for a property of `component` itself, "Font.Height" for one of the
+// sub-object `owner` that `component`'s property Font holds; empty when no property
+// of `component` holds `owner` now.
+String PropertyPath(const TObject& component, const TObject* owner, PPropInfo prop) {
+    const String name = prop->Name.str();
+    if (owner == nullptr) return name;
+    for (PPropInfo holder : GetPropList(&component))
+        if (holder->PropType->Kind == tkClass && holder->Readable() &&
+            GetObjectProp(&component, holder) == owner)
+            return holder->Name.str() + "." + name;
+    return {};
+}
+
+}  // namespace
+
+TChangesPopup::TChangesPopup(TVeskOrvexForm& window) : TPopupMenu(&window) {
+    SetName("ChangesPopup");
+    Revert = AddCommand("Revert to stored value", &TChangesPopup::RevertRow);
+    Undo = AddCommand("Undo", &TChangesPopup::UndoWrite);
+    Redo = AddCommand("Redo", &TChangesPopup::RedoWrite);
+    Changes = AddCommand("Changes...", &TChangesPopup::ShowChanges);
+    CopyValue = AddCommand("Copy value", &TChangesPopup::CopyRowValue);
+}
+
+TVeskOrvexForm& TChangesPopup::Window() const {
+    return static_cast<TVeskOrvexForm&>(*Owner());
+}
+
+TMenuItem* TChangesPopup::AddCommand(const String& caption, void (TChangesPopup::*run)()) {
+    auto* item = new TMenuItem(this);
+    item->SetCaption(caption);
+    item->OnClick = [this, run](TObject*) { (this->*run)(); };
+    Items()->Add(item);
+    return item;
+}
+
+void TChangesPopup::PopupForRow(TStringGrid& grid, int row, TPoint at) {
+    grid_ = &grid;
+    gridId_ = grid.ObjectId();
+    row_ = row;
+    prop_ = CellPropInfo(grid, 0, row);
+    chosen_ = Window().EditState.ChosenObject();
+    chosenId_ = LiveObjectId(chosen_);
+    const TEditJournal& journal = Window().Journal;
+    Revert->SetEnabled(RowDrift().has_value());
+    Undo->SetEnabled(journal.DoneCount() > 0);
+    Redo->SetEnabled(journal.DoneCount() < journal.Entries().size());
+    CopyValue->SetEnabled(LiveGrid() != nullptr);
+    SetPopupComponent(&grid);
+    Popup(at.X, at.Y);
+}
+
+TStringGrid* TChangesPopup::LiveGrid() const {
+    auto* grid = static_cast<TStringGrid*>(FindLiveObject(grid_, gridId_));
+    const bool sameChoice =
+        FindLiveObject(chosen_, chosenId_) && Window().EditState.ChosenObject() == chosen_;
+    return grid && sameChoice && RowShowsProperty(*grid, row_, prop_) ? grid : nullptr;
+}
+
+std::optional<TDriftRow> TChangesPopup::RowDrift() const {
+    const TStringGrid* grid = LiveGrid();
+    if (grid == nullptr) return std::nullopt;
+    TVeskOrvexForm& window = Window();
+    TObject* owner = grid->Objects(1, row_);
+    auto* component =
+        dynamic_cast<TComponent*>(window.ListedComps.Live(window.EditState.ChosenObject()));
+    if (component == nullptr || LiveRowObject(window, owner, prop_) == nullptr) return std::nullopt;
+    const String path = PropertyPath(*component, owner, prop_);
+    if (path.empty() || !window.ListedForms.Live(window.RootComp)) return std::nullopt;
+    for (TDriftRow& drift : ListDrift(window.RootComp))
+        if (drift.Kind == TDriftKind::Changed && drift.Component == component->Name() &&
+            drift.Property == path)
+            return drift;
+    return std::nullopt;
+}
+
+// As the Changes window's Revert: the value read back into the grids, and a value that
+// cannot be written reported.
+void TChangesPopup::RevertRow() {
+    const std::optional<TDriftRow> drift = RowDrift();
+    if (!drift) return;
+    TVeskOrvexForm& window = Window();
+    const String reason = RevertDrift(window.RootComp, *drift);
+    window.RefreshValues1Click(&window);
+    RefreshChangesWindow(window);
+    if (!reason.empty()) MessageDlg(reason, mtError, {mbOK}, 0);
+}
+
+void TChangesPopup::UndoWrite() {
+    WalkJournal(Window(), true);
+}
+
+void TChangesPopup::RedoWrite() {
+    WalkJournal(Window(), false);
+}
+
+void TChangesPopup::ShowChanges() {
+    ShowChangesWindow(Window());
+}
+
+void TChangesPopup::CopyRowValue() {
+    if (TStringGrid* grid = LiveGrid()) Clipboard()->SetAsText(grid->Cells(1, row_));
+}
+
+VCL_PUBLISHED(TChangesPopup, "VesOrvex") {}
+
+// The hook takes only right presses on body rows; everything else, the header row
+// above all, goes on to the grids' own handlers.
+void AddChangesPopup(TVeskOrvexForm& window) {
+    auto* popup = new TChangesPopup(window);
+    Application->AddMouseHook(
+        &window, [&window, popup](TControl& control, TMouseButton button, TShiftState, TPoint at) {
+            auto* grid = dynamic_cast<TStringGrid*>(&control);
+            if (button != mbRight || (grid != window.sgProp && grid != window.sgEvt)) return false;
+            int col = 0;
+            int row = 0;
+            grid->MouseToCell(at.X, at.Y, col, row);
+            if (row < 1 || col < 0) return false;
+            const TObjectId identity = grid->ObjectId();
+            grid->InputClick(at.X, at.Y);
+            if (FindLiveObject(grid, identity) && grid->IsShowing() && CellPropInfo(*grid, 0, row))
+                popup->PopupForRow(*grid, row, grid->ClientToScreen(at));
+            return true;
+        });
+}
+
+}  // namespace orvex
