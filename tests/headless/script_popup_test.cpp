@@ -16,7 +16,7 @@ protected:
         popup->SetName("PopupMenu1");
         auto* copy = new TMenuItem(form.get());
         copy->SetCaption("&Copy");
-        copy->OnClick = [this](TObject*) { Clipboard()->SetAsText(form->Edit1->GetText()); };
+        copy->OnClick = [this](TObject*) { Clipboard()->SetAsText(form->Edit1->Text()); };
         popup->Items()->Add(copy);
         auto* paste = new TMenuItem(form.get());
         paste->SetCaption("Paste");
