@@ -43,7 +43,9 @@ protected:
     ~RunningTheApplication() override { delete form; }
 
     int Run() {
-        const String script = ::testing::TempDir() + "run_application_test.script";
+        // ctest runs the cases side by side: each has a script file of its own.
+        const String script =
+            ::testing::TempDir() + "run_application_test_" + GetParam().Name + ".script";
         std::ofstream(script) << GetParam().Script;
         std::vector<std::string> arguments = GetParam().Arguments;
         for (std::string& argument : arguments)
@@ -88,8 +90,8 @@ using RecordingTheApplication = testing::HeadlessTest;
 
 // What a script does is input too: the recording of a script run is that script.
 TEST_F(RecordingTheApplication, WritesWhatTheUserDid) {
-    const String script = ::testing::TempDir() + "run_application_test.script";
-    const String record = ::testing::TempDir() + "run_application_test.record";
+    const String script = ::testing::TempDir() + "run_application_recording_test.script";
+    const String record = ::testing::TempDir() + "run_application_recording_test.record";
     std::ofstream(script) << "click RunForm 10 12\nclose RunForm\n";
     testing::TCommandLine line({"--record", record, "--script", script});
     TRunForm* form = nullptr;

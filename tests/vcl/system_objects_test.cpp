@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <new>
+#include <vector>
 
 #include "vcl/classes.h"
 
@@ -93,6 +95,36 @@ TEST(LiveObjects, ComponentsFreedByTheirOwnerLeaveTheRegistry) {
         EXPECT_FALSE(IsLiveObject(At(stale[i]))) << i;
         EXPECT_EQ(FindLiveObject(At(stale[i]), ids[i]), nullptr) << i;
     }
+}
+
+// Thousands of objects make the registry grow several times and give it long probe
+// runs; freeing them in an order unrelated to their addresses takes entries out of
+// the middle of those runs. Every object left must still be found, and no freed one.
+TEST(LiveObjects, ManyObjectsFreedOutOfOrderLeaveTheOthersLive) {
+    constexpr int kCount = 5000;
+    const size_t before = LiveObjectCount();
+    std::vector<std::unique_ptr<TProbe>> probes;
+    for (int i = 0; i < kCount; ++i) probes.push_back(std::make_unique<TProbe>());
+    std::vector<uintptr_t> freed;
+    auto check = [&](const char* phase) {
+        size_t live = 0;
+        for (const auto& probe : probes) {
+            if (!probe) continue;
+            ++live;
+            ASSERT_EQ(LiveObjectId(probe.get()), probe->ObjectId()) << phase;
+        }
+        for (const uintptr_t address : freed) ASSERT_FALSE(IsLiveObject(At(address))) << phase;
+        EXPECT_EQ(LiveObjectCount(), before + live) << phase;
+    };
+    check("all made");
+    for (int i = kCount - 1; i >= 0; --i)
+        if (i % 3 == 1) freed.push_back(AddressOf(probes[i].get())), probes[i].reset();
+    check("every third freed backwards");
+    for (int i = 0; i < kCount; i += 7)
+        if (probes[i]) freed.push_back(AddressOf(probes[i].get())), probes[i].reset();
+    check("every seventh freed forwards");
+    for (auto& probe : probes) probe.reset();
+    EXPECT_EQ(LiveObjectCount(), before);
 }
 
 }  // namespace
