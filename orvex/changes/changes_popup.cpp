@@ -4,6 +4,7 @@
 #include "changes/changes_keys.h"
 #include "changes/revert.h"
 #include "edit/edit_target.h"
+#include "edit/in_place_editors.h"
 #include "vcl/clipbrd.h"
 #include "vcl/dialogs.h"
 #include "window/grid_rows.h"
@@ -121,14 +122,31 @@ void TChangesPopup::CopyRowValue() {
 
 VCL_PUBLISHED(TChangesPopup, "VesOrvex") {}
 
+namespace {
+
+// The grid that a right press at `at` on `control` is meant for, with `at` made the
+// grid's: the grid itself, or sgProp for the in-place editor that covers one of its
+// cells; nil for any other control.
+TStringGrid* PressedGrid(TVeskOrvexForm& window, TControl& control, TPoint& at) {
+    if (&control == window.sgProp || &control == window.sgEvt)
+        return static_cast<TStringGrid*>(&control);
+    if (&control != OpenEditor(window)) return nullptr;
+    at = window.sgProp->ScreenToClient(control.ClientToScreen(at));
+    return window.sgProp;
+}
+
+}  // namespace
+
 // The hook takes only right presses on body rows; everything else, the header row
-// above all, goes on to the grids' own handlers.
+// above all, goes on to the grids' own handlers. A press on the open in-place editor
+// is a press on the cell it covers, as it is where no control covers the cell.
 void AddChangesPopup(TVeskOrvexForm& window) {
     auto* popup = new TChangesPopup(window);
     Application->AddMouseHook(
         &window, [&window, popup](TControl& control, TMouseButton button, TShiftState, TPoint at) {
-            auto* grid = dynamic_cast<TStringGrid*>(&control);
-            if (button != mbRight || (grid != window.sgProp && grid != window.sgEvt)) return false;
+            if (button != mbRight) return false;
+            TStringGrid* grid = PressedGrid(window, control, at);
+            if (grid == nullptr) return false;
             int col = 0;
             int row = 0;
             grid->MouseToCell(at.X, at.Y, col, row);

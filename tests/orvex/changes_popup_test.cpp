@@ -68,6 +68,25 @@ TEST_F(ChangesPopup, ARightClickSelectsTheCellAsALeftClickDoesThenOpensTheMenuTh
         << "nothing differs from the file and nothing to undo or redo";
 }
 
+// On a screen the open editor covers its cell, so the right press reaches the editor:
+// it counts as a press on the cell beneath, which writes what was typed, as a right
+// click on the cell itself does.
+TEST_F(ChangesPopup, ARightClickOnTheOpenEditorIsOneOnTheCellItCovers) {
+    ClickValue("Count");
+    ASSERT_EQ(OpenEditor(), window->EditNum);
+    ASSERT_TRUE(input.TypeText("42"));
+    const TPoint at{4, 3};
+    ASSERT_TRUE(input.Click(*window->EditNum, at, mbRight));
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(gadget->GetCount(), 42);
+    EXPECT_EQ(Grid().Row(), Row("Count"));
+    const TPoint screen = window->EditNum->ClientToScreen(at);
+    EXPECT_EQ(popup->PopupPoint().X, screen.X);
+    EXPECT_EQ(popup->PopupPoint().Y, screen.Y);
+    EXPECT_EQ(Enabled(),
+              (std::vector<String>{"Revert to stored value", "Undo", "Changes...", "Copy value"}));
+}
+
 TEST_F(ChangesPopup, TheEventGridOpensTheMenuToo) {
     TStringGrid& events = *window->sgEvt;
     window->PageControl1->SetActivePage(window->TabSheet2);
