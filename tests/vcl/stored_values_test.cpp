@@ -93,5 +93,73 @@ TEST_F(StreamingTest, AFreedRootTakesItsRecordAlong) {
     EXPECT_EQ(FindStoredValues(nullptr), nullptr);
 }
 
+// A record of the root ("") and Timer1 .. TimerN, each storing its number as "Tag".
+TStoredValues NumberedRecord(int count) {
+    TStoredValues record;
+    record.Entry("").Store("Tag", "0");
+    for (int n = 1; n <= count; ++n) record.Entry("Timer" + IntToStr(n)).Store("Tag", IntToStr(n));
+    return record;
+}
+
+struct LookupCase {
+    const char* Name;
+    int Count;
+    const char* Lookup;
+    const char* Tag;  // nil when the record has no such component
+};
+
+class StoredLookupTest : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(StoredLookupTest, FindsEachComponentByNameIgnoringCase) {
+    const TStoredValues record = NumberedRecord(GetParam().Count);
+    const TStoredComponent* found = record.Find(GetParam().Lookup);
+    if (GetParam().Tag == nullptr) {
+        EXPECT_EQ(found, nullptr);
+        return;
+    }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Find("Tag")->Text, GetParam().Tag);
+}
+
+const LookupCase kLookupCases[] = {
+    {"RootOfAnEmptyRecord", 0, "", "0"},
+    {"MissingFromAnEmptyRecord", 0, "Timer1", nullptr},
+    {"OnlyComponent", 1, "Timer1", "1"},
+    {"OtherCase", 1, "TIMER1", "1"},
+    {"RootAmongMany", 5000, "", "0"},
+    {"FirstAfterManyGrowths", 5000, "timer1", "1"},
+    {"MiddleInMixedCase", 5000, "tImEr2718", "2718"},
+    {"Last", 5000, "Timer5000", "5000"},
+    {"OnePastTheLast", 5000, "Timer5001", nullptr},
+    {"PrefixOfTheNames", 5000, "Timer", nullptr},
+    {"NameWithATail", 5000, "Timer10x", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Record, StoredLookupTest, ::testing::ValuesIn(kLookupCases),
+                         [](const auto& info) { return String(info.param.Name); });
+
+TEST(StoredValuesRecord, ANameAddedAgainInOtherCaseKeepsItsEntryAndFirstSpelling) {
+    TStoredValues record = NumberedRecord(100);
+    TStoredComponent* first = &record.Entry("Timer7");
+    for (int n = 101; n <= 1000; ++n) record.Entry("Timer" + IntToStr(n));
+    EXPECT_EQ(&record.Entry("TIMER7"), first) << "an entry stays where it is as others are added";
+    ASSERT_EQ(record.ComponentNames().size(), 1001u);
+    EXPECT_EQ(record.ComponentNames()[7], "Timer7");
+    EXPECT_EQ(record.ComponentNames()[1000], "Timer1000");
+}
+
+TEST(StoredValuesRecord, MergeAddsNewComponentsAfterTheOldAndKeepsTheLaterValue) {
+    TStoredValues record = NumberedRecord(2);
+    TStoredValues later;
+    later.Entry("timer2").Store("tag", "twenty");
+    later.Entry("Timer3").Store("Tag", "3");
+    record.Merge(later);
+    const std::vector<String> names = {"", "Timer1", "Timer2", "Timer3"};
+    EXPECT_EQ(record.ComponentNames(), names);
+    EXPECT_EQ(record.Find("Timer2")->Find("Tag")->Text, "twenty");
+    EXPECT_EQ(record.Find("Timer2")->Values().size(), 1u);
+    EXPECT_EQ(record.Find("Timer3")->Find("Tag")->Text, "3");
+}
+
 }  // namespace
 }  // namespace vcl::streaming_test

@@ -9,24 +9,9 @@
 
 namespace vcl {
 
-namespace {
-
-size_t FoldedHash(std::string_view name) {
-    size_t hash = 14695981039346656037ull;
-    for (char c : name) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
-    // Mixed, so that the low bits that pick the home slot depend on every character.
-    hash = (hash ^ (hash >> 33)) * 0xff51afd7ed558ccdull;
-    return hash ^ (hash >> 33);
-}
-
-}  // namespace
-
 void TComponent::TNameIndex::Add(TComponent* component) {
     if ((used_ + 1) * 2 > size_) Grow();  // at most half full: short runs
-    Place({FoldedHash(component->Name()), component});
+    Place({detail::NameHash(component->Name()), component});
     ++used_;
 }
 
@@ -47,7 +32,7 @@ void TComponent::TNameIndex::Grow() {
 
 void TComponent::TNameIndex::Remove(const TComponent* component) {
     if (size_ == 0) return;
-    size_t hole = Home(FoldedHash(component->Name()));
+    size_t hole = Home(detail::NameHash(component->Name()));
     while (slots_[hole].Component != component) {
         if (tags_[hole] == kFree) return;
         hole = Next(hole);
@@ -70,7 +55,7 @@ void TComponent::TNameIndex::Remove(const TComponent* component) {
 TComponent* TComponent::TNameIndex::Find(std::string_view name, bool& several) const {
     several = false;
     if (size_ == 0) return nullptr;
-    const size_t hash = FoldedHash(name);
+    const size_t hash = detail::NameHash(name);
     const uint8_t tag = Tag(hash);
     TComponent* found = nullptr;
     for (size_t at = Home(hash); tags_[at] != kFree; at = Next(at)) {

@@ -2,6 +2,8 @@
 // component costs nothing more when no form text was read into it.
 #include "vcl/stored_values.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "vcl/sysutils.h"
@@ -47,21 +49,41 @@ void TStoredComponent::Store(const String& path, const String& text) {
     values_.push_back({path, text});
 }
 
+size_t TStoredValues::SlotOf(const String& name) const {
+    const size_t mask = slots_.size() - 1;
+    size_t at = detail::NameHash(name) & mask;
+    while (slots_[at] != kFree && !detail::SameName(names_[slots_[at] - 1], name))
+        at = (at + 1) & mask;
+    return at;
+}
+
+void TStoredValues::Grow() {
+    slots_.assign(std::max<size_t>(8, slots_.size() * 2), kFree);
+    for (size_t position = 0; position < names_.size(); ++position)
+        slots_[SlotOf(names_[position])] = static_cast<uint32_t>(position + 1);
+}
+
 const TStoredComponent* TStoredValues::Find(const String& componentName) const {
-    auto it = components_.find(UpperCase(componentName));
-    return it == components_.end() ? nullptr : &it->second;
+    if (slots_.empty()) return nullptr;
+    const uint32_t slot = slots_[SlotOf(componentName)];
+    return slot == kFree ? nullptr : &components_[slot - 1];
 }
 
 TStoredComponent& TStoredValues::Entry(const String& componentName) {
-    auto [it, added] = components_.try_emplace(UpperCase(componentName));
-    if (added) names_.push_back(componentName);
-    return it->second;
+    if ((names_.size() + 1) * 2 > slots_.size()) Grow();
+    uint32_t& slot = slots_[SlotOf(componentName)];
+    if (slot == kFree) {
+        names_.push_back(componentName);
+        components_.emplace_back();
+        slot = static_cast<uint32_t>(names_.size());
+    }
+    return components_[slot - 1];
 }
 
 void TStoredValues::Merge(const TStoredValues& later) {
-    for (const String& name : later.names_) {
-        TStoredComponent& entry = Entry(name);
-        for (const TStoredValue& value : later.Find(name)->Values())
+    for (size_t position = 0; position < later.names_.size(); ++position) {
+        TStoredComponent& entry = Entry(later.names_[position]);
+        for (const TStoredValue& value : later.components_[position].Values())
             entry.Store(value.Path, value.Text);
     }
 }

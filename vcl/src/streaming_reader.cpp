@@ -116,15 +116,23 @@ private:
         size_t Text;
     };
 
+    // Each component read is entered once, in the order it is first met. A child this
+    // read creates is new; a component met again (the root, or an inherited one, in
+    // each text that holds it) is known by the set when it was there before the read,
+    // and else by its loading state, which only the read that entered it sets.
     void Enter(TComponent* component) {
         component->SetLoadingState(true);
-        if (entered_.insert(component).second) read_.push_back(component);
+        read_.push_back(component);
+    }
+    void EnterAgain(TComponent* component) {
+        const bool before = component == root_ || present_.count(component) != 0;
+        if (before ? reentered_.insert(component).second : !component->Loading()) Enter(component);
     }
 
     void ReadIntoRoot(const ObjectBlock& top) {
         if (!IsOfClass(root_, top.ClassName))
             Fail(top.Line, "cannot read a " + top.ClassName + " into a " + root_->ClassName());
-        Enter(root_);
+        EnterAgain(root_);
         Guarded(top.Line, [&] { NameRoot(top.Name); });
         ReadBody(root_, top);
     }
@@ -149,7 +157,7 @@ private:
         if (owner_ && owner_->FindComponent(top.Name))
             Fail(top.Line, "duplicate name '" + top.Name + "'");
         root_ = created_ = Construct(cls, owner_, top.Line);
-        Enter(root_);
+        EnterAgain(root_);
         Guarded(top.Line, [&] { root_->SetName(top.Name); });
         ReadBody(root_, top);
     }
@@ -256,7 +264,7 @@ private:
         if (!IsOfClass(existing, block.ClassName))
             Fail(block.Line, "type mismatch: inherited component '" + block.Name + "' is a " +
                                  existing->ClassName() + ", not a " + block.ClassName);
-        Enter(existing);
+        EnterAgain(existing);
         children_.push_back({existing, {texts_.size() - 1, block.Line}});
         ReadBody(existing, block);
     }
@@ -317,9 +325,9 @@ private:
     TComponent* owner_;
     TComponent* root_;
     TComponent* created_ = nullptr;
-    std::unordered_set<const TComponent*> present_;  // the root's components before the read
-    std::vector<TComponent*> read_;                  // in the order they were read
-    std::unordered_set<const TComponent*> entered_;
+    std::unordered_set<const TComponent*> present_;    // the root's components before the read
+    std::vector<TComponent*> read_;                    // in the order they were read
+    std::unordered_set<const TComponent*> reentered_;  // of those there before the read
     std::vector<std::pair<TComponent*, Origin>> children_;
     std::vector<Fixup> fixups_;
     std::deque<ObjectBlock> texts_;  // kept while fixups point into them

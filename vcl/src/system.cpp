@@ -27,6 +27,17 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+size_t NameHash(std::string_view name) {
+    size_t hash = 14695981039346656037ull;
+    for (char c : name) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    // Mixed, so that the low bits that pick a table's home slot depend on every character.
+    hash = (hash ^ (hash >> 33)) * 0xff51afd7ed558ccdull;
+    return hash ^ (hash >> 33);
+}
+
 }  // namespace detail
 
 struct vcl_publish_TObject : detail::Publisher<TObject> {

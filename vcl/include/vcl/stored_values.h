@@ -10,7 +10,8 @@
 // into the same root adds to the record; a path read again keeps the later value.
 #pragma once
 
-#include <unordered_map>
+#include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "vcl/classes.h"
@@ -34,18 +35,28 @@ private:
     std::vector<TStoredValue> values_;
 };
 
+// The components by name, letter case ignored. A form of many components records as many
+// entries: they sit in the order they were read, found through a flat open-addressing
+// table of their positions, so that recording and finding one costs a hash and a probe.
 class TStoredValues {
 public:
     // Nil for a component that no form text of the root read.
     const TStoredComponent* Find(const String& componentName) const;
+    // The entry of that name, added when missing; it stays where it is as others are added.
     TStoredComponent& Entry(const String& componentName);
     // The names of the components read, in the order they were first read.
     const std::vector<String>& ComponentNames() const { return names_; }
     void Merge(const TStoredValues& later);
 
 private:
-    std::unordered_map<String, TStoredComponent> components_;  // by upper-case name
+    static constexpr uint32_t kFree = 0;  // a slot holds 1 + the entry's position, or kFree
+    // The slot that holds `name`'s position, or the free slot where it would go.
+    size_t SlotOf(const String& name) const;
+    void Grow();
+
     std::vector<String> names_;
+    std::deque<TStoredComponent> components_;  // beside names_
+    std::vector<uint32_t> slots_;              // a power of two of them, at most half used
 };
 
 // What the form texts read into `root` stored; nil when none was read into it. The

@@ -299,6 +299,8 @@ namespace detail {
 // Names of the platform (classes, properties, methods, enumeration values) compare
 // ignoring ASCII letter case.
 bool SameName(std::string_view a, std::string_view b);
+// A hash of a name that agrees with SameName: names the same but for letter case hash alike.
+size_t NameHash(std::string_view name);
 }  // namespace detail
 
 }  // namespace vcl
