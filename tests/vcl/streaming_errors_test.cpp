@@ -54,6 +54,11 @@ const BadText kBadTexts[] = {
      "unknown property 'Foo' of TStreamProbe"},
     {"object Form: TStreamForm\r\r  Foo = 1\rend", 3, "unknown property 'Foo' of TStreamForm"},
     {"object Form: TStreamForm\n" + String(1, '\0'), 2, "unexpected character #0"},
+    // A malformed token anywhere in the text is reported before an earlier syntax error.
+    {"object Form: TStreamForm\n  Title 'x'\n  Tag = 12abc\nend", 3, "malformed number"},
+    {"object Form: TStreamForm\nend\nend\n@", 4, "unexpected character '@'"},
+    {"object Form: TStreamForm\n  Title = =\nend\n'open", 4, "unterminated string"},
+    {ProbeFormText("Modes = [1]\n Tag = $") + "\n#", 4, "'$' without hexadecimal digits"},
     // Numbers out of range.
     {ProbeFormText("Count = 99999999999999999999999"), 3, "integer overflow"},
     {ProbeFormText("Huge = 9223372036854775808"), 3, "integer overflow"},

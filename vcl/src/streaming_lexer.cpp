@@ -29,37 +29,33 @@ String ShowChar(char c) {
     return String("#").append(IntToStr(code));
 }
 
+}  // namespace
+
 class Lexer {
 public:
     explicit Lexer(std::string_view text) : text_(text) {}
 
-    std::vector<Token> Run() {
-        std::vector<Token> tokens;
-        for (;;) {
-            SkipBlanks();
-            Token token;
-            token.Line = line_;
-            if (AtEnd()) {
-                tokens.push_back(std::move(token));
-                return tokens;
-            }
-            char c = Peek();
-            if (IsLetter(c))
-                ReadIdentifier(token);
-            else if (IsDigit(c))
-                ReadDecimal(token);
-            else if (c == '$')
-                ReadHex(token);
-            else if (c == '\'' || c == '#')
-                ReadString(token);
-            else if (c == '{')
-                Fail("binary data is not supported");
-            else if (String("=:.,[]()+-<>").find(c) != String::npos)
-                ReadSymbol(token);
-            else
-                Fail("unexpected character " + ShowChar(c));
-            tokens.push_back(std::move(token));
-        }
+    Token Next() {
+        SkipBlanks();
+        Token token;
+        token.Line = line_;
+        if (AtEnd()) return token;
+        char c = Peek();
+        if (IsLetter(c))
+            ReadIdentifier(token);
+        else if (IsDigit(c))
+            ReadDecimal(token);
+        else if (c == '$')
+            ReadHex(token);
+        else if (c == '\'' || c == '#')
+            ReadString(token);
+        else if (c == '{')
+            Fail("binary data is not supported");
+        else if (String("=:.,[]()+-<>").find(c) != String::npos)
+            ReadSymbol(token);
+        else
+            Fail("unexpected character " + ShowChar(c));
+        return token;
     }
 
 private:
@@ -186,10 +182,12 @@ private:
     int line_ = 1;
 };
 
-}  // namespace
+TokenStream::TokenStream(std::string_view text) : lexer_(std::make_unique<Lexer>(text)) {}
 
-std::vector<Token> Tokenize(std::string_view text) {
-    return Lexer(text).Run();
+TokenStream::~TokenStream() = default;
+
+Token TokenStream::Next() {
+    return lexer_->Next();
 }
 
 String DescribeToken(const Token& token) {

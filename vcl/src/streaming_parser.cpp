@@ -24,9 +24,16 @@ const char* DescribeValueKind(ValueKind kind) {
 
 namespace {
 
+// Reads the text's tokens as it goes, with one token of look-ahead. The tokens come
+// from the text in order, so a malformed token raises as soon as it is met; a text
+// with a syntax error before a malformed token still reports the malformed token, as
+// ThrowMalformedTokenAhead finds it.
 class Parser {
 public:
-    explicit Parser(std::string_view text) : tokens_(Tokenize(text)) {}
+    explicit Parser(std::string_view text)
+        : tokens_(text),
+          current_(Lex()),
+          ahead_(current_.Kind == TokenKind::EndOfText ? current_ : Lex()) {}
 
     ObjectBlock Form() {
         ObjectBlock top;
@@ -48,13 +55,29 @@ public:
         return path;
     }
 
+    // Raises the failure of the first malformed token after those read so far, if any.
+    void ThrowMalformedTokenAhead() {
+        while (!lexFailed_ && ahead_.Kind != TokenKind::EndOfText) ahead_ = Lex();
+    }
+
 private:
-    const Token& Current() const { return tokens_[pos_]; }
-    const Token& Ahead() const { return tokens_[pos_ + 1 < tokens_.size() ? pos_ + 1 : pos_]; }
-    const Token& Take() {
-        const Token& token = tokens_[pos_];
-        if (pos_ + 1 < tokens_.size()) ++pos_;
-        return token;
+    Token Lex() {
+        try {
+            return tokens_.Next();
+        } catch (const ReadFailure&) {
+            lexFailed_ = true;
+            throw;
+        }
+    }
+    const Token& Current() const { return current_; }
+    const Token& Ahead() const { return ahead_; }
+    // The current token, moving to the next one; the end of the text stays.
+    Token Take() {
+        if (current_.Kind == TokenKind::EndOfText) return current_;
+        Token taken = std::move(current_);
+        current_ = std::move(ahead_);
+        ahead_ = current_.Kind == TokenKind::EndOfText ? current_ : Lex();
+        return taken;
     }
     [[noreturn]] void Fail(const String& what) const {
         throw ReadFailure{Current().Line, what + ", found " + DescribeToken(Current())};
@@ -163,7 +186,7 @@ private:
     }
 
     void Number(Value& value) {
-        const Token& token = Take();
+        const Token token = Take();
         value.Kind = token.Kind == TokenKind::Float ? ValueKind::Float : ValueKind::Integer;
         value.Magnitude = token.Magnitude;
         value.Hex = token.Hex;
@@ -206,22 +229,37 @@ private:
         Take();
     }
 
-    std::vector<Token> tokens_;
-    size_t pos_ = 0;
+    TokenStream tokens_;
+    bool lexFailed_ = false;  // set before current_ and ahead_ are made
+    Token current_;
+    Token ahead_;
 };
+
+// Runs `parse` over the text; of a syntax error and a malformed token later in the text,
+// the malformed token is reported.
+template <class Parse>
+auto Parsed(std::string_view text, Parse parse) {
+    Parser parser(text);
+    try {
+        return parse(parser);
+    } catch (const ReadFailure&) {
+        parser.ThrowMalformedTokenAhead();
+        throw;
+    }
+}
 
 }  // namespace
 
 ObjectBlock ParseForm(std::string_view text) {
-    return Parser(text).Form();
+    return Parsed(text, [](Parser& parser) { return parser.Form(); });
 }
 
 Value ParseValue(std::string_view text) {
-    return Parser(text).SingleValue();
+    return Parsed(text, [](Parser& parser) { return parser.SingleValue(); });
 }
 
 std::vector<String> ParsePath(std::string_view text) {
-    return Parser(text).Path();
+    return Parsed(text, [](Parser& parser) { return parser.Path(); });
 }
 
 }  // namespace vcl::streaming

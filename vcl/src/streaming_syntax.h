@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -31,9 +32,23 @@ struct Token {
     bool Hex = false;        // the integer was written in $ hexadecimal
 };
 
-// Splits a text into tokens, the last one EndOfText. Adjacent quoted pieces and #nn
-// codes form one String token.
-std::vector<Token> Tokenize(std::string_view text);
+class Lexer;
+
+// The tokens of a text, one at a time, the last one EndOfText (and EndOfText again after
+// it). Adjacent quoted pieces and #nn codes form one String token. Next raises
+// ReadFailure at a character no token starts with or a malformed token; once it has,
+// the stream is not read further.
+class TokenStream {
+public:
+    explicit TokenStream(std::string_view text);
+    TokenStream(const TokenStream&) = delete;
+    TokenStream& operator=(const TokenStream&) = delete;
+    ~TokenStream();
+    Token Next();
+
+private:
+    std::unique_ptr<Lexer> lexer_;
+};
 
 // How a token looks in a message: "identifier 'Foo'", "'='", "the end of the text".
 String DescribeToken(const Token& token);
