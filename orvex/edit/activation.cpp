@@ -1,6 +1,7 @@
 // Selecting a cell of the property or event grid: the header names the row's type, a
 // value cell becomes the one being edited, and the in-place editor of the property's
 // kind opens over it.
+#include "edit/edit_routines.h"
 #include "edit/edit_target.h"
 #include "edit/in_place_editors.h"
 #include "window/grid_rows.h"
@@ -28,37 +29,35 @@ void PlaceEditor(TWinControl& editor, const TStringGrid& grid, int col, int row,
 
 }  // namespace
 
-void TVeskOrvexForm::sgPropSelectCell(TObject* Sender, Integer ACol, Integer ARow, Boolean&) {
-    auto* grid = As<TStringGrid>(Sender);
-    if (grid == sgData) return;
-    const PPropInfo prop = CellPropInfo(*grid, 0, ARow);
+void SelectPropCell(TVeskOrvexForm& form, TStringGrid& grid, int col, int row) {
+    const PPropInfo prop = CellPropInfo(grid, 0, row);
     if (prop == nullptr) return;
-    WriteTypeHeader(*grid, prop->PropType);
-    if (ACol != 1) return;
+    WriteTypeHeader(grid, prop->PropType);
+    if (col != 1) return;
     // The grid selects only once the open editor has been left. An editor still shown
     // now missed its exit; it closes unwritten, so that it is never reached for another
     // property.
-    if (TWinControl* stray = OpenEditor(*this)) {
+    if (TWinControl* stray = OpenEditor(form)) {
         stray->Hide();
-        EditState.EndSubObjectSwitch();
+        form.EditState.EndSubObjectSwitch();
     }
-    EditState.SelectValueCell(prop, ARow);
+    form.EditState.SelectValueCell(prop, row);
 
     const TInPlaceEditor* entry = EditorEntryFor(prop->PropType);
     if (entry == nullptr) return;
     // A row of an object that is gone since the listing opens nothing.
-    TObject* owner = grid->Objects(1, ARow);
-    if (LiveRowObject(*this, owner, prop) == nullptr) return;
-    EditState.EndSubObjectSwitch();
-    if (owner != nullptr) EditState.BeginSubObjectSwitch(owner);
-    TWinControl& editor = *entry->Control(*this);
+    TObject* owner = grid.Objects(1, row);
+    if (LiveRowObject(form, owner, prop) == nullptr) return;
+    form.EditState.EndSubObjectSwitch();
+    if (owner != nullptr) form.EditState.BeginSubObjectSwitch(owner);
+    TWinControl& editor = *entry->Control(form);
     try {
-        entry->Open(*this, *EditState.InspectedObj(), prop);
-        PlaceEditor(editor, *grid, ACol, ARow, entry->Rows);
+        entry->Open(form, *form.EditState.InspectedObj(), prop);
+        PlaceEditor(editor, grid, col, row, entry->Rows);
     } catch (...) {
         // No editor opened, so no exit will end the switch.
         editor.Hide();
-        EditState.EndSubObjectSwitch();
+        form.EditState.EndSubObjectSwitch();
         throw;
     }
 }

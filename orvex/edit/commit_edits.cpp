@@ -2,6 +2,7 @@
 // and leaving any editor refreshes its value cell and closes it.
 #include <functional>
 
+#include "edit/edit_routines.h"
 #include "edit/edit_target.h"
 #include "edit/in_place_editors.h"
 #include "inspect/value_text.h"
@@ -27,10 +28,10 @@ void WriteAndClose(TVeskOrvexForm& form, TObject* editor, const TEditorValue& va
             form.Journal.Write(object, JournalLabel(object, prop->Name.str()), {prop->Name.str()},
                                [&] { WriteEditorValue(*object, prop, value); });
     } catch (...) {
-        form.RefreshOnExit(editor);
+        RefreshAndClose(form, editor);
         throw;
     }
-    form.RefreshOnExit(editor);
+    RefreshAndClose(form, editor);
 }
 
 // The editor goes and the window returns to the chosen component.
@@ -39,12 +40,14 @@ void CloseEditor(TVeskOrvexForm& form, TControl* editor) {
     form.EditState.EndSubObjectSwitch();
 }
 
+}  // namespace
+
 // Leaving `editor` writes when its text changed since it opened and it is still the
 // open editor of the property being edited. An editor left after it was closed, or one
 // that EditProp has moved away from, only closes.
 void CommitOnExit(TVeskOrvexForm& form, TEdit& editor, TObject* sender) {
     if (!form.EditState.EditChanged() || !IsEditorOfEditProp(form, &editor))
-        return form.RefreshOnExit(sender);
+        return RefreshAndClose(form, sender);
     const TInPlaceEditor& entry = *EditorEntryOf(form, &editor);
     std::optional<TEditorValue> value;
     try {
@@ -55,26 +58,8 @@ void CommitOnExit(TVeskOrvexForm& form, TEdit& editor, TObject* sender) {
     WriteAndClose(form, sender, *value);
 }
 
-}  // namespace
-
-void TVeskOrvexForm::EditChange(TObject*) {
-    EditState.SetEditChanged(true);
-}
-
-void TVeskOrvexForm::EditNumKeyPress(TObject*, Char& Key) {
-    if ((Key < '0' || Key > '9') && Key != '\b') Key = '\0';
-}
-
-void TVeskOrvexForm::EditNumExit(TObject* Sender) {
-    CommitOnExit(*this, *EditNum, Sender);
-}
-
-void TVeskOrvexForm::EditChExit(TObject* Sender) {
-    CommitOnExit(*this, *EditCh, Sender);
-}
-
-void TVeskOrvexForm::EditStrExit(TObject* Sender) {
-    CommitOnExit(*this, *EditStr, Sender);
+void KeepNumberKey(Char& key) {
+    if ((key < '0' || key > '9') && key != '\b') key = '\0';
 }
 
 // The value is read back before the switch ends, so a sub-object's property is read
@@ -84,19 +69,19 @@ void TVeskOrvexForm::EditStrExit(TObject* Sender) {
 // When an exit handler lets an error out, the focus move that ran it stops half way and
 // the next one leaves the closed editor again: a hidden editor is closed already and
 // reads nothing, so that the error is not raised again and again.
-void TVeskOrvexForm::RefreshOnExit(TObject* Sender) {
-    auto* editor = As<TControl>(Sender);
+void RefreshAndClose(TVeskOrvexForm& form, TObject* sender) {
+    auto* editor = As<TControl>(sender);
     try {
-        TObject* object = editor == nullptr || editor->Visible() ? LiveEditObject(*this) : nullptr;
-        const PPropInfo prop = EditState.EditProp();
-        const Integer row = EditState.EditRow();
-        if (object != nullptr && RowShowsProperty(*sgProp, row, prop))
-            sgProp->SetCells(1, row, PropValueText(object, prop));
+        TObject* object = editor == nullptr || editor->Visible() ? LiveEditObject(form) : nullptr;
+        const PPropInfo prop = form.EditState.EditProp();
+        const Integer row = form.EditState.EditRow();
+        if (object != nullptr && RowShowsProperty(*form.sgProp, row, prop))
+            form.sgProp->SetCells(1, row, PropValueText(object, prop));
     } catch (...) {
-        CloseEditor(*this, editor);
+        CloseEditor(form, editor);
         throw;
     }
-    CloseEditor(*this, editor);
+    CloseEditor(form, editor);
 }
 
 }  // namespace orvex

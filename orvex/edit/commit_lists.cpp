@@ -2,14 +2,13 @@
 // selection, and at every click; leaving them only closes them (RefreshOnExit).
 #include <optional>
 
+#include "edit/edit_routines.h"
 #include "edit/edit_target.h"
 #include "edit/in_place_editors.h"
 
 namespace orvex {
 
 using namespace vcl;
-
-namespace {
 
 // Writes the value that `editor` stands for to the edited property of the object the
 // open editor acts on; nothing when it stands for none, when that object is gone, or
@@ -25,6 +24,8 @@ void CommitChange(TVeskOrvexForm& form, const TControl& editor) {
                        [&] { WriteEditorValue(*object, prop, *value); });
 }
 
+namespace {
+
 // The colour that the combo box's text names, if it names one.
 std::optional<int32_t> NamedColor(const TComboBox& combo) {
     int32_t color = 0;
@@ -36,45 +37,36 @@ std::optional<int32_t> NamedColor(const TComboBox& combo) {
 
 // A text that names no colour, a numeric colour text included, writes the colour
 // remembered in the tag: the value at opening, or the last one named or chosen.
-void TVeskOrvexForm::ComboColorChange(TObject*) {
-    if (std::optional<int32_t> named = NamedColor(*ComboColor)) ComboColor->SetTag(*named);
-    CommitChange(*this, *ComboColor);
+void CommitColorText(TVeskOrvexForm& form) {
+    TComboBox& combo = *form.ComboColor;
+    if (std::optional<int32_t> named = NamedColor(combo)) combo.SetTag(*named);
+    CommitChange(form, combo);
 }
 
-void TVeskOrvexForm::ComboColorDblClick(TObject* Sender) {
-    ColorDialog1->SetColor(
-        static_cast<TColor>(NamedColor(*ComboColor).value_or(ComboColor->Tag())));
-    if (!ColorDialog1->Execute()) return;
-    const TColor chosen = ColorDialog1->Color();
-    ComboColor->SetTag(chosen);
+void ChooseColor(TVeskOrvexForm& form) {
+    TComboBox& combo = *form.ComboColor;
+    TColorDialog& dialog = *form.ColorDialog1;
+    dialog.SetColor(static_cast<TColor>(NamedColor(combo).value_or(combo.Tag())));
+    if (!dialog.Execute()) return;
+    const TColor chosen = dialog.Color();
+    combo.SetTag(chosen);
     const String text = ColorToString(chosen);
-    const int index = ComboColor->Items()->IndexOf(text);
+    const int index = combo.Items()->IndexOf(text);
     if (index >= 0)
-        ComboColor->SetItemIndex(index);
+        combo.SetItemIndex(index);
     else
-        ComboColor->SetText(text);
-    ComboColorChange(Sender);
-}
-
-void TVeskOrvexForm::ComboCursorChange(TObject*) {
-    CommitChange(*this, *ComboCursor);
-}
-
-void TVeskOrvexForm::ComboEnumChange(TObject*) {
-    CommitChange(*this, *ComboEnum);
+        combo.SetText(text);
+    CommitColorText(form);
 }
 
 // One value on, from the last back to the first and from none to the first.
-void TVeskOrvexForm::ComboEnumDblClick(TObject* Sender) {
-    const int count = ComboEnum->Items()->Count();
+void StepEnumeration(TVeskOrvexForm& form) {
+    TComboBox& combo = *form.ComboEnum;
+    const int count = combo.Items()->Count();
     if (count == 0) return;
-    const int index = ComboEnum->ItemIndex();
-    ComboEnum->SetItemIndex(index < count - 1 ? index + 1 : 0);
-    ComboEnumChange(Sender);
-}
-
-void TVeskOrvexForm::ListSetClick(TObject*) {
-    CommitChange(*this, *ListSet);
+    const int index = combo.ItemIndex();
+    combo.SetItemIndex(index < count - 1 ? index + 1 : 0);
+    CommitChange(form, combo);
 }
 
 }  // namespace orvex

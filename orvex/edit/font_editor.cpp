@@ -1,6 +1,7 @@
 // A double-click on the property grid opens the dialog editor of the property whose
 // value cell was selected last: the font dialog for a font, the string list editor for
 // a string list.
+#include "edit/edit_routines.h"
 #include "edit/edit_target.h"
 #include "edit/type_names.h"
 
@@ -33,16 +34,17 @@ void EditFont(TVeskOrvexForm& form, TObject* owner, PPropInfo prop) {
 
 }  // namespace
 
-void TVeskOrvexForm::sgPropDblClick(TObject*) {
+void OpenDialogEditor(TVeskOrvexForm& form) {
     // The row may show another property by now, after a listing for another component.
-    const PPropInfo prop = EditState.EditProp();
-    if (!RowShowsProperty(*sgProp, EditState.EditRow(), prop)) return;
-    TObject* owner = sgProp->Objects(1, EditState.EditRow());
-    if (IsTypeNamed(prop->PropType, "TFont")) EditFont(*this, owner, prop);
+    const PPropInfo prop = form.EditState.EditProp();
+    const Integer row = form.EditState.EditRow();
+    if (!RowShowsProperty(*form.sgProp, row, prop)) return;
+    TObject* owner = form.sgProp->Objects(1, row);
+    if (IsTypeNamed(prop->PropType, "TFont")) EditFont(form, owner, prop);
     if (IsTypeNamed(prop->PropType, "TStrings")) {
-        TObject* object = LiveRowObject(*this, owner, prop);
+        TObject* object = LiveRowObject(form, owner, prop);
         if (object == nullptr) return;
-        if (auto* list = As<TStrings>(GetObjectProp(object, prop))) EditStringList(list);
+        if (auto* list = As<TStrings>(GetObjectProp(object, prop))) EditLinesOf(form, list);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "edit/edit_routines.h"
 #include "edit/edit_target.h"
 
 namespace orvex {
@@ -83,13 +84,14 @@ bool EditedRowHolds(const TVeskOrvexForm& form, const TStrings* list) {
 // A list that the edited row holds may go with its owner while the editor is shown, so
 // it is written only if the row still holds it then. Confirming the lines unchanged
 // leaves the list as it was, with the objects of its strings.
-void TVeskOrvexForm::EditStringList(TStrings* list) {
+void EditLinesOf(TVeskOrvexForm& form, TStrings* list) {
     if (list == nullptr) return;
-    const bool fromEditedRow = EditedRowHolds(*this, list);
-    const std::optional<std::vector<String>> edited = RunStringListEditor(
-        EditState.EditProp() ? EditState.EditProp()->Name.str() : String(), LinesOf(*list));
-    if (!edited || (fromEditedRow && !EditedRowHolds(*this, list))) return;
-    Journal.Write(list, JournalLabel(list, {}), {"Strings"}, [&] {
+    const bool fromEditedRow = EditedRowHolds(form, list);
+    const PPropInfo prop = form.EditState.EditProp();
+    const std::optional<std::vector<String>> edited =
+        RunStringListEditor(prop ? prop->Name.str() : String(), LinesOf(*list));
+    if (!edited || (fromEditedRow && !EditedRowHolds(form, list))) return;
+    form.Journal.Write(list, JournalLabel(list, {}), {"Strings"}, [&] {
         list->Clear();
         for (const String& line : *edited) list->Add(line);
     });
