@@ -1,14 +1,7 @@
 # Installs the build tree BUILD_DIR into a fresh prefix under WORK_DIR, builds the
 # separate project CONSUMER_DIR against it through find_package(Orvex), then runs the
 # program with SCRIPT and checks its output against EXPECTED (check_script_output.cmake).
-function(run)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output ERROR_VARIABLE output
-                  RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    string(REPLACE ";" " " command "${ARGN}")
-    message(FATAL_ERROR "${command} failed (${result}):\n${output}")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/run_step.cmake")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${WORK_DIR}/prefix")

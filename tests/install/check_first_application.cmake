@@ -1,13 +1,6 @@
 # Builds the application of docs/first-application.md (APP_DIR) against the package
 # installed in PREFIX and runs its session script with --strict: every expect must hold.
-function(run)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output ERROR_VARIABLE output
-                  RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    string(REPLACE ";" " " command "${ARGN}")
-    message(FATAL_ERROR "${command} failed (${result}):\n${output}")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/run_step.cmake")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 run("${CMAKE_COMMAND}" -S "${APP_DIR}" -B "${WORK_DIR}" -G "${GENERATOR}"
