@@ -1,50 +1,54 @@
-// Replaces the global operator new and delete with counting ones. The sizes are those
-// that malloc really gives, so the figures include its rounding.
+// Replaces the global operator new and delete with ones that count while a HeapCounting
+// scope is alive. The sizes are those that malloc really gives, so the figures include
+// its rounding. The benchmarks run on one thread.
 #include "heap_count.h"
 
 #include <malloc.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace bench {
 namespace {
 
-std::atomic<size_t> heapBytes{0};
-std::atomic<size_t> heapBlocks{0};
-std::atomic<size_t> heapPeak{0};
+bool counting = false;
+std::ptrdiff_t heapBytes = 0;
+std::ptrdiff_t heapPeak = 0;
 
 void* Allocate(size_t size) {
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block == nullptr) throw std::bad_alloc();
-    const size_t now = heapBytes += malloc_usable_size(block);
-    ++heapBlocks;
-    size_t peak = heapPeak.load(std::memory_order_relaxed);
-    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+    if (counting) {
+        heapBytes += static_cast<std::ptrdiff_t>(malloc_usable_size(block));
+        if (heapBytes > heapPeak) heapPeak = heapBytes;
     }
     return block;
 }
 
 void Release(void* block) {
     if (block == nullptr) return;
-    heapBytes -= malloc_usable_size(block);
-    --heapBlocks;
+    if (counting) heapBytes -= static_cast<std::ptrdiff_t>(malloc_usable_size(block));
     std::free(block);
 }
 
 }  // namespace
 
-HeapCount CurrentHeap() {
-    return {heapBytes.load(), heapBlocks.load()};
+HeapCounting::HeapCounting() {
+    heapBytes = 0;
+    heapPeak = 0;
+    counting = true;
 }
 
-size_t PeakHeap() {
-    return heapPeak.load();
+HeapCounting::~HeapCounting() {
+    counting = false;
 }
 
-void ResetPeakHeap() {
-    heapPeak = heapBytes.load();
+std::ptrdiff_t HeapCounting::Bytes() const {
+    return heapBytes;
+}
+
+std::ptrdiff_t HeapCounting::PeakBytes() const {
+    return heapPeak;
 }
 
 }  // namespace bench

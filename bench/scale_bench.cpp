@@ -129,15 +129,14 @@ BENCHMARK_CAPTURE(FormatNamesOnce, Names100k, 100 * kThousand)
 // listing it and showing its last component; the time is that of building it all.
 void HeapOfModule(benchmark::State& state, bool inspected) {
     for (auto _ : state) {
-        const HeapCount before = CurrentHeap();
-        ResetPeakHeap();
+        const HeapCounting heap;
         InspectedModule module(100 * kThousand);
         if (inspected) {
             module.Window().EditState.Inspect(module.Module().Components(100 * kThousand - 1));
             module.Window().UpdateCompsCombo();
         }
-        state.counters["bytes"] = static_cast<double>(CurrentHeap().Bytes - before.Bytes);
-        state.counters["peak"] = static_cast<double>(PeakHeap() - before.Bytes);
+        state.counters["bytes"] = static_cast<double>(heap.Bytes());
+        state.counters["peak"] = static_cast<double>(heap.PeakBytes());
     }
 }
 

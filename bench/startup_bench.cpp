@@ -1,7 +1,7 @@
 // The cost of the debugger window before its timer fires: built from its form file with
 // its create handler, beside a plain form read from the same form file without any of
 // the inspector's code (no handlers bound, no fields filled). Each reports the heap it
-// holds once built.
+// holds once built, counted on a build of its own before the timed ones.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -31,11 +31,14 @@ template <class Build>
 void Start(benchmark::State& state, Build build) {
     UseHeadlessWidgetSet();
     Application->Initialize();
-    size_t bytes = 0;
-    for (auto _ : state) {
-        const size_t before = CurrentHeap().Bytes;
+    std::ptrdiff_t bytes = 0;
+    {
+        const HeapCounting heap;
         std::unique_ptr<TComponent> form(build());
-        bytes = CurrentHeap().Bytes - before;
+        bytes = heap.Bytes();
+    }
+    for (auto _ : state) {
+        std::unique_ptr<TComponent> form(build());
         state.PauseTiming();
         form.reset();
         state.ResumeTiming();
