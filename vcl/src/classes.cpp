@@ -109,6 +109,12 @@ void Erase(std::vector<TComponent*>& list, const TComponent* component) {
     list.erase(std::remove(list.begin(), list.end(), component), list.end());
 }
 
+// Searched from the back: the components are freed the last first.
+void EraseLast(std::vector<TComponent*>& list, const TComponent* component) {
+    auto it = std::find(list.rbegin(), list.rend(), component);
+    if (it != list.rend()) list.erase(std::next(it).base());
+}
+
 }  // namespace
 
 TComponent::TComponent(TComponent* owner) {
@@ -136,18 +142,18 @@ TComponent::~TComponent() {
 TComponent* TComponent::Components(int index) const {
     if (index < 0 || index >= ComponentCount())
         throw EListError("List index out of bounds (" + IntToStr(index) + ")");
-    return components_[index];
+    return owned_->Components[index];
 }
 
 int TComponent::ComponentIndex() const {
     if (owner_ == nullptr) return -1;
-    const auto& siblings = owner_->components_;
+    const auto& siblings = owner_->owned_->Components;
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void TComponent::SetComponentIndex(int index) {
     if (owner_ == nullptr) return;
-    auto& siblings = owner_->components_;
+    auto& siblings = owner_->owned_->Components;
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     Erase(siblings, this);
     siblings.insert(siblings.begin() + index, this);
@@ -156,21 +162,21 @@ void TComponent::SetComponentIndex(int index) {
 // An owner that lets names repeat (through its own ValidateRename) still finds the
 // first of them in its list; so does one that is freeing its components.
 TComponent* TComponent::FindComponent(std::string_view name) const {
-    if (name.empty()) return nullptr;
+    if (name.empty() || !owned_) return nullptr;
     bool several = false;
-    TComponent* found = namesKept_ ? names_.Find(name, several) : nullptr;
-    if (namesKept_ && !several) return found;
-    for (TComponent* component : components_)
+    TComponent* found = owned_->NamesKept ? owned_->Names.Find(name, several) : nullptr;
+    if (owned_->NamesKept && !several) return found;
+    for (TComponent* component : owned_->Components)
         if (detail::SameName(component->name_, name)) return component;
     return nullptr;
 }
 
 void TComponent::IndexName(TComponent* component) {
-    if (namesKept_ && !component->name_.empty()) names_.Add(component);
+    if (owned_->NamesKept && !component->name_.empty()) owned_->Names.Add(component);
 }
 
 void TComponent::UnindexName(TComponent* component) {
-    if (namesKept_ && !component->name_.empty()) names_.Remove(component);
+    if (owned_->NamesKept && !component->name_.empty()) owned_->Names.Remove(component);
 }
 
 void TComponent::SetName(const String& name) {
@@ -222,72 +228,70 @@ void TComponent::RemoveComponent(TComponent* component) {
 // FindComponent scans the list meanwhile, and the index is rebuilt from what is left
 // however the loop ends.
 void TComponent::DestroyComponents() {
+    if (!owned_) return;
     struct TReindex {
         TComponent& owner;
         ~TReindex() {
-            owner.namesKept_ = true;
-            for (TComponent* component : owner.components_) owner.IndexName(component);
+            owner.owned_->NamesKept = true;
+            for (TComponent* component : owner.owned_->Components) owner.IndexName(component);
         }
     };
-    namesKept_ = false;
-    names_.Clear();
+    owned_->NamesKept = false;
+    owned_->Names.Clear();
     TReindex reindex{*this};
-    while (!components_.empty()) {
-        TComponent* last = components_.back();
+    while (!owned_->Components.empty()) {
+        TComponent* last = owned_->Components.back();
         RemoveComponent(last);
         delete last;
     }
 }
 
 void TComponent::Insert(TComponent* component) {
-    if (components_.empty()) StartHearing();
-    components_.push_back(component);
+    if (!owned_) owned_ = std::make_unique<TOwned>();
+    if (owned_->Components.empty()) StartHearing();
+    owned_->Components.push_back(component);
     component->owner_ = this;
     IndexName(component);
     component->hearing_ = THearing::Unsettled;
-    unsettled_.push_back(component);
+    owned_->Unsettled.push_back(component);
 }
 
-// Searched from the back: the components are freed the last first.
 void TComponent::Remove(TComponent* component) {
     UnindexName(component);
-    if (component->hearing_ == THearing::Hearing) --hearers_;
-    if (component->hearing_ == THearing::Unsettled) {
-        auto it = std::find(unsettled_.rbegin(), unsettled_.rend(), component);
-        if (it != unsettled_.rend()) unsettled_.erase(std::next(it).base());
-    }
+    if (component->hearing_ == THearing::Hearing) --owned_->Hearers;
+    if (component->hearing_ == THearing::Unsettled) EraseLast(owned_->Unsettled, component);
     component->hearing_ = THearing::Unsettled;
-    auto it = std::find(components_.rbegin(), components_.rend(), component);
-    if (it != components_.rend()) components_.erase(std::next(it).base());
+    EraseLast(owned_->Components, component);
     component->owner_ = nullptr;
 }
 
 bool TComponent::CanHear() const {
     TClass cls = ClassType();
     return cls->OverridesNotification() || typeid(*this) != cls->CppType() ||
-           !components_.empty() || !freeNotifies_.empty();
+           ComponentCount() > 0 || !freeNotifies_.empty();
 }
 
 void TComponent::StartHearing() {
     if (hearing_ != THearing::Deaf) return;
     hearing_ = THearing::Hearing;
-    ++owner_->hearers_;
+    ++owner_->owned_->Hearers;
 }
 
 // A component is settled once another one has joined or left its owner after it: by
 // then its own constructor has run.
 bool TComponent::AnyOwnedHears(const TComponent* subject) {
+    if (!owned_) return false;
     bool subjectHears = false;
-    std::erase_if(unsettled_, [&](TComponent* owned) {
+    std::erase_if(owned_->Unsettled, [&](TComponent* owned) {
         if (owned == subject) {
             subjectHears = owned->CanHear();
             return false;
         }
         owned->hearing_ = owned->CanHear() ? THearing::Hearing : THearing::Deaf;
-        if (owned->hearing_ == THearing::Hearing) ++hearers_;
+        if (owned->hearing_ == THearing::Hearing) ++owned_->Hearers;
         return true;
     });
-    return hearers_ > 0 || subjectHears;
+    return owned_->Hearers > 0 || subjectHears;
 }
 
 void TComponent::SetReference(bool enable) {
@@ -345,7 +349,7 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
     // From the last to the first; a component that reacts by freeing others shortens
     // the list under the loop.
     for (int i = ComponentCount() - 1; i >= 0; i = std::min(i - 1, ComponentCount() - 1)) {
-        TComponent* owned = components_[i];
+        TComponent* owned = owned_->Components[i];
         if (owned->hearing_ != THearing::Deaf) owned->Notification(component, operation);
     }
 }
@@ -356,7 +360,7 @@ void TComponent::SetDesigning(bool designing, bool setChildren) {
     else
         state_.Exclude(csDesigning);
     if (!setChildren) return;
-    for (TComponent* component : components_) component->SetDesigning(designing, true);
+    for (int i = 0; i < ComponentCount(); ++i) owned_->Components[i]->SetDesigning(designing, true);
 }
 
 void TComponent::Loaded() {
@@ -366,7 +370,7 @@ void TComponent::Loaded() {
 void TComponent::Destroying() {
     if (DestroyingNow()) return;
     state_.Include(csDestroying);
-    for (TComponent* component : components_) component->Destroying();
+    for (int i = 0; i < ComponentCount(); ++i) owned_->Components[i]->Destroying();
 }
 
 String TComponent::GetNamePath() const {

@@ -106,7 +106,9 @@ public:
     ~TComponent() override;
 
     TComponent* Owner() const { return owner_; }
-    int ComponentCount() const { return static_cast<int>(components_.size()); }
+    int ComponentCount() const {
+        return owned_ ? static_cast<int>(owned_->Components.size()) : 0;
+    }
     TComponent* Components(int index) const;  // raises EListError out of range
     int ComponentIndex() const;               // -1 without an owner
     void SetComponentIndex(int index);        // clamped to the owner's list
@@ -228,13 +230,19 @@ private:
     void TellFreeNotifies();
     void Unlink(TComponent* component);
 
+    // What a component keeps as an owner. It is made when the component first owns
+    // another, so that the many components that own nothing stay small.
+    struct TOwned {
+        std::vector<TComponent*> Components;
+        TNameIndex Names;
+        bool NamesKept = true;               // false while DestroyComponents runs
+        std::vector<TComponent*> Unsettled;  // in the order of their insertion
+        int Hearers = 0;                     // settled as Hearing
+    };
+
     TComponent* owner_ = nullptr;
-    std::vector<TComponent*> components_;
+    std::unique_ptr<TOwned> owned_;
     std::vector<TComponent*> freeNotifies_;
-    TNameIndex names_;
-    bool namesKept_ = true;               // false while DestroyComponents runs
-    std::vector<TComponent*> unsettled_;  // owned, in the order of their insertion
-    int hearers_ = 0;                     // owned components settled as Hearing
     THearing hearing_ = THearing::Unsettled;
     String name_;
     Integer tag_ = 0;
