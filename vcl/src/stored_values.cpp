@@ -31,6 +31,11 @@ void DropRecordsOfFreedRoots() {
         it = LiveObjectId(it->first) == it->second.Root ? std::next(it) : records.erase(it);
 }
 
+// The low half of a name's hash: what a slot keeps and what picks its home.
+uint32_t HashOf(const String& name) {
+    return static_cast<uint32_t>(detail::NameHash(name));
+}
+
 }  // namespace
 
 const TStoredValue* TStoredComponent::Find(const String& path) const {
@@ -49,35 +54,43 @@ void TStoredComponent::Store(const String& path, const String& text) {
     values_.push_back({path, text});
 }
 
-size_t TStoredValues::SlotOf(const String& name) const {
+size_t TStoredValues::SlotOf(const String& name, uint32_t hash) const {
     const size_t mask = slots_.size() - 1;
-    size_t at = detail::NameHash(name) & mask;
-    while (slots_[at] != kFree && !detail::SameName(names_[slots_[at] - 1], name))
-        at = (at + 1) & mask;
+    size_t at = hash & mask;
+    for (; slots_[at].Position != kFree; at = (at + 1) & mask)
+        if (slots_[at].Hash == hash && detail::SameName(names_[slots_[at].Position - 1], name))
+            break;
     return at;
 }
 
 void TStoredValues::Grow() {
-    slots_.assign(std::max<size_t>(8, slots_.size() * 2), kFree);
-    for (size_t position = 0; position < names_.size(); ++position)
-        slots_[SlotOf(names_[position])] = static_cast<uint32_t>(position + 1);
+    std::vector<TSlot> old(std::max<size_t>(8, slots_.size() * 2));
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (const TSlot& slot : old) {
+        if (slot.Position == kFree) continue;
+        size_t at = slot.Hash & mask;
+        while (slots_[at].Position != kFree) at = (at + 1) & mask;
+        slots_[at] = slot;
+    }
 }
 
 const TStoredComponent* TStoredValues::Find(const String& componentName) const {
     if (slots_.empty()) return nullptr;
-    const uint32_t slot = slots_[SlotOf(componentName)];
-    return slot == kFree ? nullptr : &components_[slot - 1];
+    const TSlot& slot = slots_[SlotOf(componentName, HashOf(componentName))];
+    return slot.Position == kFree ? nullptr : &components_[slot.Position - 1];
 }
 
 TStoredComponent& TStoredValues::Entry(const String& componentName) {
     if ((names_.size() + 1) * 2 > slots_.size()) Grow();
-    uint32_t& slot = slots_[SlotOf(componentName)];
-    if (slot == kFree) {
+    const uint32_t hash = HashOf(componentName);
+    TSlot& slot = slots_[SlotOf(componentName, hash)];
+    if (slot.Position == kFree) {
         names_.push_back(componentName);
         components_.emplace_back();
-        slot = static_cast<uint32_t>(names_.size());
+        slot = {static_cast<uint32_t>(names_.size()), hash};
     }
-    return components_[slot - 1];
+    return components_[slot.Position - 1];
 }
 
 void TStoredValues::Merge(const TStoredValues& later) {

@@ -121,10 +121,10 @@ private:
         String first = ExpectIdentifier("a component name or class");
         if (IsSymbol(':')) {
             Take();
-            block.Name = first;
+            block.Name = std::move(first);
             block.ClassName = ExpectIdentifier("a class name");
         } else {
-            block.ClassName = first;
+            block.ClassName = std::move(first);
         }
         for (;;) {
             if (BlockEndsHere()) {
@@ -136,8 +136,15 @@ private:
             if (BlockStartsHere())
                 Block(block.Children.emplace_back(), depth + 1);
             else
-                Assignment(block.Properties.emplace_back());
+                Assignment(NewProperty(block));
         }
+    }
+
+    // Most blocks assign a few properties: one allocation holds them, where growing one
+    // at a time would move them twice.
+    static PropertyAssignment& NewProperty(ObjectBlock& block) {
+        if (block.Properties.empty()) block.Properties.reserve(4);
+        return block.Properties.emplace_back();
     }
 
     std::vector<String> ReadPath() {

@@ -49,14 +49,21 @@ public:
     void Merge(const TStoredValues& later);
 
 private:
-    static constexpr uint32_t kFree = 0;  // a slot holds 1 + the entry's position, or kFree
-    // The slot that holds `name`'s position, or the free slot where it would go.
-    size_t SlotOf(const String& name) const;
+    // A slot holds 1 + the entry's position, or kFree, and the low half of its name's
+    // hash: a probe compares names only where the hashes match, and growing the table
+    // reads no name.
+    struct TSlot {
+        uint32_t Position = 0;
+        uint32_t Hash = 0;
+    };
+    static constexpr uint32_t kFree = 0;
+    // The slot that holds the name of that hash, or the free slot where it would go.
+    size_t SlotOf(const String& name, uint32_t hash) const;
     void Grow();
 
     std::vector<String> names_;
     std::deque<TStoredComponent> components_;  // beside names_
-    std::vector<uint32_t> slots_;              // a power of two of them, at most half used
+    std::vector<TSlot> slots_;                 // a power of two of them, at most half used
 };
 
 // What the form texts read into `root` stored; nil when none was read into it. The
