@@ -62,12 +62,13 @@ void FillComponents(TVeskOrvexForm& form) {
     TComponent* root = form.ListedForms.Live(form.RootComp) ? form.RootComp : nullptr;
     if (root != nullptr) {
         items.AddObject(Format("%s: %s", {root->Name(), root->ClassName()}), root);
+        form.ListedComps.Add(root);
         for (int i = 0; i < root->ComponentCount(); ++i) {
             TComponent* component = root->Components(i);
             items.AddObject(Format("%s: %s", {component->Name(), component->ClassName()}),
                             component);
+            form.ListedComps.Add(component);
         }
-        for (int i = 0; i < items.Count(); ++i) form.ListedComps.Add(items.Objects(i));
     }
     TEditState& state = form.EditState;
     if (state.InspectedObj() == nullptr) state.Inspect(root);

@@ -7,15 +7,18 @@
 // listed: a freed one, or a new object that took its address, does not pass.
 #pragma once
 
-#include <unordered_map>
+#include <vector>
 
 #include "vcl/system.h"
 
 namespace orvex {
 
+// The listed objects by address, in a vector that a fill appends to and the first look-up
+// after it sorts. Components made one after another sit in rising addresses, so a list of
+// them is mostly sorted as it is filled, and the check for that is all it costs.
 class TListedObjects {
 public:
-    void Clear() { ids_.clear(); }
+    void Clear();
     // Records a live object as listed; nil is ignored.
     void Add(const vcl::TObject* object);
     // `ref` when it was listed and that object is still alive, else nil. `ref` is only
@@ -23,7 +26,12 @@ public:
     vcl::TObject* Live(const vcl::TObject* ref) const;
 
 private:
-    std::unordered_map<const vcl::TObject*, vcl::TObjectId> ids_;
+    struct TEntry {
+        uintptr_t Address = 0;
+        vcl::TObjectId Id = 0;
+    };
+    mutable std::vector<TEntry> entries_;
+    mutable bool sorted_ = true;
 };
 
 }  // namespace orvex

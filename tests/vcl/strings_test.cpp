@@ -323,6 +323,47 @@ TEST(SortedStringList, ManyStringsWithDuplicatesKeepTheOrderOfOneByOneInsertion)
     EXPECT_TRUE(found == 0 || CompareText(list[found - 1], list[found]) < 0);
 }
 
+// Long texts that share their first sixteen bytes, some only ignoring case, with bytes
+// that folding puts in another order ('_' lies between the capitals and the small
+// letters), a zero byte and bytes past 127: in both letter-case modes every text goes
+// where one-by-one insertion into a plain array puts it, and each is found again.
+TEST(SortedStringList, LongTextsWithASharedStartSortAndAreFoundByTheirWholeText) {
+    const Lines starts = {"Component_Number",  "COMPONENT_NUMBER", "component_numbeR",
+                          "ComponentXNumber",  "Component",        String("Component\0", 10),
+                          "Component\xE9Numb", "Component_Numbe"};
+    const Lines ends = {"", "1", "10", "_2", "a", "B", "\x80"};
+    for (const bool caseSensitive : {false, true}) {
+        const auto compare = [&](const String& a, const String& b) {
+            return caseSensitive ? a.compare(b) : CompareText(a, b);
+        };
+        TStringList list;
+        list.SetCaseSensitive(caseSensitive);
+        list.SetSorted(true);
+        list.SetDuplicates(dupAccept);
+        Lines model;
+        uint32_t seed = 4242;
+        for (int i = 0; i < 400; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const String text =
+                starts[(seed >> 8) % starts.size()] + ends[(seed >> 16) % ends.size()];
+            const auto place = std::partition_point(
+                model.begin(), model.end(), [&](const String& e) { return compare(e, text) < 0; });
+            const auto expectedIndex = static_cast<int>(place - model.begin());
+            model.insert(place, text);
+            ASSERT_EQ(list.Add(text), expectedIndex) << caseSensitive << ' ' << i;
+        }
+        EXPECT_EQ(LinesOf(list), model) << caseSensitive;
+        for (const String& text : model) {
+            int index = -1;
+            ASSERT_TRUE(list.Find(text, index)) << text;
+            EXPECT_EQ(compare(list[index], text), 0) << text;
+            EXPECT_TRUE(index == 0 || compare(list[index - 1], text) < 0) << text;
+        }
+        int index = -1;
+        EXPECT_FALSE(list.Find("Component_Number9", index));
+    }
+}
+
 TEST(SortedStringList, FindAnswersByBinarySearch) {
     TStringList list;
     list.SetSorted(true);

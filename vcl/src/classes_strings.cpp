@@ -1,6 +1,7 @@
 // Classes: string lists.
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "vcl/classes.h"
 #include "vcl/sysutils.h"
@@ -122,7 +123,7 @@ int TStrings::Add(const String& text) {
     return index;
 }
 
-int TStrings::AddObject(const String& text, TObject* object) {
+int TStrings::AddObject(String text, TObject* object) {
     const int index = Add(text);
     PutObject(index, object);
     return index;
@@ -304,6 +305,7 @@ void TStringList::Put(int index, const String& text) {
     CheckIndex(index, false);
     Changing();
     items_[index].text = text;
+    items_[index].key = KeyOf(text);
     Changed();
 }
 
@@ -329,9 +331,10 @@ void TStringList::InsertObject(int index, const String& text, TObject* object) {
     InsertItem(index, text, object);
 }
 
-void TStringList::InsertItem(int index, const String& text, TObject* object) {
+void TStringList::InsertItem(int index, String text, TObject* object) {
     Changing();
-    items_.insert(static_cast<size_t>(index), Item{text, object});
+    const SortKey key = KeyOf(text);
+    items_.insert(static_cast<size_t>(index), Item{std::move(text), object, key});
     Changed();
 }
 
@@ -353,13 +356,13 @@ int TStringList::Add(const String& text) {
     return AddObject(text, nullptr);
 }
 
-int TStringList::AddObject(const String& text, TObject* object) {
+int TStringList::AddObject(String text, TObject* object) {
     int index = Count();
     if (sorted_ && Find(text, index)) {
         if (duplicates_ == dupIgnore) return index;
         if (duplicates_ == dupError) Error(kDuplicateError, 0);
     }
-    InsertItem(index, text, object);
+    InsertItem(index, std::move(text), object);
     return index;
 }
 
@@ -383,10 +386,25 @@ void TStringList::Exchange(int a, int b) {
 }
 
 bool TStringList::Find(const String& text, int& index) const {
-    const int low = static_cast<int>(items_.partition_point(
-        [&](const Item& item) { return CompareStrings(item.text, text) < 0; }));
+    const SortKey key = KeyOf(text);
+    const auto before = [&](const Item& item) {
+        return item.key != key ? item.key < key : CompareStrings(item.text, text) < 0;
+    };
+    const int low = static_cast<int>(items_.partition_point(before));
     index = low;
-    return low < Count() && CompareStrings(items_[low].text, text) == 0;
+    return low < Count() && items_[low].key == key && CompareStrings(items_[low].text, text) == 0;
+}
+
+TStringList::SortKey TStringList::KeyOf(const String& text) const {
+    const auto byte = [&](size_t at) -> uint64_t {
+        if (at >= text.size()) return 0;
+        const auto c = static_cast<unsigned char>(text[at]);
+        return !caseSensitive_ && c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;  // as CompareText
+    };
+    SortKey key;
+    for (size_t at = 0; at < 8; ++at) key.high = key.high << 8 | byte(at);
+    for (size_t at = 8; at < 16; ++at) key.low = key.low << 8 | byte(at);
+    return key;
 }
 
 int TStringList::CompareItemTexts(TStringList* list, int a, int b) {
@@ -424,6 +442,8 @@ void TStringList::SetSorted(bool sorted) {
 void TStringList::SetCaseSensitive(bool caseSensitive) {
     if (caseSensitive == caseSensitive_) return;
     caseSensitive_ = caseSensitive;
+    for (size_t index = 0; index < items_.size(); ++index)
+        items_[index].key = KeyOf(items_[index].text);
     if (sorted_ && Count() > 1) Reorder(&CompareItemTexts);
 }
 

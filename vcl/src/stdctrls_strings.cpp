@@ -1,4 +1,6 @@
 // StdCtrls: the strings of list controls.
+#include <utility>
+
 #include "vcl/stdctrls.h"
 
 namespace vcl {
@@ -42,8 +44,8 @@ int TControlStrings::Add(const String& text) {
     return AddObject(text, nullptr);
 }
 
-int TControlStrings::AddObject(const String& text, TObject* object) {
-    const int index = list_.AddObject(text, object);
+int TControlStrings::AddObject(String text, TObject* object) {
+    const int index = list_.AddObject(std::move(text), object);
     Tell(TStringsChange::Inserted, index);
     return index;
 }

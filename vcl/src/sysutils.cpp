@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -177,8 +178,11 @@ String LowerCase(const String& text) {
 
 int CompareText(const String& a, const String& b) {
     const size_t common = std::min(a.size(), b.size());
-    for (size_t i = 0; i < common; ++i) {
-        if (a[i] == b[i]) continue;  // most pairs: the shared start of similar texts
+    size_t i = 0;
+    // Most pairs of similar texts share a start: it is passed eight bytes at a time.
+    while (i + 8 <= common && std::memcmp(a.data() + i, b.data() + i, 8) == 0) i += 8;
+    for (; i < common; ++i) {
+        if (a[i] == b[i]) continue;
         const int difference =
             static_cast<unsigned char>(ToUpper(a[i])) - static_cast<unsigned char>(ToUpper(b[i]));
         if (difference != 0) return difference;

@@ -106,9 +106,7 @@ public:
     ~TComponent() override;
 
     TComponent* Owner() const { return owner_; }
-    int ComponentCount() const {
-        return owned_ ? static_cast<int>(owned_->Components.size()) : 0;
-    }
+    int ComponentCount() const { return owned_ ? static_cast<int>(owned_->Components.size()) : 0; }
     TComponent* Components(int index) const;  // raises EListError out of range
     int ComponentIndex() const;               // -1 without an owner
     void SetComponentIndex(int index);        // clamped to the owner's list
@@ -269,7 +267,8 @@ public:
     virtual void Delete(int index) = 0;
     virtual void Clear() = 0;
     virtual int Add(const String& text);
-    virtual int AddObject(const String& text, TObject* object);
+    // The text is taken by value, so that a list keeps a text made for it without a copy.
+    virtual int AddObject(String text, TObject* object);
     virtual int IndexOf(const String& text) const;   // ignoring letter case
     int IndexOfObject(const TObject* object) const;  // by identity
     // The first "name=value" string of that name (ignoring letter case); -1 when none.
@@ -336,7 +335,7 @@ public:
     void Delete(int index) override;
     void Clear() override;
     int Add(const String& text) override;
-    int AddObject(const String& text, TObject* object) override;
+    int AddObject(String text, TObject* object) override;
     int IndexOf(const String& text) const override;
     void Exchange(int a, int b) override;
 
@@ -366,13 +365,23 @@ protected:
     int CompareStrings(const String& a, const String& b) const;
 
 private:
+    // The first 16 bytes of a text as the list compares them (letter case folded unless
+    // the list is case-sensitive), in an order that agrees with CompareStrings where two
+    // keys differ: a sorted list's search compares most texts without reading them.
+    struct SortKey {
+        uint64_t high = 0;
+        uint64_t low = 0;
+        auto operator<=>(const SortKey&) const = default;
+    };
     struct Item {
         String text;
         TObject* object = nullptr;
+        SortKey key;
     };
+    SortKey KeyOf(const String& text) const;
     void CheckIndex(int index, bool allowEnd) const;
     void CheckUnsorted() const;
-    void InsertItem(int index, const String& text, TObject* object);
+    void InsertItem(int index, String text, TObject* object);
     void Reorder(const std::function<int(TStringList*, int, int)>& compare);
     static int CompareItemTexts(TStringList* list, int a, int b);
 

@@ -64,7 +64,7 @@ public:
     void Delete(int index) override;
     void Clear() override;
     int Add(const String& text) override;
-    int AddObject(const String& text, TObject* object) override;
+    int AddObject(String text, TObject* object) override;
     int IndexOf(const String& text) const override { return list_.IndexOf(text); }
     void Exchange(int a, int b) override;
 

@@ -37,7 +37,7 @@ public:
         items.insert(items.begin() + static_cast<std::ptrdiff_t>(index - starts_[block]),
                      std::move(item));
         ++size_;
-        for (size_t later = block + 1; later < starts_.size(); ++later) ++starts_[later];
+        ShiftStartsAfter(block, 1);
         if (items.size() > kMaxBlock) Split(block);
     }
 
@@ -46,7 +46,7 @@ public:
         std::vector<T>& items = blocks_[block];
         items.erase(items.begin() + static_cast<std::ptrdiff_t>(index - starts_[block]));
         --size_;
-        for (size_t later = block + 1; later < starts_.size(); ++later) --starts_[later];
+        ShiftStartsAfter(block, -1);
         if (items.empty()) {
             blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(block));
             starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(block));
@@ -106,6 +106,14 @@ private:
         const auto after = std::upper_bound(starts_.begin(), starts_.end(), index);
         last_ = static_cast<size_t>(after - starts_.begin()) - 1;
         return last_;
+    }
+
+    // Over a plain range, so that the compiler does many starts at once: a long list has
+    // a thousand blocks.
+    void ShiftStartsAfter(size_t block, int by) {
+        size_t* const end = starts_.data() + starts_.size();
+        for (size_t* start = starts_.data() + block + 1; start < end; ++start)
+            *start += static_cast<size_t>(by);
     }
 
     void Split(size_t block) {
