@@ -34,6 +34,10 @@ public:
         }
         const size_t block = index == size_ ? blocks_.size() - 1 : Locate(index);
         std::vector<T>& items = blocks_[block];
+        // A block grows by doubling up to the most it holds before it splits, and no
+        // further: past that it would keep twice the room it needs.
+        if (items.size() == items.capacity())
+            items.reserve(std::min(std::max<size_t>(8, items.capacity() * 2), kMaxBlock + 1));
         items.insert(items.begin() + static_cast<std::ptrdiff_t>(index - starts_[block]),
                      std::move(item));
         ++size_;
@@ -123,6 +127,7 @@ private:
             std::make_move_iterator(items.begin() + static_cast<std::ptrdiff_t>(half)),
             std::make_move_iterator(items.end()));
         items.resize(half);
+        items.shrink_to_fit();  // else the lower half keeps the room of both
         blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block + 1), std::move(upper));
         starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(block + 1),
                        starts_[block] + half);
