@@ -87,6 +87,15 @@ TEST_F(GridCells, NegativeIndexesRaise) {
     EXPECT_THROW(grid.SetRowHeights(-1, 10), EInvalidGridOperation);
 }
 
+// No grid has a line at MaxLines, so no cell is kept there.
+TEST_F(GridCells, IndexesFromMaxLinesOnRaise) {
+    const int past = TCustomGrid::MaxLines;
+    EXPECT_THROW(grid.SetCells(past, 0, "x"), EInvalidGridOperation);
+    EXPECT_THROW(grid.SetObjects(0, past, &tag), EInvalidGridOperation);
+    EXPECT_THROW(grid.Cells(0, past), EInvalidGridOperation);
+    EXPECT_EQ(grid.Cells(past - 1, past - 1), "");
+}
+
 // A row count at or below the fixed rows takes the fixed rows down with it, as it
 // always has; the grid keeps at least one row.
 TEST_F(GridCells, CountsClampAndTakeTheFixedLinesAlong) {
@@ -140,6 +149,25 @@ TEST_F(GridCells, MovingARowBackwardsShiftsTheOthersDown) {
     EXPECT_EQ(grid.Cells(0, 2), "0,1");
     EXPECT_EQ(grid.Cells(3, 4), "3,3");
     EXPECT_EQ(grid.Cells(0, 0), "0,0");
+}
+
+// Rows hold cells up to their last written column only; a move reaches past that end.
+TEST_F(GridCells, MovingLinesTakesCellsOfPartlyWrittenRowsAlong) {
+    grid.SetCells(0, 1, "first");
+    grid.SetCells(3, 2, "fourth");
+    grid.SetObjects(1, 4, &tag);
+
+    grid.MoveColumn(0, 4);
+    EXPECT_EQ(grid.Cells(4, 1), "first");
+    EXPECT_EQ(grid.Cells(0, 1), "");
+    EXPECT_EQ(grid.Cells(2, 2), "fourth");
+    EXPECT_EQ(grid.Objects(0, 4), &tag);
+
+    grid.MoveRow(1, 4);
+    EXPECT_EQ(grid.Cells(4, 4), "first");
+    EXPECT_EQ(grid.Cells(2, 1), "fourth");
+    EXPECT_EQ(grid.Objects(0, 3), &tag);
+    EXPECT_EQ(grid.Cells(4, 1), "");
 }
 
 TEST_F(GridCells, PublishedPropertiesWorkThroughTypeInformation) {

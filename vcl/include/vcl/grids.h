@@ -27,7 +27,6 @@
 // form's components. The texts come from GetEditText and go back through SetEditText.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -410,16 +409,17 @@ public:
 
 // A grid with a text and an object reference in every cell.
 //
-// Cells are kept for any column and row from 0, also beyond the present counts, so a
-// program may fill rows before it sets RowCount to cover them. Lowering ColCount or
-// RowCount drops the texts and objects of the columns or rows it removes; cells that
-// come back when the count grows again are empty. The grid does not own the objects.
+// Cells are kept for any column and row from 0 to MaxLines - 1, also beyond the present
+// counts, so a program may fill rows before it sets RowCount to cover them. Lowering
+// ColCount or RowCount drops the texts and objects of the columns or rows it removes;
+// cells that come back when the count grows again are empty. The grid does not own the
+// objects.
 class TStringGrid : public TDrawGrid {
     VCL_CLASS(TStringGrid, TDrawGrid)
 public:
     using TDrawGrid::TDrawGrid;
 
-    // A negative index raises EInvalidGridOperation.
+    // An index below 0 or from MaxLines on raises EInvalidGridOperation.
     String Cells(int col, int row) const;
     void SetCells(int col, int row, const String& text);
     TObject* Objects(int col, int row) const;
@@ -437,17 +437,24 @@ private:
         String Text;
         TObject* Object = nullptr;
     };
-    // Keyed by (row, column), so that dropping rows is one erase.
-    using TCellKey = std::pair<int, int>;
+    // A row's cells by column; the cells past its end are empty.
+    using TCellRow = std::vector<TCell>;
 
-    static TCellKey Key(int col, int row);
-    // Applies `change` (true when it changed the cell) to the cell at `key`; keeps a
-    // cell with a text or an object, forgets an empty one.
+    // The cell at (col, row) when it has been made, else nil.
+    const TCell* Find(int col, int row) const;
+    TCell* Find(int col, int row);
+    // Applies `change` (true when it changed the cell) to the cell at (col, row), making
+    // the cell only when the change gives it a text or an object.
     template <class Change>
-    void Store(TCellKey key, Change change);
+    void Store(int col, int row, Change change);
+    // Empties the cells from column `fromCol` on and from row `fromRow` on. They keep
+    // their room, so a fill that shrinks a count and writes the lines again allocates
+    // nothing for them.
+    void ClearCells(int fromCol, int fromRow);
     void MoveCells(bool rows, int fromIndex, int toIndex);
 
-    std::map<TCellKey, TCell> cells_;
+    // By row.
+    std::vector<TCellRow> cells_;
 };
 
 }  // namespace vcl
