@@ -9,6 +9,18 @@ using namespace vcl;
 
 namespace {
 
+// ComparePropNames where the sort can have it inline: the exported function is called
+// through the library's call table.
+int CompareNames(const TShortString& a, const TShortString& b) {
+    const int common = std::min(a.length(), b.length());
+    for (int k = 0; k < common; ++k) {
+        const int foldedA = static_cast<uint8_t>(a[k]) & 0xDF;
+        const int foldedB = static_cast<uint8_t>(b[k]) & 0xDF;
+        if (foldedA != foldedB) return foldedA - foldedB;
+    }
+    return a.length() - b.length();
+}
+
 // Sorts list[first..last]: the left part of each partition by recursion, the right part
 // by going round again.
 void SortRange(PPropInfo* list, int first, int last) {
@@ -18,8 +30,8 @@ void SortRange(PPropInfo* list, int first, int last) {
         int i = first;
         int j = last;
         do {
-            while (ComparePropNames(list[i]->Name, pivot) < 0) ++i;
-            while (ComparePropNames(list[j]->Name, pivot) > 0) --j;
+            while (CompareNames(list[i]->Name, pivot) < 0) ++i;
+            while (CompareNames(list[j]->Name, pivot) > 0) --j;
             if (i <= j) {
                 std::swap(list[i], list[j]);
                 ++i;
@@ -34,13 +46,7 @@ void SortRange(PPropInfo* list, int first, int last) {
 }  // namespace
 
 int ComparePropNames(const TShortString& a, const TShortString& b) {
-    const int common = std::min(a.length(), b.length());
-    for (int k = 0; k < common; ++k) {
-        const int foldedA = static_cast<uint8_t>(a[k]) & 0xDF;
-        const int foldedB = static_cast<uint8_t>(b[k]) & 0xDF;
-        if (foldedA != foldedB) return foldedA - foldedB;
-    }
-    return a.length() - b.length();
+    return CompareNames(a, b);
 }
 
 void SortPropInfos(PPropInfo* list, int count) {
