@@ -63,7 +63,10 @@ private:
         TObject* subObject = ExpandableSubObject(object_, row.Prop);
         const int count =
             subObject != nullptr ? FillSortedList(subObject->ClassInfo(), subProps_) : 0;
-        if (count > 0) row.Name = String("+").append(row.Name);
+        if (count > 0) {
+            row.Name = String("+").append(row.Name);
+            row.ExpandedCount = count;
+        }
         sink_.AddProperty(row);
         for (int k = 0; k < count; ++k) {
             const PPropInfo subProp = subProps_[k];

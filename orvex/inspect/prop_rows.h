@@ -19,6 +19,9 @@ struct TPropRow {
     vcl::PPropInfo Prop = nullptr;
     // The sub-object the row's property belongs to; nil for the listed object's own.
     vcl::TObject* SubObject = nullptr;
+    // On a "+" row: the published property count of the expanded sub-object, events
+    // included, so the most rows that follow it; 0 on every other row.
+    int ExpandedCount = 0;
 };
 
 // Where the rows go, in order, each as soon as its text has been read: a getter that

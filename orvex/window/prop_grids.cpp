@@ -12,10 +12,12 @@ using namespace vcl;
 
 namespace {
 
-// Writes a property or event row into the next row of its grid, which grows when the
-// row is one of an expanded sub-object.
+// Writes a property or event row into the next row of its grid. The grid grows by the
+// sub-object's count at an expanded row, and by one where that and the count it was
+// given do not cover the row (a listing without events).
 void WritePropRow(TGridFill& fill, const TPropRow& row) {
     TStringGrid& grid = fill.Grid();
+    if (row.ExpandedCount > 0) grid.SetRowCount(grid.RowCount() + row.ExpandedCount);
     if (fill.Row() >= grid.RowCount()) grid.SetRowCount(fill.Row() + 1);
     grid.SetCells(0, fill.Row(), row.Name);
     grid.SetCells(1, fill.Row(), row.Text);

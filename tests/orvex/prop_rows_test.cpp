@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "inspect/prop_rows.h"
@@ -150,6 +151,27 @@ TEST(PropRows, ListsEachObjectSortedWithEventsApartAndSubObjectsOneLevelDeep) {
         EXPECT_EQ(listing.Properties, c.properties);
         EXPECT_EQ(listing.Events, c.events);
     }
+}
+
+// The grid makes room for a sub-object's rows from this count, so it counts the event
+// that is not listed too.
+TEST(PropRows, OnlyAnExpandedRowCarriesTheSubObjectsPropertyCount) {
+    TRowGadget gadget(nullptr);
+    std::vector<std::pair<String, int>> counts;
+    const TPropRowSink sink{
+        [&](const TPropRow& row) { counts.emplace_back(row.Name, row.ExpandedCount); },
+        [&](const TPropRow& row) { counts.emplace_back(row.Name, row.ExpandedCount); }};
+    ListPropRows(gadget, sink);
+    EXPECT_EQ(counts, (std::vector<std::pair<String, int>>{{"Bare", 0},
+                                                           {"Buddy", 0},
+                                                           {"Count", 0},
+                                                           {"Missing", 0},
+                                                           {"Name", 0},
+                                                           {"OnAlarm", 0},
+                                                           {"+Shade", 3},
+                                                           {"    Alpha", 0},
+                                                           {"    zoom", 0},
+                                                           {"Tag", 0}}));
 }
 
 TEST(PropRows, AGetterThatRaisesEndsTheListingAfterTheRowsBeforeIt) {
