@@ -199,12 +199,16 @@ void TCustomGrid::SetLeftCol(int col) {
     ScrollTo(col, TopRow());
 }
 
+// The first scrolled line is always in range, so a grid at its start (where most count
+// changes find it) needs no layout to stay there.
 void TCustomGrid::ScrollTo(int leftCol, int topRow) {
-    TRect client = ClientRect();
-    const TGridScrollRange cols = cols_.ScrollRange(client.Right);
-    const TGridScrollRange rows = rows_.ScrollRange(client.Bottom);
-    leftCol = std::clamp(leftCol, cols.Minimum, cols.Maximum);
-    topRow = std::clamp(topRow, rows.Minimum, rows.Maximum);
+    leftCol = std::max(leftCol, cols_.Fixed);
+    topRow = std::max(topRow, rows_.Fixed);
+    if (leftCol > cols_.Fixed || topRow > rows_.Fixed) {
+        const TRect client = ClientRect();
+        leftCol = std::min(leftCol, cols_.LastFirst(client.Right));
+        topRow = std::min(topRow, rows_.LastFirst(client.Bottom));
+    }
     if (leftCol == cols_.First && topRow == rows_.First) return;
     cols_.First = leftCol;
     rows_.First = topRow;
