@@ -1,6 +1,6 @@
 #include "inspect/prop_rows.h"
 
-#include <utility>
+#include <string_view>
 
 #include "inspect/prop_list.h"
 #include "inspect/value_text.h"
@@ -37,7 +37,8 @@ TObject* ExpandableSubObject(TObject& object, PPropInfo prop) {
     return IsLiveObject(subObject) && !Is<TComponent>(subObject) ? subObject : nullptr;
 }
 
-// One listing; the sub-objects' property lists share one room.
+// One listing; the sub-objects' property lists share one room, and every row is
+// delivered from one record whose strings keep their room from row to row.
 class TPropRowLister {
 public:
     TPropRowLister(TObject& object, const TPropRowSink& sink) : object_(object), sink_(sink) {}
@@ -47,38 +48,48 @@ public:
         const int count = FillSortedList(object_.ClassInfo(), props);
         for (int k = 0; k < count; ++k) {
             const PPropInfo prop = props[k];
-            TPropRow row{prop->Name, PropValueText(&object_, prop), prop, nullptr};
+            ReadRow("", object_, prop, nullptr);
             if (KindOf(prop) == tkMethod)
-                sink_.AddEvent(row);
+                sink_.AddEvent(row_);
             else if (KindOf(prop) == tkClass)
-                AddWithSubObject(std::move(row));
+                AddWithSubObject();
             else
-                sink_.AddProperty(row);
+                sink_.AddProperty(row_);
         }
     }
 
 private:
-    // The property's row, then one row for each property of its sub-object but events.
-    void AddWithSubObject(TPropRow row) {
-        TObject* subObject = ExpandableSubObject(object_, row.Prop);
+    // The row of `owner`'s property `prop`, its name after `indent`.
+    void ReadRow(std::string_view indent, TObject& owner, PPropInfo prop, TObject* subObject) {
+        row_.Name.assign(indent).append(prop->Name.view());
+        row_.Text = PropValueText(&owner, prop);
+        row_.Prop = prop;
+        row_.SubObject = subObject;
+        row_.ExpandedCount = 0;
+    }
+
+    // The row just read, then one row for each property of its sub-object but events.
+    void AddWithSubObject() {
+        TObject* subObject = ExpandableSubObject(object_, row_.Prop);
         const int count =
             subObject != nullptr ? FillSortedList(subObject->ClassInfo(), subProps_) : 0;
         if (count > 0) {
-            row.Name = String("+").append(row.Name);
-            row.ExpandedCount = count;
+            row_.Name.insert(0, "+");
+            row_.ExpandedCount = count;
         }
-        sink_.AddProperty(row);
+        sink_.AddProperty(row_);
         for (int k = 0; k < count; ++k) {
             const PPropInfo subProp = subProps_[k];
             if (KindOf(subProp) == tkMethod) continue;
-            sink_.AddProperty({"    " + subProp->Name.str(), PropValueText(subObject, subProp),
-                               subProp, subObject});
+            ReadRow("    ", *subObject, subProp, subObject);
+            sink_.AddProperty(row_);
         }
     }
 
     TObject& object_;
     const TPropRowSink& sink_;
     TPropList subProps_;
+    TPropRow row_;
 };
 
 }  // namespace
