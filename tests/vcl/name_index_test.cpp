@@ -1,4 +1,5 @@
-// The index of a growing list's positions by name.
+// Names compared and hashed ignoring letter case, and the index of a growing list's
+// positions by name.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -9,6 +10,38 @@
 namespace vcl::name_index_test {
 
 using detail::NameIndex;
+
+// Only ASCII letters fold: the bytes 32 apart from them that are no letters, and bytes
+// of 128 and more, stay apart. Lengths around the eight characters read at a time.
+TEST(PlatformNames, SameIgnoringAsciiLetterCaseAndHashedAlike) {
+    const struct {
+        String a;
+        String b;
+        bool same;
+    } cases[] = {
+        {"", "", true},
+        {"z", "Z", true},
+        {"OnClick", "ONCLICK", true},
+        {"Caption1", "cAPTION1", true},
+        {"Font.Height", "FONT.HEIGHT", true},
+        {"ComboColorDblClick", "combocolordblclick", true},
+        {"@", "`", false},
+        {"[_]", "{_}", false},
+        {"\xC1", "\xE1", false},
+        {"abc", "abcd", false},
+        {String("a\0", 2), "a", false},
+        {"abcdefgh1", "ABCDEFGH2", false},
+        {"ABCDEFGHIJKLMNOP", "abcdefghijklmnoq", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a + " vs " + c.b);
+        EXPECT_EQ(detail::SameName(c.a, c.b), c.same);
+        EXPECT_EQ(detail::SameName(c.b, c.a), c.same);
+        if (c.same) {
+            EXPECT_EQ(detail::NameHash(c.a), detail::NameHash(c.b));
+        }
+    }
+}
 
 // A list and its index, entered one name at a time.
 struct IndexedNames {

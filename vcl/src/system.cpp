@@ -12,34 +12,6 @@
 
 namespace vcl {
 
-namespace detail {
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x == y) continue;
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-size_t NameHash(std::string_view name) {
-    size_t hash = 14695981039346656037ull;
-    for (char c : name) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
-    // Mixed, so that the low bits that pick a table's home slot depend on every character.
-    hash = (hash ^ (hash >> 33)) * 0xff51afd7ed558ccdull;
-    return hash ^ (hash >> 33);
-}
-
-}  // namespace detail
-
 struct vcl_publish_TObject : detail::Publisher<TObject> {
     using Publisher::Publisher;
     void Declare() {}
