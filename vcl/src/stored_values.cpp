@@ -44,14 +44,14 @@ const TStoredValue* TStoredComponent::Find(const String& path) const {
     return nullptr;
 }
 
-void TStoredComponent::Store(const String& path, const String& text) {
+void TStoredComponent::Store(String path, String text) {
     for (TStoredValue& value : values_)
         if (SameText(value.Path, path)) {
-            value.Text = text;
+            value.Text = std::move(text);
             return;
         }
     if (values_.empty()) values_.reserve(4);  // one allocation for most components
-    values_.push_back({path, text});
+    values_.push_back({std::move(path), std::move(text)});
 }
 
 size_t TStoredValues::SlotOf(const String& name, uint32_t hash) const {

@@ -86,8 +86,8 @@ private:
     bool IsSymbol(char symbol) const {
         return Current().Kind == TokenKind::Symbol && Current().Text[0] == symbol;
     }
-    bool IsKeyword(const char* keyword) const {
-        return Current().Kind == TokenKind::Identifier && SameText(Current().Text, keyword);
+    bool IsKeyword(std::string_view keyword) const {
+        return Current().Kind == TokenKind::Identifier && detail::SameName(Current().Text, keyword);
     }
     void Expect(char symbol) {
         if (!IsSymbol(symbol)) Fail("expected '" + String(1, symbol) + "'");

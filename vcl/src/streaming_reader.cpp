@@ -199,8 +199,9 @@ private:
         if (entry == nullptr) return;
         String joined;
         for (const String& step : path) joined.append(joined.empty() ? "" : ".").append(step);
-        entry->Store(joined, target.Lines ? StringListToText(*target.Lines)
-                                          : PropertyValueToText(target.Object, target.Prop, root_));
+        entry->Store(std::move(joined),
+                     target.Lines ? StringListToText(*target.Lines)
+                                  : PropertyValueToText(target.Object, target.Prop, root_));
     }
 
     void ReadBody(TComponent* instance, const ObjectBlock& block) {
@@ -352,10 +353,11 @@ String LineMessage(const ReadFailure& failure) {
     return "Line " + IntToStr(failure.Line) + ": " + failure.What;
 }
 
-// One form resource of a class of the instance being read.
+// One form resource of a class of the instance being read. The text is the registered
+// one, parsed before any component of the read is made.
 struct FormText {
     TClass Class;
-    String Text;
+    const String* Text;
     String FileName;
 
     // "FILE:N: what" for a text from a form file, else "Line N: what (form resource of
@@ -375,7 +377,7 @@ std::vector<FormText> FormTextsOf(const TComponent* instance, TClass rootAncesto
     std::vector<FormText> chain;
     for (TClass cls = instance->ClassType(); cls && cls != rootAncestor; cls = cls->ClassParent())
         if (const String* text = FindFormResource(cls->ClassName()))
-            chain.insert(chain.begin(), {cls, *text, FormResourceFileName(cls->ClassName())});
+            chain.insert(chain.begin(), {cls, text, FormResourceFileName(cls->ClassName())});
     return chain;
 }
 
@@ -391,13 +393,15 @@ std::vector<String> FieldMismatches(const TComponent* root, TClass rootAncestor,
             if (cls->FindField(name)) return true;
         return false;
     };
+    const auto& children = reading.Children();
+    auto childName = [&](size_t at) -> std::string_view { return children[at].first->Name(); };
+    detail::NameIndex readNames;
+    for (size_t at = 0; at < children.size(); ++at) readNames.Add(at, childName);
     auto isRead = [&](const String& name) {
-        return std::ranges::any_of(reading.Children(), [&](const auto& child) {
-            return SameText(child.first->Name(), name);
-        });
+        return readNames.Find(name, childName) != detail::NameIndex::npos;
     };
     std::vector<String> mismatches;
-    for (const auto& [component, origin] : reading.Children())
+    for (const auto& [component, origin] : children)
         if (!component->Name().empty() && !hasField(component->Name()))
             mismatches.push_back(chain[origin.Text].Describe(
                 {origin.Line, "component '" + component->Name() + "' has no published field in " +
@@ -442,7 +446,7 @@ bool InitInheritedComponent(TComponent* instance, TClass rootAncestor) {
     std::vector<ObjectBlock> texts;
     for (const FormText& form : chain)
         texts.push_back(
-            Reporting([&] { return ParseForm(form.Text); },
+            Reporting([&] { return ParseForm(*form.Text); },
                       [&](const ReadFailure& failure) { return form.Describe(failure); }));
     FormReading reading(instance->Owner(), instance);
     for (size_t i = 0; i < chain.size(); ++i)

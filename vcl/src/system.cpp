@@ -12,34 +12,6 @@
 
 namespace vcl {
 
-namespace detail {
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x == y) continue;
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-size_t NameHash(std::string_view name) {
-    size_t hash = 14695981039346656037ull;
-    for (char c : name) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
-    // Mixed, so that the low bits that pick a table's home slot depend on every character.
-    hash = (hash ^ (hash >> 33)) * 0xff51afd7ed558ccdull;
-    return hash ^ (hash >> 33);
-}
-
-}  // namespace detail
-
 struct vcl_publish_TObject : detail::Publisher<TObject> {
     using Publisher::Publisher;
     void Declare() {}
@@ -98,6 +70,27 @@ bool IsMethodEntry(const void* code) {
     return live.entries.count(code) != 0;
 }
 
+namespace {
+
+// The names of a class record's lists by position, as their indexes ask for them.
+auto NamesOf(const std::vector<PPropInfo>& props) {
+    return [&props](size_t at) -> std::string_view { return props[at]->Name.view(); };
+}
+auto NamesOf(const std::vector<std::unique_ptr<TMethodEntry>>& methods) {
+    return [&methods](size_t at) -> std::string_view { return methods[at]->Name; };
+}
+auto NamesOf(const std::vector<TFieldEntry>& fields) {
+    return [&fields](size_t at) -> std::string_view { return fields[at].Name; };
+}
+
+// Enters every entry of `list` into `index`.
+template <class List>
+void IndexNames(detail::NameIndex& index, const List& list) {
+    for (size_t at = 0; at < list.size(); ++at) index.Add(at, NamesOf(list));
+}
+
+}  // namespace
+
 TMetaClass::TMetaClass() = default;
 TMetaClass::~TMetaClass() = default;
 
@@ -108,9 +101,10 @@ bool TMetaClass::InheritsFrom(TClass ancestor) const {
 }
 
 const TMethodEntry* TMetaClass::FindMethod(std::string_view name) const {
-    for (TClass cls = this; cls; cls = cls->parent_)
-        for (auto& entry : cls->methods_)
-            if (detail::SameName(entry->Name, name)) return entry.get();
+    for (TClass cls = this; cls; cls = cls->parent_) {
+        const size_t at = cls->methodIndex_.Find(name, NamesOf(cls->methods_));
+        if (at != detail::NameIndex::npos) return cls->methods_[at].get();
+    }
     return nullptr;
 }
 
@@ -127,9 +121,13 @@ String TMetaClass::MethodName(const void* code) const {
 }
 
 const TFieldEntry* TMetaClass::FindField(std::string_view name) const {
-    for (const TFieldEntry& field : fields_)
-        if (detail::SameName(field.Name, name)) return &field;
-    return nullptr;
+    const size_t at = fieldIndex_.Find(name, NamesOf(fields_));
+    return at == detail::NameIndex::npos ? nullptr : &fields_[at];
+}
+
+PPropInfo TMetaClass::FindProperty(std::string_view name) const {
+    const size_t at = propIndex_.Find(name, NamesOf(allProps_));
+    return at == detail::NameIndex::npos ? nullptr : allProps_[at];
 }
 
 TComponent* TMetaClass::Create(TComponent* owner) const {
@@ -216,6 +214,11 @@ struct MetaClassAccess {
     static auto& Methods(TMetaClass& m) { return m.methods_; }
     static auto& Fields(TMetaClass& m) { return m.fields_; }
     static auto& Record(TMetaClass& m) { return m.record_; }
+    static void IndexNames(TMetaClass& m) {
+        vcl::IndexNames(m.propIndex_, m.allProps_);
+        vcl::IndexNames(m.methodIndex_, m.methods_);
+        vcl::IndexNames(m.fieldIndex_, m.fields_);
+    }
 };
 
 namespace detail {
@@ -281,6 +284,7 @@ void FinishMetaClass(TMetaClass& meta) {
     record->Data.UnitName = TShortString(meta.UnitName());
     MetaClassAccess::TypeInfo(meta) = &record->Info;
     MetaClassAccess::Record(meta) = std::move(record);
+    MetaClassAccess::IndexNames(meta);
 }
 
 }  // namespace detail

@@ -191,7 +191,7 @@ int CompareText(const String& a, const String& b) {
 }
 
 bool SameText(const String& a, const String& b) {
-    return CompareText(a, b) == 0;
+    return detail::SameName(a, b);
 }
 
 WideString ToWide(std::string_view text) {

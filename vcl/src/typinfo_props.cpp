@@ -43,11 +43,7 @@ TPropList GetPropList(const TObject* object) {
 
 PPropInfo GetPropInfo(PTypeInfo classInfo, std::string_view name) {
     TClass cls = ClassOf(classInfo);
-    if (cls == nullptr) return nullptr;
-    for (PPropInfo prop : cls->Properties())
-        if (prop->Name.length() == name.size() && detail::SameName(prop->Name.view(), name))
-            return prop;
-    return nullptr;
+    return cls ? cls->FindProperty(name) : nullptr;
 }
 
 PPropInfo GetPropInfo(const TObject* object, std::string_view name) {

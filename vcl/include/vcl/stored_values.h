@@ -29,7 +29,7 @@ public:
     const std::vector<TStoredValue>& Values() const { return values_; }
     // Nil when the form text stored nothing at `path` (compared ignoring letter case).
     const TStoredValue* Find(const String& path) const;
-    void Store(const String& path, const String& text);
+    void Store(String path, String text);
 
 private:
     std::vector<TStoredValue> values_;

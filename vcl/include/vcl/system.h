@@ -16,6 +16,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "vcl/detail/name_index.h"
+
 namespace vcl {
 
 using String = std::string;
@@ -139,6 +141,8 @@ public:
 
     // Published properties, inherited ones first, in declaration order.
     const std::vector<PPropInfo>& Properties() const { return allProps_; }
+    // The published property of that name, inherited ones included, or nil.
+    PPropInfo FindProperty(std::string_view name) const;
 
     // Component classes that can be built from a class reference (the form reader's
     // virtual constructor).
@@ -172,6 +176,9 @@ private:
     std::vector<PPropInfo> allProps_;
     std::vector<std::unique_ptr<TMethodEntry>> methods_;
     std::vector<TFieldEntry> fields_;
+    detail::NameIndex propIndex_;    // of allProps_
+    detail::NameIndex methodIndex_;  // of methods_
+    detail::NameIndex fieldIndex_;   // of fields_
     std::unique_ptr<struct TClassTypeRecord> record_;
 };
 
@@ -294,13 +301,5 @@ void UnRegisterClass(TClass cls);
 TClass GetClass(std::string_view name);   // nil when not registered
 TClass FindClass(std::string_view name);  // raises EClassNotFound when not registered
 std::vector<TClass> RegisteredClasses();  // by name, each name once
-
-namespace detail {
-// Names of the platform (classes, properties, methods, enumeration values) compare
-// ignoring ASCII letter case.
-bool SameName(std::string_view a, std::string_view b);
-// A hash of a name that agrees with SameName: names the same but for letter case hash alike.
-size_t NameHash(std::string_view name);
-}  // namespace detail
 
 }  // namespace vcl
