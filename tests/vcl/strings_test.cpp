@@ -325,8 +325,9 @@ TEST(SortedStringList, ManyStringsWithDuplicatesKeepTheOrderOfOneByOneInsertion)
 
 // Long texts that share their first sixteen bytes, some only ignoring case, with bytes
 // that folding puts in another order ('_' lies between the capitals and the small
-// letters), a zero byte and bytes past 127: in both letter-case modes every text goes
-// where one-by-one insertion into a plain array puts it, and each is found again.
+// letters), a zero byte and bytes past 127. In both letter-case modes, the texts added
+// and changed before the list is sorted take their places when it is, every later one
+// goes where one-by-one insertion into a plain array puts it, and each is found again.
 TEST(SortedStringList, LongTextsWithASharedStartSortAndAreFoundByTheirWholeText) {
     const Lines starts = {"Component_Number",  "COMPONENT_NUMBER", "component_numbeR",
                           "ComponentXNumber",  "Component",        String("Component\0", 10),
@@ -338,14 +339,25 @@ TEST(SortedStringList, LongTextsWithASharedStartSortAndAreFoundByTheirWholeText)
         };
         TStringList list;
         list.SetCaseSensitive(caseSensitive);
-        list.SetSorted(true);
         list.SetDuplicates(dupAccept);
         Lines model;
         uint32_t seed = 4242;
-        for (int i = 0; i < 400; ++i) {
+        const auto nextText = [&] {
             seed = seed * 1103515245u + 12345u;
-            const String text =
-                starts[(seed >> 8) % starts.size()] + ends[(seed >> 16) % ends.size()];
+            return starts[(seed >> 8) % starts.size()] + ends[(seed >> 16) % ends.size()];
+        };
+        for (int i = 0; i < 100; ++i) {
+            model.push_back(nextText());
+            list.Add(model.back());
+        }
+        model[7] = nextText();
+        list.Put(7, model[7]);
+        std::stable_sort(model.begin(), model.end(),
+                         [&](const String& a, const String& b) { return compare(a, b) < 0; });
+        list.SetSorted(true);
+        EXPECT_EQ(LinesOf(list), model) << caseSensitive;
+        for (int i = 0; i < 300; ++i) {
+            const String text = nextText();
             const auto place = std::partition_point(
                 model.begin(), model.end(), [&](const String& e) { return compare(e, text) < 0; });
             const auto expectedIndex = static_cast<int>(place - model.begin());

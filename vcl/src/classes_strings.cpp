@@ -305,7 +305,6 @@ void TStringList::Put(int index, const String& text) {
     CheckIndex(index, false);
     Changing();
     items_[index].text = text;
-    items_[index].key = KeyOf(text);
     Changed();
 }
 
@@ -333,7 +332,7 @@ void TStringList::InsertObject(int index, const String& text, TObject* object) {
 
 void TStringList::InsertItem(int index, String text, TObject* object) {
     Changing();
-    const SortKey key = KeyOf(text);
+    const SortKey key = sorted_ ? KeyOf(text) : SortKey{};
     items_.insert(static_cast<size_t>(index), Item{std::move(text), object, key});
     Changed();
 }
@@ -395,6 +394,11 @@ bool TStringList::Find(const String& text, int& index) const {
     return low < Count() && items_[low].key == key && CompareStrings(items_[low].text, text) == 0;
 }
 
+void TStringList::UpdateKeys() {
+    for (size_t index = 0; index < items_.size(); ++index)
+        items_[index].key = KeyOf(items_[index].text);
+}
+
 TStringList::SortKey TStringList::KeyOf(const String& text) const {
     const auto byte = [&](size_t at) -> uint64_t {
         if (at >= text.size()) return 0;
@@ -435,16 +439,19 @@ void TStringList::Reorder(const std::function<int(TStringList*, int, int)>& comp
 
 void TStringList::SetSorted(bool sorted) {
     if (sorted == sorted_) return;
-    if (sorted) Sort();
+    if (sorted) {
+        UpdateKeys();
+        Sort();
+    }
     sorted_ = sorted;
 }
 
 void TStringList::SetCaseSensitive(bool caseSensitive) {
     if (caseSensitive == caseSensitive_) return;
     caseSensitive_ = caseSensitive;
-    for (size_t index = 0; index < items_.size(); ++index)
-        items_[index].key = KeyOf(items_[index].text);
-    if (sorted_ && Count() > 1) Reorder(&CompareItemTexts);
+    if (!sorted_) return;
+    UpdateKeys();
+    if (Count() > 1) Reorder(&CompareItemTexts);
 }
 
 int TStringList::CompareStrings(const String& a, const String& b) const {

@@ -367,7 +367,8 @@ protected:
 private:
     // The first 16 bytes of a text as the list compares them (letter case folded unless
     // the list is case-sensitive), in an order that agrees with CompareStrings where two
-    // keys differ: a sorted list's search compares most texts without reading them.
+    // keys differ: a sorted list's search compares most texts without reading them. The
+    // items hold their keys while the list is sorted; an unsorted list does not use them.
     struct SortKey {
         uint64_t high = 0;
         uint64_t low = 0;
@@ -379,6 +380,7 @@ private:
         SortKey key;
     };
     SortKey KeyOf(const String& text) const;
+    void UpdateKeys();
     void CheckIndex(int index, bool allowEnd) const;
     void CheckUnsorted() const;
     void InsertItem(int index, String text, TObject* object);
