@@ -1,7 +1,6 @@
 // Combo boxes and list boxes. The model keeps the items and the choice; Qt's list
 // shows them. A choice from the drop-down list, a click on a list item, typing and
 // scrolling go to the model.
-#include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QComboBox>
 #include <QLineEdit>
@@ -171,10 +170,7 @@ protected:
     }
     void MirrorState() override {
         if (opening_) return;  // Qt opens the list once the model has said yes
-        // view() would make the drop-down list, which then lays itself out again at every
-        // item added; a list not made yet is not shown.
-        const auto* list = combo_->findChild<const QAbstractItemView*>();
-        const bool shown = list != nullptr && list->isVisible();
+        const bool shown = combo_->view()->isVisible();
         if (Combo().DroppedDown() && !shown)
             combo_->showPopup();
         else if (!Combo().DroppedDown() && shown)
