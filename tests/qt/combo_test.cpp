@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWheelEvent>
+#include <climits>
 
 #include "qt/qt_convert.h"
 #include "qt_fixture.h"
@@ -118,6 +119,41 @@ TEST_P(QtCombo, QtsListFollowsItemsAddedOneAtATimeAroundTheChoice) {
     EXPECT_EQ(box->currentText(), "Green");
     ChooseFromList(0);
     EXPECT_EQ(combo->Text(), "Aardvark");
+}
+
+// Each row of the open list has its place, one below another, in the model's order.
+void ExpectRowsLaidOut(const QAbstractItemView& list, const TStrings& items) {
+    const QAbstractItemModel& model = *list.model();
+    ASSERT_EQ(model.rowCount(), items.Count());
+    int above = INT_MIN;
+    for (int i = 0; i < items.Count(); ++i) {
+        const QModelIndex row = model.index(i, 0);
+        const QRect place = list.visualRect(row);
+        ASSERT_TRUE(place.isValid()) << "row " << i;
+        ASSERT_GT(place.top(), above) << "row " << i;
+        ASSERT_EQ(row.data().toString(), ToQString(items.Get(i))) << "row " << i;
+        above = place.top();
+    }
+}
+
+// Rows added while the list is closed, while it is open and after it has closed again.
+TEST_P(QtCombo, TheOpenListLaysOutRowsAddedWhileItWasClosedOrOpen) {
+    TStrings& items = *combo->Items();
+    for (int n = 0; n < 40; ++n) items.Add("Closed" + IntToStr(n));
+    combo->SetDroppedDown(true);
+    QAbstractItemView& list = *box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list.window()));
+    ExpectRowsLaidOut(list, items);
+    items.Insert(1, "Open");
+    Settle();
+    ExpectRowsLaidOut(list, items);
+    combo->SetDroppedDown(false);
+    Settle();
+    items.Insert(0, "ClosedAgain");
+    combo->SetDroppedDown(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list.window()));
+    ExpectRowsLaidOut(list, items);
+    combo->SetDroppedDown(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, QtCombo, ::testing::Values(csDropDown, csDropDownList),

@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -80,18 +81,49 @@ private:
 };
 
 // Opening and closing the drop-down list go through the peer.
+//
+// While the list is closed its view is not told of inserted rows: Qt's view restarts a
+// timer for each row it hears of while hidden, and all it would do with them is lay its
+// rows out anew, which it is told to do as the list opens. A Qt whose view hears of rows
+// other than by a named slot is left to tell it.
 class TQtComboWidget : public QComboBox {
 public:
     std::function<bool()> OnShowPopup;  // false when the model refuses
     std::function<void()> OnHidePopup;
 
+    // Rows are about to be inserted into the model.
+    void RowsComing() {
+        if (rowsToView_ != TRowsToView::Told || view()->isVisible()) return;
+        rowsToView_ = QObject::disconnect(model(), RowsInserted(), view(), ViewRowsInserted())
+                          ? TRowsToView::Held
+                          : TRowsToView::Always;
+    }
+
     void showPopup() override {
+        if (rowsToView_ == TRowsToView::Held) {
+            QObject::connect(model(), RowsInserted(), view(), ViewRowsInserted());
+            rowsToView_ = TRowsToView::Told;
+            view()->doItemsLayout();
+        }
         if (!OnShowPopup || OnShowPopup()) QComboBox::showPopup();
     }
     void hidePopup() override {
         QComboBox::hidePopup();
         if (OnHidePopup) OnHidePopup();
     }
+
+private:
+    enum class TRowsToView : uint8_t { Told, Held, Always };
+
+    static QMetaMethod RowsInserted() {
+        return QMetaMethod::fromSignal(&QAbstractItemModel::rowsInserted);
+    }
+    QMetaMethod ViewRowsInserted() const {
+        const QMetaObject& meta = *view()->metaObject();
+        return meta.method(meta.indexOfSlot("rowsInserted(QModelIndex,int,int)"));
+    }
+
+    TRowsToView rowsToView_ = TRowsToView::Told;
 };
 
 class TQtComboBoxPeer : public TQtPeer {
@@ -102,6 +134,10 @@ public:
           items_(new TQtItemsModel(*combo.Items(), combo_)) {
         combo_->setModel(items_);
         combo_->setInsertPolicy(QComboBox::NoInsert);
+        // Without a placeholder Qt itself chooses the first item put into an empty box,
+        // which the model then undoes; and once Qt has held a choice, every row inserted
+        // before the last costs it a walk over its table of such records.
+        combo_->setPlaceholderText(QStringLiteral(" "));
         // The widget may outlive the peer by a little (see TQtWidgetSet::DropWidget).
         combo_->OnShowPopup = [this, alive = Alive()] {
             return !alive.expired() && PopupShowing();
@@ -123,6 +159,7 @@ public:
         const TQtWidgetSet::TMirrorScope mirroring(WidgetSet());
         if (items_->rowCount() != Combo().Items()->Count() - 1) return MirrorItems();
         const QSignalBlocker blocker(combo_);
+        combo_->RowsComing();
         items_->Inserted(index);
         MirrorText();
     }
