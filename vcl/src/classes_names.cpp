@@ -25,7 +25,7 @@ void TComponent::TNameIndex::Place(TSlot slot) {
 void TComponent::TNameIndex::Grow() {
     const uint32_t oldSize = std::exchange(size_, std::max<uint32_t>(8, size_ * 2));
     const auto oldTags = std::exchange(tags_, std::make_unique<uint8_t[]>(size_));
-    const auto oldSlots = std::exchange(slots_, std::make_unique<TSlot[]>(size_));
+    const auto oldSlots = std::exchange(slots_, std::make_unique_for_overwrite<TSlot[]>(size_));
     for (size_t at = 0; at < oldSize; ++at)
         if (oldTags[at] != kFree) Place(oldSlots[at]);
 }
@@ -33,9 +33,9 @@ void TComponent::TNameIndex::Grow() {
 void TComponent::TNameIndex::Remove(const TComponent* component) {
     if (size_ == 0) return;
     size_t hole = Home(detail::NameHash(component->Name()));
-    while (slots_[hole].Component != component) {
+    for (;; hole = Next(hole)) {
         if (tags_[hole] == kFree) return;
-        hole = Next(hole);
+        if (slots_[hole].Component == component) break;
     }
     // Each following slot of the run moves into the hole unless its home lies
     // cyclically after the hole and up to the slot itself.
@@ -48,7 +48,6 @@ void TComponent::TNameIndex::Remove(const TComponent* component) {
         hole = at;
     }
     tags_[hole] = kFree;
-    slots_[hole] = {};
     --used_;
 }
 

@@ -193,9 +193,10 @@ private:
         void Clear() { *this = {}; }
 
     private:
+        // Left unset in a new array: a slot is read only where its tag says it is taken.
         struct TSlot {
-            size_t Hash = 0;
-            TComponent* Component = nullptr;
+            size_t Hash;
+            TComponent* Component;
         };
         static constexpr uint8_t kFree = 0;  // as a new array of tags holds
         // Never kFree: the top bit is always set.
