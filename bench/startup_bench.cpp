@@ -1,7 +1,8 @@
 // The cost of the debugger window before its timer fires: built from its form file with
 // its create handler, beside a plain form read from the same form file without any of
 // the inspector's code (no handlers bound, no fields filled). Each reports the heap it
-// holds once built, counted on a build of its own before the timed ones.
+// holds once built, counted on a build of its own before the timed ones and after a
+// first one, so that the count does not depend on what ran before it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -32,6 +33,10 @@ void Start(benchmark::State& state, Build build) {
     UseHeadlessWidgetSet();
     Application->Initialize();
     std::ptrdiff_t bytes = 0;
+    {
+        // What a process allocates once, on the first build of its kind, is not counted.
+        std::unique_ptr<TComponent> first(build());
+    }
     {
         const HeapCounting heap;
         std::unique_ptr<TComponent> form(build());
