@@ -128,6 +128,10 @@ BENCHMARK_CAPTURE(FormatNamesOnce, Names100k, 100 * kThousand)
 // Heap in use by a data module of 100k components, alone and with the debugger window
 // listing it and showing its last component; the time is that of building it all.
 void HeapOfModule(benchmark::State& state, bool inspected) {
+    {
+        // What a process allocates once, on the first build of so many, is not counted.
+        const InspectedModule first(100 * kThousand);
+    }
     for (auto _ : state) {
         const HeapCounting heap;
         InspectedModule module(100 * kThousand);

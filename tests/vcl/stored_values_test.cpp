@@ -3,6 +3,8 @@
 #include "vcl/stored_values.h"
 #include "streaming_fixture.h"
 
+#include <malloc.h>
+
 namespace vcl::streaming_test {
 namespace {
 
@@ -91,6 +93,20 @@ TEST_F(StreamingTest, AFreedRootTakesItsRecordAlong) {
     TStreamForm fresh(nullptr);
     EXPECT_EQ(FindStoredValues(&fresh), nullptr);
     EXPECT_EQ(FindStoredValues(nullptr), nullptr);
+}
+
+// The record keeps each value as the form text writes it: freeing the root gives that
+// memory back at once, not at some later read.
+TEST_F(StreamingTest, FreeingARootFreesItsRecord) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps heap figures of its own";
+#else
+    const auto inUse = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const String caption(size_t{4} << 20, 'x');
+    const size_t before = inUse();
+    delete ReadForm(ProbeFormText("Caption = '" + caption + "'"));
+    EXPECT_LT(inUse(), before + (size_t{1} << 20));
+#endif
 }
 
 // A record of the root ("") and Timer1 .. TimerN, each storing its number as "Tag".

@@ -1,6 +1,7 @@
 // Classes: persistent objects, identifier maps and components with owners.
 // String lists live in classes_strings.cpp.
 #include "vcl/classes.h"
+#include "vcl/stored_values.h"
 
 #include <algorithm>
 #include <map>
@@ -137,6 +138,7 @@ TComponent::~TComponent() {
     if (owner_) owner_->RemoveComponent(this);
     // Links made while the owned components went, or in answer to the owner's news.
     TellFreeNotifies();
+    if (storedValues_) detail::ForgetStoredValues(this);
 }
 
 TComponent* TComponent::Components(int index) const {

@@ -12,23 +12,11 @@ namespace vcl {
 
 namespace {
 
-struct RootRecord {
-    TObjectId Root;  // the identity of the root the record belongs to
-    TStoredValues Values;
-};
-
-// By address; an entry whose root is gone is dropped when it is met or replaced.
-std::unordered_map<const TComponent*, RootRecord>& Records() {
-    static std::unordered_map<const TComponent*, RootRecord> records;
-    return records;
-}
-
-// Records of freed roots would pile up in a program that builds and frees forms over and
-// over; a new record sweeps them out, which keeps the table as large as the live roots.
-void DropRecordsOfFreedRoots() {
-    auto& records = Records();
-    for (auto it = records.begin(); it != records.end();)
-        it = LiveObjectId(it->first) == it->second.Root ? std::next(it) : records.erase(it);
+// By address: a root's destructor drops its record. Never freed, so that a root freed
+// at exit, after the statics, still finds it.
+std::unordered_map<const TComponent*, TStoredValues>& Records() {
+    static auto* records = new std::unordered_map<const TComponent*, TStoredValues>;
+    return *records;
 }
 
 // The low half of a name's hash: what a slot keeps and what picks its home.
@@ -104,17 +92,20 @@ void TStoredValues::Merge(const TStoredValues& later) {
 const TStoredValues* FindStoredValues(const TComponent* root) {
     auto& records = Records();
     auto it = records.find(root);
-    if (it == records.end() || LiveObjectId(root) != it->second.Root) return nullptr;
-    return &it->second.Values;
+    return it == records.end() ? nullptr : &it->second;
 }
 
 void RecordStoredValues(const TComponent* root, TStoredValues&& values) {
-    DropRecordsOfFreedRoots();
-    auto [it, added] = Records().try_emplace(root, RootRecord{LiveObjectId(root), {}});
+    auto [it, added] = Records().try_emplace(root);
     if (added)
-        it->second.Values = std::move(values);
+        it->second = std::move(values);
     else
-        it->second.Values.Merge(values);
+        it->second.Merge(values);
+    root->storedValues_ = true;
+}
+
+void detail::ForgetStoredValues(const TComponent* root) {
+    Records().erase(root);
 }
 
 }  // namespace vcl

@@ -17,6 +17,8 @@ VCL_EVENT_TYPE(TNotifyEvent, void(TObject* Sender))
 
 // One named constant of a map between identifiers and integers (colour names, cursor
 // names).
+class TStoredValues;
+
 struct TIdentMapEntry {
     int32_t Value;
     const char* Name;
@@ -96,7 +98,8 @@ enum TOperation : uint8_t { opInsert, opRemove };
 // compare the pointer, not ask its class.
 //
 // The destructor enters csDestroying, tells the components linked by FreeNotification,
-// frees the owned components (the last first) and leaves its owner. C++ runs it after
+// frees the owned components (the last first), leaves its owner and drops the record of
+// what form texts read into it stored (see stored_values.h). C++ runs it after
 // the destructors of derived classes; a derived destructor that wants its class to see
 // csDestroying calls Destroying() first.
 class TComponent : public TPersistent {
@@ -229,6 +232,8 @@ private:
     void TellFreeNotifies();
     void Unlink(TComponent* component);
 
+    friend void RecordStoredValues(const TComponent* root, TStoredValues&& values);
+
     // What a component keeps as an owner. It is made when the component first owns
     // another, so that the many components that own nothing stay small.
     struct TOwned {
@@ -243,6 +248,7 @@ private:
     std::unique_ptr<TOwned> owned_;
     std::vector<TComponent*> freeNotifies_;
     THearing hearing_ = THearing::Unsettled;
+    mutable bool storedValues_ = false;  // a record of what form texts stored is kept for it
     String name_;
     Integer tag_ = 0;
     TComponentState state_;

@@ -67,11 +67,16 @@ private:
 };
 
 // What the form texts read into `root` stored; nil when none was read into it. The
-// record goes with the root: a root freed and another built at its address have their
-// own records.
+// record goes with the root: freeing the root frees it, and another root built at its
+// address has a record of its own.
 const TStoredValues* FindStoredValues(const TComponent* root);
 
 // Adds to the record of `root`; the form reader calls it when a read finishes.
 void RecordStoredValues(const TComponent* root, TStoredValues&& values);
+
+namespace detail {
+// Frees the record of `root`; its destructor calls it.
+void ForgetStoredValues(const TComponent* root);
+}  // namespace detail
 
 }  // namespace vcl
