@@ -136,7 +136,7 @@ public:
         combo_->setInsertPolicy(QComboBox::NoInsert);
         // Without a placeholder Qt itself chooses the first item put into an empty box,
         // which the model then undoes; and once Qt has held a choice, every row inserted
-        // before the last costs it a walk over its table of such records.
+        // before the last costs it a walk over its table of persistent indexes.
         combo_->setPlaceholderText(QStringLiteral(" "));
         // The widget may outlive the peer by a little (see TQtWidgetSet::DropWidget).
         combo_->OnShowPopup = [this, alive = Alive()] {
