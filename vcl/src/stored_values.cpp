@@ -2,7 +2,6 @@
 // component costs nothing more when no form text was read into it.
 #include "vcl/stored_values.h"
 
-#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -17,11 +16,6 @@ namespace {
 std::unordered_map<const TComponent*, TStoredValues>& Records() {
     static auto* records = new std::unordered_map<const TComponent*, TStoredValues>;
     return *records;
-}
-
-// The low half of a name's hash: what a slot keeps and what picks its home.
-uint32_t HashOf(const String& name) {
-    return static_cast<uint32_t>(detail::NameHash(name));
 }
 
 }  // namespace
@@ -42,43 +36,21 @@ void TStoredComponent::Store(String path, String text) {
     values_.push_back({std::move(path), std::move(text)});
 }
 
-size_t TStoredValues::SlotOf(const String& name, uint32_t hash) const {
-    const size_t mask = slots_.size() - 1;
-    size_t at = hash & mask;
-    for (; slots_[at].Position != kFree; at = (at + 1) & mask)
-        if (slots_[at].Hash == hash && detail::SameName(names_[slots_[at].Position - 1], name))
-            break;
-    return at;
-}
-
-void TStoredValues::Grow() {
-    std::vector<TSlot> old(std::max<size_t>(8, slots_.size() * 2));
-    old.swap(slots_);
-    const size_t mask = slots_.size() - 1;
-    for (const TSlot& slot : old) {
-        if (slot.Position == kFree) continue;
-        size_t at = slot.Hash & mask;
-        while (slots_[at].Position != kFree) at = (at + 1) & mask;
-        slots_[at] = slot;
-    }
-}
-
 const TStoredComponent* TStoredValues::Find(const String& componentName) const {
-    if (slots_.empty()) return nullptr;
-    const TSlot& slot = slots_[SlotOf(componentName, HashOf(componentName))];
-    return slot.Position == kFree ? nullptr : &components_[slot.Position - 1];
+    const size_t at = index_.Find(componentName, [this](size_t at) { return NameAt(at); });
+    return at == detail::NameIndex::npos ? nullptr : &components_[at];
 }
 
 TStoredComponent& TStoredValues::Entry(const String& componentName) {
-    if ((names_.size() + 1) * 2 > slots_.size()) Grow();
-    const uint32_t hash = HashOf(componentName);
-    TSlot& slot = slots_[SlotOf(componentName, hash)];
-    if (slot.Position == kFree) {
+    const auto nameAt = [this](size_t at) { return NameAt(at); };
+    size_t at = index_.Find(componentName, nameAt);
+    if (at == detail::NameIndex::npos) {
+        at = names_.size();
         names_.push_back(componentName);
         components_.emplace_back();
-        slot = {static_cast<uint32_t>(names_.size()), hash};
+        index_.Add(at, nameAt);
     }
-    return components_[slot.Position - 1];
+    return components_[at];
 }
 
 void TStoredValues::Merge(const TStoredValues& later) {

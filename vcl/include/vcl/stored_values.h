@@ -10,11 +10,12 @@
 // into the same root adds to the record; a path read again keeps the later value.
 #pragma once
 
-#include <cstdint>
 #include <deque>
+#include <string_view>
 #include <vector>
 
 #include "vcl/classes.h"
+#include "vcl/detail/name_index.h"
 
 namespace vcl {
 
@@ -36,8 +37,8 @@ private:
 };
 
 // The components by name, letter case ignored. A form of many components records as many
-// entries: they sit in the order they were read, found through a flat open-addressing
-// table of their positions, so that recording and finding one costs a hash and a probe.
+// entries: they sit in the order they were read, found through an index of their
+// positions, so that recording and finding one costs a hash and a probe.
 class TStoredValues {
 public:
     // Nil for a component that no form text of the root read.
@@ -49,21 +50,11 @@ public:
     void Merge(const TStoredValues& later);
 
 private:
-    // A slot holds 1 + the entry's position, or kFree, and the low half of its name's
-    // hash: a probe compares names only where the hashes match, and growing the table
-    // reads no name.
-    struct TSlot {
-        uint32_t Position = 0;
-        uint32_t Hash = 0;
-    };
-    static constexpr uint32_t kFree = 0;
-    // The slot that holds the name of that hash, or the free slot where it would go.
-    size_t SlotOf(const String& name, uint32_t hash) const;
-    void Grow();
+    std::string_view NameAt(size_t position) const { return names_[position]; }
 
     std::vector<String> names_;
     std::deque<TStoredComponent> components_;  // beside names_
-    std::vector<TSlot> slots_;                 // a power of two of them, at most half used
+    detail::NameIndex index_;                  // of names_
 };
 
 // What the form texts read into `root` stored; nil when none was read into it. The
