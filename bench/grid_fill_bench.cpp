@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "headless/headless.h"
-#include "inspect/value_text.h"
+#include "rows/value_text.h"
 #include "sample_gadget.h"
 #include "window/veskorvex_form.h"
 

@@ -43,7 +43,7 @@ foreach(header IN ITEMS
     VesOrvex.h component/veskorvex.h window/veskorvex_form.h window/listed_objects.h
     window/grid_rows.h window/type_window.h edit/edit_state.h
     changes/journal.h changes/drift.h changes/revert.h
-    inspect/prop_list.h inspect/prop_rows.h inspect/runtime_values.h inspect/value_text.h
+    rows/prop_list.h rows/prop_rows.h rows/runtime_values.h rows/value_text.h
     typereport/enum_values.h typereport/type_report.h)
   get_filename_component(folder ${header} DIRECTORY)
   install(FILES orvex/${header}

@@ -11,10 +11,10 @@
 #include "window/veskorvex_form.h"
 
 // ---- Inspection: value text, property lists, the rows of the grids -----------------
-#include "inspect/prop_list.h"
-#include "inspect/prop_rows.h"
-#include "inspect/runtime_values.h"
-#include "inspect/value_text.h"
+#include "rows/prop_list.h"
+#include "rows/prop_rows.h"
+#include "rows/runtime_values.h"
+#include "rows/value_text.h"
 
 // ---- Type details: value lists, the type description report ------------------------
 #include "typereport/enum_values.h"

@@ -3,7 +3,7 @@
 #include "changes/drift.h"
 
 #include "changes/form_value.h"
-#include "inspect/value_text.h"
+#include "rows/value_text.h"
 #include "vcl/stored_values.h"
 #include "vcl/streaming.h"
 

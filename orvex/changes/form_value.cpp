@@ -1,6 +1,6 @@
 #include "changes/form_value.h"
 
-#include "inspect/value_text.h"
+#include "rows/value_text.h"
 #include "vcl/graphics.h"
 #include "vcl/sysutils.h"
 

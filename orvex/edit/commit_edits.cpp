@@ -5,7 +5,7 @@
 #include "edit/edit_routines.h"
 #include "edit/edit_target.h"
 #include "edit/in_place_editors.h"
-#include "inspect/value_text.h"
+#include "rows/value_text.h"
 
 namespace orvex {
 

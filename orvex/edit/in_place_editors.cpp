@@ -4,7 +4,7 @@
 
 #include "edit/set_list.h"
 #include "edit/type_names.h"
-#include "inspect/value_text.h"
+#include "rows/value_text.h"
 #include "typereport/enum_values.h"
 
 namespace orvex {

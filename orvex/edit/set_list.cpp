@@ -1,6 +1,6 @@
 #include "edit/set_list.h"
 
-#include "inspect/value_text.h"
+#include "rows/value_text.h"
 #include "typereport/enum_values.h"
 
 namespace orvex {

@@ -1,6 +1,6 @@
 #include "typereport/type_report.h"
 
-#include "inspect/prop_list.h"
+#include "rows/prop_list.h"
 #include "typereport/enum_values.h"
 #include "vcl/sysutils.h"
 

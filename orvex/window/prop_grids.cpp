@@ -1,8 +1,8 @@
 // The three grids filled from the inspected object: the rows come from the listings of
-// the inspect folder, and each is written into the next row of its grid.
-#include "inspect/prop_list.h"
-#include "inspect/prop_rows.h"
-#include "inspect/runtime_values.h"
+// the rows folder, and each is written into the next row of its grid.
+#include "rows/prop_list.h"
+#include "rows/prop_rows.h"
+#include "rows/runtime_values.h"
 #include "window/grid_rows.h"
 #include "window/veskorvex_form.h"
 

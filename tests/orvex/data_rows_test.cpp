@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "inspect/runtime_values.h"
+#include "rows/runtime_values.h"
 #include "support/headless_fixture.h"
 #include "vcl/controls.h"
 #include "vcl/extctrls.h"

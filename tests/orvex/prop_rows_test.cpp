@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "inspect/prop_rows.h"
+#include "rows/prop_rows.h"
 #include "vcl/graphics.h"
 
 namespace orvex {

@@ -2,8 +2,8 @@
 // of each report.
 #include <gtest/gtest.h>
 
-#include "inspect/runtime_values.h"
 #include "orvex/type_report_lines.h"
+#include "rows/runtime_values.h"
 #include "vcl/graphics.h"
 #include "vcl/stdctrls.h"
 

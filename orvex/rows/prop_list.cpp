@@ -1,4 +1,4 @@
-#include "inspect/prop_list.h"
+#include "rows/prop_list.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "inspect/value_text.h"
+#include "rows/value_text.h"
 
 #include <algorithm>
 

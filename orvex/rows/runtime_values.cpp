@@ -1,6 +1,6 @@
-#include "inspect/runtime_values.h"
+#include "rows/runtime_values.h"
 
-#include "inspect/value_text.h"
+#include "rows/value_text.h"
 #include "vcl/controls.h"
 #include "vcl/forms.h"
 

@@ -1,9 +1,9 @@
-#include "inspect/prop_rows.h"
+#include "rows/prop_rows.h"
 
 #include <string_view>
 
-#include "inspect/prop_list.h"
-#include "inspect/value_text.h"
+#include "rows/prop_list.h"
+#include "rows/value_text.h"
 
 namespace orvex {
 
