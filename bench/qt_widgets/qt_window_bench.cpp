@@ -2,10 +2,13 @@
 // headless one: the components list refilled over a data module of many components,
 // and the property and data grids filled for the demo's gadget.
 //
-// Qt stays installed once it is, so every headless peer is registered, and runs,
-// before the first Qt one.
+// The bench makes Qt's application object itself, once, so that it outlives the Qt
+// widget set: installing the headless back end frees that widget set and leaves Qt
+// running, and the next Qt peer installs a new one over the same application. So the
+// peers run in any order, and their runs can interleave.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <cstdlib>
 #include <memory>
 
@@ -22,24 +25,32 @@ using namespace vcl;
 
 enum class TBackEnd : uint8_t { Headless, Qt };
 
-// Installs the back end; false when the headless one is asked for after Qt. Qt goes
-// at exit before the platform frees what is left, as in a program without a main loop.
-bool Use(TBackEnd backEnd) {
-    static bool qtInstalled = false;
+// Qt's application, off screen. At exit the widget set lets go of Qt before the
+// application goes, and both go before the platform frees what is left, as in a
+// program without a main loop.
+void StartQt() {
+    static std::unique_ptr<QApplication> application;
+    if (application) return;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static char name[] = "vcl_qt_bench";
+    static char* argv[] = {name, nullptr};
+    static int argc = 1;
+    application = std::make_unique<QApplication>(argc, argv);
+    std::atexit([] {
+        ReleaseQtWidgetSet();
+        application.reset();
+    });
+}
+
+void Use(TBackEnd backEnd) {
     if (backEnd == TBackEnd::Headless) {
-        if (qtInstalled) return false;
         UseHeadlessWidgetSet();
-    } else if (!qtInstalled) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static char name[] = "vcl_qt_bench";
-        static char* argv[] = {name, nullptr};
-        static int argc = 1;
-        UseQtWidgetSet(argc, argv);
-        std::atexit(ReleaseQtWidgetSet);
-        qtInstalled = true;
+    } else {
+        StartQt();
+        int argc = 0;
+        UseQtWidgetSet(argc, nullptr);
     }
     Application->Initialize();
-    return true;
 }
 
 // The debugger window, shown, inspecting `inspected`.
@@ -52,7 +63,7 @@ std::unique_ptr<orvex::TVeskOrvexForm> ShownWindow(TObject* inspected) {
 }
 
 void CompsRefill(benchmark::State& state, TBackEnd backEnd, int count) {
-    if (!Use(backEnd)) return state.SkipWithError("the headless peers run before Qt's");
+    Use(backEnd);
     auto module = std::make_unique<TDataModule>(Application, TDataModule::CreateNewTag{});
     module->SetName("BigModule");
     for (int n = 1; n <= count; ++n) (new TComponent(module.get()))->SetName("C" + IntToStr(n));
@@ -65,7 +76,7 @@ void CompsRefill(benchmark::State& state, TBackEnd backEnd, int count) {
 }
 
 void GadgetFill(benchmark::State& state, TBackEnd backEnd) {
-    if (!Use(backEnd)) return state.SkipWithError("the headless peers run before Qt's");
+    Use(backEnd);
     demo::TSampleGadget gadget(nullptr);
     gadget.SetName("Gadget1");
     auto window = ShownWindow(&gadget);
