@@ -1,12 +1,12 @@
 // Classes: persistent objects, identifier maps and components with owners.
 // String lists live in classes_strings.cpp.
 #include "vcl/classes.h"
-#include "vcl/stored_values.h"
 
 #include <algorithm>
 #include <map>
 #include <typeinfo>
 
+#include "vcl/stored_values.h"
 #include "vcl/sysutils.h"
 
 namespace vcl {

@@ -15,10 +15,10 @@ namespace vcl {
 
 VCL_EVENT_TYPE(TNotifyEvent, void(TObject* Sender))
 
-// One named constant of a map between identifiers and integers (colour names, cursor
-// names).
 class TStoredValues;
 
+// One named constant of a map between identifiers and integers (colour names, cursor
+// names).
 struct TIdentMapEntry {
     int32_t Value;
     const char* Name;

@@ -4,8 +4,8 @@
 #include <QAbstractListModel>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QListWidget>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <functional>
