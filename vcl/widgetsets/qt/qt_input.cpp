@@ -44,6 +44,9 @@ void TQtWidgetSet::PlaceNativeFocus() {
         target = formPeer->FocusWidget();
     TMirrorScope mirroring(*this);
     QWidget* window = target->window();
+    // Qt's styles draw the focus only in windows where it moved by the keyboard; the
+    // model's focus always shows.
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
     if (window->isVisible() && !window->isActiveWindow()) ActivateWindow(window);
     if (QApplication::focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
 }

@@ -50,6 +50,9 @@ public:
         if (page_) page_->Forget();
     }
 
+    // The current tab shows the focus.
+    QWidget* FocusWidget() const override { return tabs_; }
+
 protected:
     void MirrorBounds() override {
         TQtPeer::MirrorBounds();
