@@ -155,8 +155,14 @@ void TCustomComboBox::KeyDown(Word& key, TShiftState shift) {
         return;
     }
     if (!HasEditField()) return;
-    if (const auto result = detail::PressKey({Text(), selection_}, key))
+    if (const auto command = detail::FieldCommandOf(key, shift)) {
+        key = 0;
+        const detail::TFieldRules rules{.MaxLength = maxLength_};
+        if (const auto result = detail::RunFieldCommand(*command, {Text(), selection_}, rules))
+            EditField(result->Text, result->Selection);
+    } else if (const auto result = detail::PressKey({Text(), selection_}, key)) {
         EditField(result->Text, result->Selection);
+    }
 }
 
 void TCustomComboBox::KeyPress(Char& key) {

@@ -121,14 +121,40 @@ void TCustomEdit::FontChanged() {
 
 void TCustomEdit::KeyDown(Word& key, TShiftState shift) {
     TWinControl::KeyDown(key, shift);
+    if (const auto command = detail::FieldCommandOf(key, shift)) {
+        key = 0;
+        RunCommand(*command);
+        return;
+    }
     if (key == VK_DELETE && readOnly_) return;
-    const auto result = detail::PressKey({Text(), selection_}, key);
-    if (!result) return;
-    if (result->Text == Text()) {
-        selection_ = result->Selection;
+    if (const auto result = detail::PressKey({Text(), selection_}, key))
+        UserEdited(result->Text, result->Selection);
+}
+
+void TCustomEdit::CopyToClipboard() {
+    RunCommand(detail::TFieldCommand::Copy);
+}
+
+void TCustomEdit::CutToClipboard() {
+    RunCommand(detail::TFieldCommand::Cut);
+}
+
+void TCustomEdit::PasteFromClipboard() {
+    RunCommand(detail::TFieldCommand::Paste);
+}
+
+void TCustomEdit::RunCommand(detail::TFieldCommand command) {
+    const detail::TFieldRules rules{maxLength_, readOnly_, passwordChar_ != '\0', MultiLine()};
+    if (const auto result = detail::RunFieldCommand(command, {Text(), selection_}, rules))
+        UserEdited(result->Text, result->Selection);
+}
+
+void TCustomEdit::UserEdited(const String& text, TTextSelection selection) {
+    if (text == Text()) {
+        selection_ = selection;
         Changed(TChange::Selection);
     } else {
-        ReplaceText(result->Text, result->Selection, true);
+        ReplaceText(text, selection, true);
     }
 }
 

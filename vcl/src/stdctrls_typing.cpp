@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vcl/clipbrd.h"
 #include "vcl/sysutils.h"
 
 namespace vcl::detail {
@@ -12,6 +13,33 @@ TFieldText Erase(const String& text, int start, int count) {
     String rest = text;
     rest.erase(static_cast<size_t>(start), static_cast<size_t>(count));
     return {rest, {start, 0}};
+}
+
+// The clipboard's text as a field takes it: the lines apart by CR LF in a field of
+// several lines, the first line alone in a one-line field.
+String PastedText(const String& text, bool multiLine) {
+    String pasted;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool lineBreak = text[i] == '\r' || text[i] == '\n';
+        if (!lineBreak) {
+            pasted += text[i];
+            continue;
+        }
+        if (!multiLine) break;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        pasted += "\r\n";
+    }
+    return pasted;
+}
+
+// `text` over the selection, cut to the room that `maxLength` leaves.
+TFieldText Paste(const TFieldText& field, String text, int maxLength) {
+    const TTextSelection s = ClampSelection(field.Selection, TextLength(field.Text));
+    if (maxLength > 0) {
+        const int room = std::max(maxLength - (TextLength(field.Text) - s.Length), 0);
+        if (TextLength(text) > room) text.resize(static_cast<size_t>(room));
+    }
+    return ReplaceSelection(field.Text, s, text);
 }
 
 }  // namespace
@@ -82,6 +110,49 @@ String ApplyCharCase(const String& text, TEditCharCase charCase) {
         default:
             return text;
     }
+}
+
+std::optional<TFieldCommand> FieldCommandOf(Word key, TShiftState shift) {
+    if (shift * TShiftState{ssShift, ssAlt, ssCtrl} != TShiftState{ssCtrl}) return std::nullopt;
+    switch (key) {
+        case 'A':
+            return TFieldCommand::SelectAll;
+        case 'C':
+            return TFieldCommand::Copy;
+        case 'X':
+            return TFieldCommand::Cut;
+        case 'V':
+            return TFieldCommand::Paste;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<TFieldText> RunFieldCommand(TFieldCommand command, const TFieldText& field,
+                                          const TFieldRules& rules) {
+    const TTextSelection s = ClampSelection(field.Selection, TextLength(field.Text));
+    const bool copies = s.Length > 0 && !rules.Concealed;
+    std::optional<TFieldText> result;
+    switch (command) {
+        case TFieldCommand::SelectAll:
+            result = TFieldText{field.Text, {0, TextLength(field.Text)}};
+            break;
+        case TFieldCommand::Copy:
+            if (copies) Clipboard()->SetAsText(SelectedText(field.Text, s));
+            return std::nullopt;
+        case TFieldCommand::Cut:
+            if (!copies || rules.ReadOnly) return std::nullopt;
+            Clipboard()->SetAsText(SelectedText(field.Text, s));
+            result = Erase(field.Text, s.Start, s.Length);
+            break;
+        case TFieldCommand::Paste:
+            if (rules.ReadOnly) return std::nullopt;
+            result =
+                Paste(field, PastedText(Clipboard()->AsText(), rules.MultiLine), rules.MaxLength);
+            break;
+    }
+    if (result->Text == field.Text && result->Selection == s) return std::nullopt;
+    return result;
 }
 
 }  // namespace vcl::detail

@@ -37,4 +37,23 @@ std::optional<TFieldText> PressKey(const TFieldText& field, Word key);
 
 String ApplyCharCase(const String& text, TEditCharCase charCase);
 
+// The clipboard keys of a text field: Ctrl+A selects all, Ctrl+C copies, Ctrl+X cuts,
+// Ctrl+V pastes.
+enum class TFieldCommand : uint8_t { SelectAll, Copy, Cut, Paste };
+std::optional<TFieldCommand> FieldCommandOf(Word key, TShiftState shift);
+
+// What a field lets the clipboard commands do.
+struct TFieldRules {
+    int MaxLength = 0;       // 0 for no limit
+    bool ReadOnly = false;   // nothing is cut or pasted
+    bool Concealed = false;  // shows another character in place of each: nothing is copied
+    bool MultiLine = false;  // takes pasted lines whole, apart by CR LF; else the first line
+};
+
+// Runs `command` through the platform's clipboard: Copy and Cut give it the selection,
+// Paste types its text over the selection (as much as MaxLength leaves room for). The
+// field afterwards, or nothing when the command leaves it as it was.
+std::optional<TFieldText> RunFieldCommand(TFieldCommand command, const TFieldText& field,
+                                          const TFieldRules& rules);
+
 }  // namespace vcl::detail

@@ -13,6 +13,10 @@
 
 namespace vcl {
 
+namespace detail {
+enum class TFieldCommand : uint8_t;
+}
+
 VCL_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
 // The alignments of a check box's caption: the first two alignments.
 VCL_ENUM_SUBRANGE(TLeftRight, TAlignment, taLeftJustify, taRightJustify)
@@ -147,8 +151,10 @@ public:
 // --- Edit boxes --------------------------------------------------------------------
 
 // A one-line text field. Typing inserts at the caret, over the selection; Backspace
-// (#8) deletes backwards; Delete, Home, End and the arrow keys work on the caret.
-// OnChange follows every change of the text, typed or set from code.
+// (#8) deletes backwards; Delete, Home, End and the arrow keys work on the caret;
+// Ctrl+A selects the whole text, Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste through
+// the platform's Clipboard. OnChange follows every change of the text, typed or set
+// from code.
 class TCustomEdit : public TWinControl {
     VCL_CLASS(TCustomEdit, TWinControl)
 public:
@@ -194,6 +200,14 @@ public:
     void SelectAll();
     void ClearSelection() { SetSelText({}); }
     void Clear() { SetText({}); }
+    // What Ctrl+C, Ctrl+X and Ctrl+V do: the selection to the Clipboard, or the
+    // Clipboard's text over the selection, as the user's edit (Modified, OnChange). A
+    // field with a PasswordChar gives nothing away, a read-only one takes nothing, and
+    // one line takes the first line of what is pasted, as much as MaxLength leaves
+    // room for.
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
 
     TNotifyEvent OnChange;
 
@@ -209,8 +223,14 @@ protected:
     // Types `text` over the selection as the user does: not into a read-only field,
     // nor past MaxLength.
     void TypeText(const String& text);
+    // Takes pasted text of several lines whole (a memo); a one-line field, the first line.
+    virtual bool MultiLine() const { return false; }
 
 private:
+    // The text and the selection after an edit of the user's: only the caret moved,
+    // or the text changed too.
+    void UserEdited(const String& text, TTextSelection selection);
+    void RunCommand(detail::TFieldCommand command);
     // The text and then the selection; an edit by the user sets Modified.
     void ReplaceText(const String& text, TTextSelection selection, bool byUser);
     void AdjustHeight();
@@ -240,7 +260,8 @@ public:
 // lines joined by CR LF, and changing either changes the other (inside an update bracket
 // of Lines, the text follows at its end). The typed characters Return (#13) and Tab (#9)
 // insert a line break or a tab when WantReturns and WantTabs allow; with WantTabs the
-// Tab key keeps the focus in the memo. The caret is not selected on entry.
+// Tab key keeps the focus in the memo. Pasted text keeps its lines. The caret is not
+// selected on entry.
 class TCustomMemo : public TCustomEdit, private TStringsObserver {
     VCL_CLASS(TCustomMemo, TCustomEdit)
 public:
@@ -261,6 +282,7 @@ public:
     void SetWantTabs(bool value) { wantTabs_ = value; }
 
 protected:
+    bool MultiLine() const override { return true; }
     void TextChanged() override;
     // Tab stays in a memo that wants tabs, instead of moving the focus.
     void KeyDown(Word& key, TShiftState shift) override;
@@ -425,7 +447,7 @@ public:
 // OnChange; types into the edit field, which fires OnChange per changed key; or types
 // into a list without edit field, which chooses the next item starting with the key.
 // An edit field selects its whole text when the control gets the focus, so that
-// typing replaces what it showed.
+// typing replaces what it showed; it takes the clipboard keys of an edit box.
 class TCustomComboBox : public TWinControl, private TStringsObserver {
     VCL_CLASS(TCustomComboBox, TWinControl)
 public:
