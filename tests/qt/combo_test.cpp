@@ -1,6 +1,7 @@
 // Combo boxes: a choice from Qt's drop-down list and typing reach the model; the
 // model's choice from code shows without an event.
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -183,6 +184,23 @@ TEST_F(QtComboField, TypingIntoTheEditFieldFiresOnChangePerKey) {
     EXPECT_EQ(combo->ItemIndex(), 0) << "the text is an item's now";
     EXPECT_EQ(field->text(), "Blue");
     EXPECT_EQ(field->cursorPosition(), 4);
+    delete form;
+}
+
+TEST_F(QtComboField, TheEditFieldTakesTheClipboardKeys) {
+    TForm* form = NewForm();
+    auto* combo = Add<TComboBox>(form, 8, 8, 150, 21);
+    combo->Items()->Add("Blue");
+    combo->SetText("Red");
+    ShowActive(*form);
+    combo->SetFocus();
+    auto* box = WidgetAs<QComboBox>(*combo);
+    QGuiApplication::clipboard()->setText("Blue");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(combo->Text(), "Blue");
+    EXPECT_EQ(combo->ItemIndex(), 0);
+    EXPECT_TRUE(box->lineEdit()->text() == "Blue");
     delete form;
 }
 

@@ -1,5 +1,6 @@
 // Edit boxes and memos: the model owns the text; typed keys reach it and the widget
 // shows what it holds.
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 
 #include "qt/qt_convert.h"
 #include "qt_fixture.h"
+#include "vcl/clipbrd.h"
 #include "vcl/stdctrls.h"
 
 namespace vcl::testing {
@@ -119,6 +121,34 @@ TEST_F(QtEdit, AMemoTypesLineBreaksIntoItsLines) {
     EXPECT_EQ(memo->Text(), "one\r\ntwo");
     EXPECT_EQ(text->toPlainText(), "one\ntwo");
     EXPECT_EQ(text->textCursor().position(), 7);
+}
+
+// The keys go to the model, which reaches the desktop's clipboard through the widget set.
+TEST_F(QtEdit, TheClipboardKeysWorkOnTheDesktopsClipboard) {
+    edit->SetText("hello");
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit->SelText(), "hello");
+    EXPECT_TRUE(field->selectedText() == "hello");
+    QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), "");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text() == "hello");
+    QGuiApplication::clipboard()->setText("world");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), "worldworld");
+    EXPECT_TRUE(field->text() == "worldworld");
+    EXPECT_EQ(texts, (std::vector<String>{"hello", "", "world", "worldworld"}));
+    memo->SetFocus();
+    auto* text = WidgetAs<QPlainTextEdit>(*memo);
+    QGuiApplication::clipboard()->setText("one\ntwo");
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->Text(), "one\r\ntwo");
+    EXPECT_TRUE(text->toPlainText() == "one\ntwo");
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(text->textCursor().selectedText().size() == 7);
+    EXPECT_EQ(Clipboard()->AsText(), "one\r\ntwo");
 }
 
 TEST_F(QtEdit, AMemosLinesSitWhereItsAlignmentSays) {

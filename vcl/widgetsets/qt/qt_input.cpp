@@ -78,13 +78,27 @@ bool TQtWidgetSet::TakeActivation(const QWidget* window) {
     return true;
 }
 
-// A key with Alt (and without Ctrl, which with Alt may type a character) types nothing:
-// it is an accelerator or a shortcut.
+namespace {
+
+// What a pressed key types. With Alt (and without Ctrl, which with Alt may type a
+// character) nothing: it is an accelerator or a shortcut. With Ctrl alone only a control
+// character (Ctrl+H is a Backspace), never a letter: Ctrl+V is a command.
+String TypedText(const QKeyEvent& event, TShiftState shift) {
+    const bool alt = shift.Contains(ssAlt), ctrl = shift.Contains(ssCtrl);
+    if (alt && !ctrl) return {};
+    String text = FromQString(event.text());
+    if (ctrl && !alt)
+        std::erase_if(text,
+                      [](Char c) { return static_cast<unsigned char>(c) >= ' ' && c != '\x7f'; });
+    return text;
+}
+
+}  // namespace
+
 void TQtWidgetSet::KeyInput(TCustomForm& form, const QKeyEvent& event) {
     const bool press = event.type() == QEvent::KeyPress;
     const TShiftState shift = ToShiftState(event.modifiers());
-    const bool types = press && !(shift.Contains(ssAlt) && !shift.Contains(ssCtrl));
-    Keys(form, VirtualKey(event.key()), shift, press, types ? FromQString(event.text()) : String());
+    Keys(form, VirtualKey(event.key()), shift, press, press ? TypedText(event, shift) : String());
 }
 
 void TQtWidgetSet::TextInput(TCustomForm& form, const QString& text) {
