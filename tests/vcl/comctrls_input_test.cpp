@@ -6,6 +6,7 @@
 
 #include "support/headless_fixture.h"
 #include "vcl/comctrls.h"
+#include "vcl/grids.h"
 #include "vcl/stdctrls.h"
 
 namespace vcl {
@@ -106,15 +107,46 @@ TEST_F(PageInput, AnOnExitThatKeepsTheFocusOnThePageKeepsThePage) {
     EXPECT_EQ(changes, 0);
 }
 
-TEST_F(PageInput, CtrlTabOutsideAPageControlMovesNoPage) {
+// Ctrl+Tab works from any control of the window: the page control around the focus
+// takes it, or else the first one of the form that shows.
+TEST_F(PageInput, CtrlTabFromAnyControlOfTheFormSwitchesPages) {
     auto* outside = new TEdit(form.get());
     outside->SetParent(form.get());
     outside->SetTop(250);
+    auto* inner = new TPageControl(form.get());
+    inner->SetParent(second);
+    for (const char* caption : {"A", "B"}) {
+        auto* sheet = new TTabSheet(form.get());
+        sheet->SetCaption(caption);
+        sheet->SetPageControl(inner);
+    }
     outside->SetFocus();
     ASSERT_TRUE(input.PressKey(VK_TAB, {ssCtrl}));
+    EXPECT_EQ(pages->ActivePage(), second);
+    EXPECT_TRUE(outside->Focused()) << "the focus stays where it was";
+    ASSERT_TRUE(input.PressKey(VK_TAB, {ssCtrl, ssShift}));
     EXPECT_EQ(pages->ActivePage(), first);
+    pages->SetActivePage(second);
+    inner->SetFocus();
+    ASSERT_TRUE(input.PressKey(VK_TAB, {ssCtrl}));
+    EXPECT_EQ(inner->ActivePageIndex(), 1) << "the page control around the focus";
+    EXPECT_EQ(pages->ActivePage(), second);
     ASSERT_TRUE(input.PressKey(VK_TAB));
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(changes, 2) << "plain Tab moves no page";
+}
+
+TEST_F(PageInput, AGridThatTakesTabLeavesCtrlTabToThePages) {
+    auto* grid = new TStringGrid(form.get());
+    grid->SetParent(first);
+    grid->SetOptions(grid->Options() + TGridOptions{goTabs, goEditing});
+    grid->SetFocus();
+    ASSERT_TRUE(input.PressKey(VK_TAB, {ssCtrl}));
+    EXPECT_EQ(pages->ActivePage(), second);
+    pages->SetActivePage(first);
+    grid->SetFocus();
+    grid->SetEditorMode(true);
+    ASSERT_TRUE(input.PressKey(VK_TAB, {ssCtrl}));
+    EXPECT_EQ(pages->ActivePage(), second) << "from the grid's editor too";
 }
 
 }  // namespace

@@ -185,6 +185,12 @@ Char AcceleratorChar(Word key, TShiftState shift) {
 
 }  // namespace
 
+// The page control around the focus, or else the form's first one that shows.
+bool TCustomForm::SwitchPage(bool forward) {
+    const auto take = [forward](TControl& c) { return c.PageKey(forward); };
+    return OfferToFocusChain(activeControl_, take) || OfferToControls(*this, take);
+}
+
 void TCustomForm::KeyDown(Word& key, TShiftState shift) {
     const bool plain = !shift.Contains(ssCtrl) && !shift.Contains(ssAlt);
     const bool forward = !shift.Contains(ssShift);
@@ -192,8 +198,7 @@ void TCustomForm::KeyDown(Word& key, TShiftState shift) {
         key = 0;
         SelectNext(activeControl_, forward, true);
     } else if (key == VK_TAB && shift.Contains(ssCtrl) && !shift.Contains(ssAlt) &&
-               OfferToFocusChain(activeControl_,
-                                 [forward](TControl& c) { return c.PageKey(forward); })) {
+               SwitchPage(forward)) {
         key = 0;
     } else if (key == VK_F4 && shift.Contains(ssAlt)) {
         key = 0;

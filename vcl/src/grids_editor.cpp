@@ -117,7 +117,7 @@ bool TCustomGrid::EditorKey(Word key, TShiftState shift) {
             EndEditing(key == VK_RETURN);
             return true;
         case VK_TAB:
-            if (!options_.Contains(goTabs)) return false;
+            if (!options_.Contains(goTabs) || shift.Contains(ssCtrl)) return false;
             [[fallthrough]];
         case VK_UP:
         case VK_DOWN:

@@ -169,7 +169,8 @@ bool TCustomGrid::MoveByKey(Word key, TShiftState shift) {
                 target.X = ColCount() - 1;
             break;
         case VK_TAB: {
-            if (!options_.Contains(goTabs)) return false;
+            // Ctrl+Tab belongs to the pages around the grid.
+            if (!options_.Contains(goTabs) || ctrl) return false;
             // Through the cells row by row, stopping at either end of the grid.
             bool back = shift.Contains(ssShift);
             target.X += back ? -1 : 1;

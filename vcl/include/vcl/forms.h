@@ -215,7 +215,10 @@ protected:
     virtual void DoClose(TCloseAction& action);
     virtual bool CloseQuery();
     void Notification(TComponent* component, TOperation operation) override;
-    // Tab navigation and Alt+F4 for the keys the focused control left.
+    // For the keys the focused control left: Tab navigation, Ctrl+Tab and Ctrl+Shift+Tab
+    // to the pages of the page control around the focus (or else of the form's first
+    // one that shows), Alt+F4, Return and Escape to the default and cancel buttons, the
+    // menu's shortcuts, the accelerators.
     void KeyDown(Word& key, TShiftState shift) override;
     void Loaded() override;
     void CreateHandle() override;
@@ -241,6 +244,7 @@ private:
     void EndModal();
     void ReleaseNow();
     void Deactivate();
+    bool SwitchPage(bool forward);
     void ClientAreaChanged();
     // Sizes the form so that its client area, beside the scroll bars it then needs, has
     // the size given (as it had when it was written); -1 keeps that side.
