@@ -81,6 +81,15 @@ TEST_F(QtPages, CtrlTabFromAControlOnAPageShowsTheNextPage) {
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(QtPages, CtrlTabFromAControlBesideThePagesShowsTheNextPage) {
+    auto* edit = Add<TEdit>(form, 8, 250, 100, 25);
+    edit->SetFocus();
+    QTest::keyClick(Widget(*edit), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages->ActivePage(), sheets[1]);
+    EXPECT_TRUE(edit->Focused());
+    EXPECT_EQ(tabs->currentIndex(), 1);
+}
+
 TEST_F(QtPages, TheTabRowIsAsHighAsTheModelsAndSheetsFillTheRest) {
     EXPECT_EQ(tabs->height(), GetSystemMetrics(SM_CYTABS));
     const TRect sheet = sheets[0]->BoundsRect();
