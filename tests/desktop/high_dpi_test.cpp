@@ -78,5 +78,20 @@ TEST_F(DesktopHighDpi, WindowCellsAndAnEditorOverACellScaleTogether) {
     delete form;
 }
 
+// A form placed off the bottom right corner of the screen, as one designed for a larger
+// screen lands on a scaled one, comes onto the screen whole when it shows.
+TEST_F(DesktopHighDpi, AFormPlacedOffTheScreenShowsWhole) {
+    TForm* form = NewForm(300, 200);
+    form->SetBounds(Screen->Width() - 100, Screen->Height() - 60, 320, 240);
+    ShowActive(*form);
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    const QRect onScreen(QPoint(), screen.geometry().size() * screen.devicePixelRatio());
+    EXPECT_TRUE(WaitFor([&] { return onScreen.contains(ServerWindow(*form).Frame); }))
+        << "the frame " << ServerWindow(*form).Frame.x() << ", " << ServerWindow(*form).Frame.y()
+        << " " << ServerWindow(*form).Frame.width() << " x " << ServerWindow(*form).Frame.height();
+    EXPECT_EQ(form->Left(), Screen->WorkAreaRect().Right - 320);
+    delete form;
+}
+
 }  // namespace
 }  // namespace vcl::testing

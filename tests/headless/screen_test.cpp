@@ -50,7 +50,8 @@ TEST_P(ScreenCentre, PlacesTheFormInTheMiddleWhenItIsFirstShown) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCentre,
                          ::testing::Values(CentreCase{1024, 768, Bounds(387, 234, 250, 300)},
                                            CentreCase{1023, 768, Bounds(386, 234, 250, 300)},
-                                           CentreCase{200, 100, Bounds(-25, -100, 250, 300)}),
+                                           // larger than the screen: as large as it
+                                           CentreCase{200, 100, Bounds(0, 0, 200, 100)}),
                          [](const ::testing::TestParamInfo<CentreCase>& info) {
                              return "Screen" + std::to_string(info.param.ScreenWidth) + "x" +
                                     std::to_string(info.param.ScreenHeight);
@@ -82,6 +83,86 @@ TEST_F(ScreenTest, DefaultPositionsCascadeAndDefaultSizesAreThreeQuartersOfTheSc
     again.SetPosition(poDefaultPosOnly);
     again.Show();
     EXPECT_EQ(again.Left(), 0) << "the first place is free again";
+}
+
+TEST_F(ScreenTest, TheWorkAreaIsTheWidgetSetsAndTheWholeScreenUntilItSaysOtherwise) {
+    EXPECT_EQ(Screen->WorkAreaRect(), Rect(0, 0, 1024, 768));
+    headless.SetScreenSize(800, 600);
+    EXPECT_EQ(Screen->WorkAreaRect(), Rect(0, 0, 800, 600));
+    headless.SetWorkArea(Rect(0, 30, 800, 560));
+    EXPECT_EQ(Screen->WorkAreaRect(Bounds(700, 500, 300, 300)), Rect(0, 30, 800, 560));
+    EXPECT_EQ(Screen->WorkAreaLeft(), 0);
+    EXPECT_EQ(Screen->WorkAreaTop(), 30);
+    EXPECT_EQ(Screen->WorkAreaWidth(), 800);
+    EXPECT_EQ(Screen->WorkAreaHeight(), 530);
+}
+
+struct WorkAreaCase {
+    const char* name;
+    TFormBorderStyle border;
+    TRect bounds;
+    TRect expected;  // in a work area of (0, 30) to (800, 560)
+};
+
+class ShownIntoTheWorkArea : public testing::HeadlessTest,
+                             public ::testing::WithParamInterface<WorkAreaCase> {};
+
+TEST_P(ShownIntoTheWorkArea, MovesAFormAsLittleAsBringsItIn) {
+    headless.SetScreenSize(800, 600);
+    headless.SetWorkArea(Rect(0, 30, 800, 560));
+    TForm form(nullptr, TCustomForm::CreateNewTag{});
+    form.SetBorderStyle(GetParam().border);
+    form.SetBoundsRect(GetParam().bounds);
+    form.Show();
+    EXPECT_EQ(form.BoundsRect(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ShownIntoTheWorkArea,
+    ::testing::Values(WorkAreaCase{"Inside", bsSizeable, Bounds(100, 40, 300, 200),
+                                   Bounds(100, 40, 300, 200)},
+                      WorkAreaCase{"OffTheRight", bsSizeable, Bounds(584, 100, 432, 200),
+                                   Bounds(368, 100, 432, 200)},
+                      WorkAreaCase{"OffTheBottom", bsSingle, Bounds(10, 400, 300, 200),
+                                   Bounds(10, 360, 300, 200)},
+                      WorkAreaCase{"UnderThePanelAbove", bsSizeable, Bounds(-20, 0, 300, 200),
+                                   Bounds(0, 30, 300, 200)},
+                      WorkAreaCase{"LargerAndSizeable", bsSizeable, Bounds(50, 50, 900, 700),
+                                   Bounds(0, 30, 800, 530)},
+                      WorkAreaCase{"LargerAndOfFixedSize", bsDialog, Bounds(50, 50, 900, 700),
+                                   Bounds(0, 30, 900, 700)}),
+    [](const ::testing::TestParamInfo<WorkAreaCase>& info) { return info.param.name; });
+
+TEST_F(ScreenTest, EachShowBringsTheFormBackIntoTheWorkArea) {
+    TForm form(nullptr, TCustomForm::CreateNewTag{});
+    form.SetBounds(10, 10, 300, 200);
+    form.Show();
+    form.SetLeft(900);
+    EXPECT_EQ(form.Left(), 900) << "a shown form goes where it is put";
+    form.Hide();
+    form.Show();
+    EXPECT_EQ(form.Left(), 724);
+    form.SetPosition(poScreenCenter);
+    EXPECT_EQ(form.BoundsRect(), Bounds(362, 284, 300, 200));
+    form.SetPosition(poDesigned);
+    form.SetBounds(-500, 10, 2000, 200);
+    form.SetPosition(poScreenCenter);
+    EXPECT_EQ(form.BoundsRect(), Bounds(0, 284, 1024, 200)) << "centred, then brought in";
+}
+
+TEST_F(ScreenTest, AMaximizedOrAnEmbeddedFormStaysWhereItIs) {
+    TForm form(nullptr, TCustomForm::CreateNewTag{});
+    form.SetBounds(2000, 10, 300, 200);
+    form.SetWindowState(wsMaximized);
+    form.Show();
+    EXPECT_EQ(form.Left(), 2000);
+    TForm host(nullptr, TCustomForm::CreateNewTag{});
+    TForm inner(nullptr, TCustomForm::CreateNewTag{});
+    inner.SetParent(&host);
+    inner.SetBounds(2000, 10, 300, 200);
+    host.Show();
+    inner.Show();
+    EXPECT_EQ(inner.Left(), 2000);
 }
 
 TEST_F(ScreenTest, MetricsAreTheClassicDesktopOnes) {

@@ -50,7 +50,7 @@ TEST_F(TypeDetails, IsADialogOfFixedSizeCentredOnTheScreenByComputation) {
     struct Case {
         int ScreenWidth, ScreenHeight, Left, Top;
     };
-    for (Case c : {Case{1024, 768, 387, 234}, Case{1023, 767, 386, 233}, Case{300, 200, 25, -50}}) {
+    for (Case c : {Case{1024, 768, 387, 234}, Case{1023, 767, 386, 233}, Case{300, 200, 25, 0}}) {
         SCOPED_TRACE(c.ScreenWidth);
         headless.SetScreenSize(c.ScreenWidth, c.ScreenHeight);
         TRect bounds;

@@ -272,7 +272,9 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
 void TCustomForm::SetPosition(TPosition position) {
     if (position == position_) return;
     position_ = position;
-    if (IsShowing()) ApplyPosition();
+    if (!IsShowing()) return;
+    ApplyPosition();
+    KeepOnScreen();
 }
 
 void TCustomForm::ApplyPosition() {

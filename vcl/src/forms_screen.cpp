@@ -84,6 +84,10 @@ int TScreen::Height() const {
     return HasWidgetSet() ? WidgetSet().ScreenHeight() : DefaultScreenHeight;
 }
 
+TRect TScreen::WorkAreaRect(const TRect& bounds) const {
+    return HasWidgetSet() ? WidgetSet().WorkArea(bounds) : Rect(0, 0, Width(), Height());
+}
+
 void TScreen::AddForm(TCustomForm* form) {
     FinalizeAtExit();
     forms_.push_back(form);

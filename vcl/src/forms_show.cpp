@@ -1,4 +1,5 @@
 // Showing, hiding, modal display, closing and releasing forms.
+#include <algorithm>
 #include <utility>
 
 #include "input_scope.h"
@@ -30,9 +31,28 @@ void TCustomForm::Show() {
 
 void TCustomForm::ShowNow() {
     HandleNeeded();
+    KeepOnScreen();
     TControl::SetVisible(true);
     OnShow(this);
     if (!Parent()) Activate();
+}
+
+void TCustomForm::KeepOnScreen() {
+    if (!Parent() && windowState_ == wsNormal) MakeFullyVisible();
+}
+
+void TCustomForm::MakeFullyVisible() {
+    if (!Screen) return;
+    const TRect area = Screen->WorkAreaRect(BoundsRect());
+    if (borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin)
+        SetBounds(Left(), Top(), std::min(Width(), area.Width()),
+                  std::min(Height(), area.Height()));
+    // Constraints may keep the form larger than the area.
+    const auto into = [](int start, int size, int areaStart, int areaEnd) {
+        return std::max(std::min(start, areaEnd - size), areaStart);
+    };
+    SetBounds(into(Left(), Width(), area.Left, area.Right),
+              into(Top(), Height(), area.Top, area.Bottom), Width(), Height());
 }
 
 void TCustomForm::HideNow() {

@@ -3,6 +3,7 @@
 
 #include "packages_internal.h"
 #include "text_metrics.h"
+#include "vcl/controls.h"
 #include "vcl/sysutils.h"
 
 namespace vcl {
@@ -47,6 +48,10 @@ String TWidgetSet::ClipboardText() {
 
 void TWidgetSet::SetClipboardText(const String& text) {
     clipboard_ = text;
+}
+
+TRect TWidgetSet::WorkArea(const TRect&) const {
+    return Rect(0, 0, ScreenWidth(), ScreenHeight());
 }
 
 int TWidgetSet::SystemMetric(TSystemMetric metric) {

@@ -159,6 +159,12 @@ public:
     void SetModalResult(TModalResult result) { modalResult_ = result; }
     bool Modal() const { return modal_; }
 
+    // Moves the form as little as brings it into Screen's work area (of the screen that
+    // shows the most of it); a form larger than the work area shows its top left corner,
+    // and a sizeable one is made as large as the work area first. Showing a top-level
+    // form in its normal state does it, after the placement that Position asks for.
+    void MakeFullyVisible();
+
     // Makes the form visible and active; modeless.
     void Show();
     // Shows the form modally and returns its ModalResult once the widget set's modal
@@ -251,6 +257,8 @@ private:
     void ApplyClientSize(int clientWidth, int clientHeight);
     void ApplyPosition();
     void ApplyDefaultPlacement();
+    // MakeFullyVisible for a top-level form in its normal state.
+    void KeepOnScreen();
     int MenuHeight() const;
     // The area inside the frame, caption and menu: the client area and the scroll bars.
     TPoint InnerSize() const;
@@ -438,6 +446,15 @@ public:
     // From the widget set; 1024 by 768 without one.
     int Width() const;
     int Height() const;
+    // Where windows go: the screen less the desktop's panels and docks, from the widget
+    // set (the whole screen without one). Of the main screen, or of the screen that shows
+    // the most of `bounds` (the nearest one when none does).
+    TRect WorkAreaRect() const { return WorkAreaRect(Rect(0, 0, Width(), Height())); }
+    TRect WorkAreaRect(const TRect& bounds) const;
+    int WorkAreaLeft() const { return WorkAreaRect().Left; }
+    int WorkAreaTop() const { return WorkAreaRect().Top; }
+    int WorkAreaWidth() const { return WorkAreaRect().Width(); }
+    int WorkAreaHeight() const { return WorkAreaRect().Height(); }
     int PixelsPerInch() const { return ScreenPixelsPerInch; }
 
 private:

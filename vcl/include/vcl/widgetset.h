@@ -21,6 +21,7 @@ class TMenu;
 class TMenuItem;
 class TPopupMenu;
 struct TPoint;
+struct TRect;
 
 // The colours of the colour dialog's custom colour slots, A to P.
 using TCustomColorSlots = std::array<TColor, 16>;
@@ -134,6 +135,10 @@ public:
 
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
+    // Where windows go on the screen that shows the most of `bounds` (the nearest one
+    // when none does): that screen less the desktop's panels and docks. By default the
+    // whole of one screen of ScreenWidth by ScreenHeight.
+    virtual TRect WorkArea(const TRect& bounds) const;
     virtual void SetScreenCursor(TCursor cursor) = 0;
     virtual int SystemMetric(TSystemMetric metric);
     // The width in pixels of a line of text in `font`, as the back end draws it; by

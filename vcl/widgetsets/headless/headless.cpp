@@ -32,6 +32,10 @@ void THeadlessWidgetSet::SetScreenSize(int width, int height) {
     screenHeight_ = height;
 }
 
+TRect THeadlessWidgetSet::WorkArea(const TRect& bounds) const {
+    return workArea_ ? *workArea_ : TWidgetSet::WorkArea(bounds);
+}
+
 void THeadlessWidgetSet::SetScreenCursor(TCursor cursor) {
     cursorHistory_.push_back(cursor);
 }
@@ -60,6 +64,7 @@ void THeadlessWidgetSet::Reset() {
     cursorHistory_.clear();
     screenWidth_ = 1024;
     screenHeight_ = 768;
+    workArea_.reset();
     menuChanges_ = 0;
     runLimit_ = 600000;
 }

@@ -145,6 +145,9 @@ public:
     int ScreenWidth() const override { return screenWidth_; }
     int ScreenHeight() const override { return screenHeight_; }
     void SetScreenSize(int width, int height);
+    // The whole screen until one is set.
+    TRect WorkArea(const TRect& bounds) const override;
+    void SetWorkArea(const TRect& area) { workArea_ = area; }
     void SetScreenCursor(TCursor cursor) override;
     // Every cursor set on the screen, in order.
     const std::vector<TCursor>& CursorHistory() const { return cursorHistory_; }
@@ -156,7 +159,7 @@ public:
     static THeadlessPeer* PeerOf(const TControl& control);
 
     // Forgets the records and the queued answers and calls, and puts the screen back to
-    // 1024 by 768; the clock and the timers stay.
+    // 1024 by 768, all of it the work area; the clock and the timers stay.
     void Reset();
 
 private:
@@ -193,6 +196,7 @@ private:
     std::set<THeadlessPeer*> peers_;
     int screenWidth_ = 1024;
     int screenHeight_ = 768;
+    std::optional<TRect> workArea_;
     int menuChanges_ = 0;
 };
 

@@ -164,6 +164,31 @@ int TQtWidgetSet::ScreenHeight() const {
     return screen ? screen->geometry().height() : DefaultScreenHeight;
 }
 
+namespace {
+
+// How much of `screen` a rectangle covers; for one beside it, how far it is from it
+// (negative, so that the nearest screen comes first).
+qint64 Overlap(const QRect& screen, const QRect& bounds) {
+    const QRect common = screen.intersected(bounds);
+    if (!common.isEmpty()) return qint64(common.width()) * common.height();
+    const QPoint off = bounds.center() - screen.center();
+    return -(qint64(off.x()) * off.x() + qint64(off.y()) * off.y());
+}
+
+}  // namespace
+
+TRect TQtWidgetSet::WorkArea(const TRect& bounds) const {
+    if (released_ || QGuiApplication::primaryScreen() == nullptr)
+        return TWidgetSet::WorkArea(bounds);
+    const QRect wanted(bounds.Left, bounds.Top, std::max(bounds.Width(), 1),
+                       std::max(bounds.Height(), 1));
+    const QScreen* best = QGuiApplication::primaryScreen();
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (Overlap(screen->geometry(), wanted) > Overlap(best->geometry(), wanted)) best = screen;
+    const QRect area = best->availableGeometry();
+    return Bounds(area.x(), area.y(), area.width(), area.height());
+}
+
 void TQtWidgetSet::SetScreenCursor(TCursor cursor) {
     if (released_) return;
     if (cursor == crDefault) {

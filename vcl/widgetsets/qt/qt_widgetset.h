@@ -65,6 +65,8 @@ public:
 
     int ScreenWidth() const override;
     int ScreenHeight() const override;
+    // Each screen's available geometry, which the window manager tells.
+    TRect WorkArea(const TRect& bounds) const override;
     // An override cursor over all windows; crDefault takes it away.
     void SetScreenCursor(TCursor cursor) override;
     // Scroll bars, the menu bar and the tab row as the style draws them; the others
@@ -149,7 +151,7 @@ private:
     QElapsedTimer clock_;
     std::map<TTimer*, std::unique_ptr<QTimer, TTimerDeleter>> timers_;
     std::set<TQtPeer*> peers_;
-    std::unique_ptr<TQtPopup> popup_;  // made when a pop-up menu first opens
+    std::unique_ptr<TQtPopup> popup_;         // made when a pop-up menu first opens
     std::vector<QPointer<QWidget>> dropped_;  // widgets that go once no handler runs
     std::map<TSystemMetric, int> metrics_;
     QPointer<QWidget> activationRequested_;
