@@ -213,6 +213,11 @@ TEST_F(QtWidgetSet, TheScreenIsThePrimaryScreenWithTheStylesMetrics) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(Screen->Width(), screen.width());
     EXPECT_EQ(Screen->Height(), screen.height());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(Screen->WorkAreaRect(),
+              Bounds(available.x(), available.y(), available.width(), available.height()));
+    EXPECT_EQ(Screen->WorkAreaRect(Bounds(5000, 5000, 10, 10)), Screen->WorkAreaRect())
+        << "a place off every screen has the nearest one's";
     EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL),
               QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
