@@ -52,17 +52,30 @@ TEST_F(Dialogs, TheFontDialogChangesItsFontOnlyWhenConfirmed) {
     EXPECT_EQ(dialog.Font()->Name(), "Courier");
 }
 
-TEST_F(Dialogs, MessageDlgShowsTheTypesCaptionIconAndButtonsAndReturnsTheAnswer) {
+TEST_F(Dialogs, MessageDlgShowsTheTypesIconAndButtonsAndReturnsTheAnswer) {
     headless.AnswerMessageBox(mrNo);
     EXPECT_EQ(MessageDlg("Save?", mtConfirmation, {mbYes, mbNo}, 0), mrNo);
     EXPECT_EQ(MessageDlg("Done.", mtInformation, {mbOK}, 0), mrOk);
     const auto& boxes = headless.MessageBoxes();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].Caption, "Confirm");
     EXPECT_EQ(boxes[0].Type, mtConfirmation);
     EXPECT_EQ(boxes[0].Buttons, (TMsgDlgButtons{mbYes, mbNo}));
-    EXPECT_EQ(boxes[1].Caption, "Information");
+    EXPECT_EQ(boxes[1].Type, mtInformation);
     EXPECT_EQ(boxes[1].Text, "Done.");
+}
+
+// Every box of the program has its title as the caption, whatever its type or source.
+TEST_F(Dialogs, EveryMessageBoxHasTheApplicationsTitleAsItsCaption) {
+    const String title = Application->Title();
+    Application->SetTitle("Gadgets");
+    for (TMsgDlgType type : {mtWarning, mtError, mtInformation, mtConfirmation, mtCustom})
+        MessageDlg("Text", type, {mbOK}, 0);
+    ShowMessage("Hello");
+    Application->ShowException(Exception("Broken"));
+    Application->SetTitle(title);
+    ASSERT_EQ(headless.MessageBoxes().size(), 7u);
+    for (const THeadlessMessageBox& box : headless.MessageBoxes())
+        EXPECT_EQ(box.Caption, "Gadgets") << box.Text;
 }
 
 // The name the program was started by, as the C library keeps it.

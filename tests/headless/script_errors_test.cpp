@@ -154,7 +154,7 @@ TEST_F(ScriptTest, HandlerExceptionsAreShownAsTheMessageLoopShowsThemAndListedBy
     EXPECT_EQ(run.Output,
               "exception EInvalidOperation: \"Cannot count 'abc'\"\n"
               "message mtError \"Script test\": \"Cannot count 'abc'.\" -> mrOk\n"
-              "message mtConfirmation \"Confirm\": \"Really?\" -> mrNo\n"
+              "message mtConfirmation \"Script test\": \"Really?\" -> mrNo\n"
               "end\n");
 }
 

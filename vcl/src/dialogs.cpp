@@ -101,19 +101,8 @@ int TFontDialog::AllowedSize(int size) const {
 
 namespace {
 
-String CaptionOf(TMsgDlgType type) {
-    switch (type) {
-        case mtWarning:
-            return "Warning";
-        case mtError:
-            return "Error";
-        case mtInformation:
-            return "Information";
-        case mtConfirmation:
-            return "Confirm";
-        case mtCustom:
-            break;
-    }
+// The boxes of one program share one caption; the type shows by the icon.
+String BoxCaption() {
     return Application ? Application->Title() : String();
 }
 
@@ -121,11 +110,11 @@ String CaptionOf(TMsgDlgType type) {
 
 TModalResult MessageDlg(const String& text, TMsgDlgType type, TMsgDlgButtons buttons,
                         Integer /*helpContext*/) {
-    return detail::WatchedMessageBox({CaptionOf(type), text, type, buttons});
+    return detail::WatchedMessageBox({BoxCaption(), text, type, buttons});
 }
 
 void ShowMessage(const String& text) {
-    detail::WatchedMessageBox({CaptionOf(mtCustom), text, mtCustom, {mbOK}});
+    detail::WatchedMessageBox({BoxCaption(), text, mtCustom, {mbOK}});
 }
 
 VCL_PUBLISHED(TCommonDialog, "Dialogs") {

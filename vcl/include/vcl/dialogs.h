@@ -98,8 +98,9 @@ private:
     TFontDialogDevice device_ = fdScreen;
 };
 
-// A modal message box with the icon of `type` and the given buttons; returns the
-// modal result of the button the user pressed.
+// A modal message box with the icon of `type` and the given buttons, titled with the
+// application's title as every message box of the program is; returns the modal result
+// of the button the user pressed.
 TModalResult MessageDlg(const String& text, TMsgDlgType type, TMsgDlgButtons buttons,
                         Integer helpContext);
 // A modal message box with the text and an OK button, titled with the application's
