@@ -2,8 +2,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <utility>
 
 #include "qt_convert.h"
@@ -74,6 +77,22 @@ TCustomColorSlots ShownCustomColors() {
     return colors;
 }
 
+// A window manager shortens a caption that the title bar has no room for, down to "…"
+// on a box of a few words: the box is made as wide as the caption in a bold face, with
+// room beside it for the title bar's icon and buttons, up to half the screen.
+void MakeRoomForTheCaption(QMessageBox& box) {
+    auto* layout = qobject_cast<QGridLayout*>(box.layout());
+    if (layout == nullptr || box.windowTitle().isEmpty()) return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int buttons = 5 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int half = box.screen()->availableGeometry().width() / 2;
+    const int width =
+        std::min(QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + buttons, half);
+    layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                    layout->rowCount(), 0, 1, layout->columnCount());
+}
+
 }  // namespace
 
 // The box answers with the result of the button pressed; closed otherwise, it answers
@@ -92,6 +111,7 @@ TModalResult TQtWidgetSet::MessageBox(const TMessageBoxRequest& request) {
         results.emplace_back(shown, button.Result);
     }
     if (results.empty()) results.emplace_back(box.addButton(QMessageBox::Ok), mrOk);
+    MakeRoomForTheCaption(box);
     box.exec();
     for (auto [button, result] : results)
         if (box.clickedButton() == button) return result;
