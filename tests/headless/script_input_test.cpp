@@ -47,6 +47,19 @@ TEST_F(ScriptTest, TypingAndKeysEditTheFocusedControl) {
               "ScriptForm.Edit1.Text = \"ello worl\"\n");
 }
 
+TEST_F(ScriptTest, TheClipboardKeysCopyAndPasteThroughTheClipboard) {
+    EXPECT_EQ(Output("focus ScriptForm.Edit1\n"
+                     "type copied\n"
+                     "key ctrl+a\n"
+                     "key ctrl+c\n"
+                     "key ctrl+v\n"
+                     "key ctrl+v\n"
+                     "clipboard\n"
+                     "print ScriptForm.Edit1.Text"),
+              "clipboard = \"copied\"\n"
+              "ScriptForm.Edit1.Text = \"copiedcopied\"\n");
+}
+
 TEST_F(ScriptTest, TabMovesTheFocusInTabOrderWithoutTypingIntoTheNextControl) {
     form->CountButton->OnKeyPress = [this](TObject*, Char&) { ++form->Clicks; };
     EXPECT_EQ(Output("key tab\n"
