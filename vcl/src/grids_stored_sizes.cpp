@@ -24,11 +24,9 @@ std::vector<int64_t> SizesUnlessDefault(int count, int defaultSize,
 
 std::vector<TPersistent::TIntegerList> TCustomGrid::StoredIntegerLists() const {
     std::vector<TIntegerList> lists;
-    auto widths =
-        SizesUnlessDefault(ColCount(), DefaultColWidth(), [this](int i) { return ColWidths(i); });
+    auto widths = SizesUnlessDefault(ColCount(), DefaultColWidth(), [this](int i) { return ColWidths(i); });
     if (!widths.empty()) lists.push_back({"ColWidths", std::move(widths)});
-    auto heights =
-        SizesUnlessDefault(RowCount(), DefaultRowHeight(), [this](int i) { return RowHeights(i); });
+    auto heights = SizesUnlessDefault(RowCount(), DefaultRowHeight(), [this](int i) { return RowHeights(i); });
     if (!heights.empty()) lists.push_back({"RowHeights", std::move(heights)});
     return lists;
 }

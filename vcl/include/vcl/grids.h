@@ -138,8 +138,8 @@ struct TGridAxis {
 class TCustomGrid;
 
 // The edit box over the cell being edited. Return, Escape, Up, Down, Page Up and Page
-// Down (and Tab without Ctrl, with goTabs) go to the grid, which ends the editing or moves on;
-// losing the focus commits.
+// Down (and Tab without Ctrl, with goTabs) go to the grid, which ends the editing or
+// moves on; losing the focus commits.
 class TInplaceEdit : public TCustomEdit {
     VCL_CLASS(TInplaceEdit, TCustomEdit)
 public:
