@@ -1,6 +1,5 @@
 // The keyboard focus shows: every control that can take it looks different while it
-// has it, whichever way it came (the model's SetFocus, Tab, a click).
-#include <QTabBar>
+// has it, whether it came by the model's SetFocus or by a click.
 
 #include "qt_fixture.h"
 #include "vcl/comctrls.h"
