@@ -1,6 +1,5 @@
 // The keyboard focus shows: every control that can take it looks different while it
 // has it, whether it came by the model's SetFocus or by a click.
-
 #include "qt_fixture.h"
 #include "vcl/comctrls.h"
 #include "vcl/grids.h"
