@@ -38,8 +38,8 @@ int CaptionPixels(QWidget& box, const QString& title) {
     QImage with;
     EXPECT_TRUE(DesktopTest::WaitFor([&] {
         with = TitleBar(box);
-        return DesktopTest::Tool("xprop", {"-id", "0x" + QString::number(box.winId(), 16),
-                                           "_NET_WM_NAME"})
+        return DesktopTest::Tool("xprop",
+                                 {"-id", "0x" + QString::number(box.winId(), 16), "_NET_WM_NAME"})
             .contains('"' + title + '"');
     }));
     QTest::qWait(200);  // the frame is drawn after the name is set
@@ -76,8 +76,8 @@ TEST_F(DesktopMessageBox, TheCaptionOfABoxOfAFewWordsShowsWhole) {
     ShowMessage("x");
     Application->SetTitle(title);
     EXPECT_GT(whole, 0);
-    EXPECT_GE(shown, whole * 9 / 10) << "of the caption's pixels, the box shows " << shown
-                                     << " of " << whole;
+    EXPECT_GE(shown, whole * 9 / 10)
+        << "of the caption's pixels, the box shows " << shown << " of " << whole;
     delete form;
 }
 
