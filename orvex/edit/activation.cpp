@@ -3,31 +3,15 @@
 // kind opens over it.
 #include "edit/edit_routines.h"
 #include "edit/edit_target.h"
+#include "edit/editor_place.h"
 #include "edit/in_place_editors.h"
+#include "rows/value_text.h"
 #include "window/grid_rows.h"
 #include "window/type_header.h"
 
 namespace orvex {
 
 using namespace vcl;
-
-namespace {
-
-// Lays the editor over the cell with the keyboard focus, `rows` cell heights high.
-void PlaceEditor(TWinControl& editor, const TStringGrid& grid, int col, int row, int rows) {
-    editor.BringToFront();
-    editor.Show();
-    // The cell's rectangle is in the grid's client coordinates, inside its border; the
-    // editor is placed in its parent's, so that it lines up with the painted cell.
-    const TRect cell = grid.CellRect(col, row);
-    const TPoint topLeft =
-        editor.Parent()->ScreenToClient(grid.ClientToScreen({cell.Left, cell.Top}));
-    editor.SetBounds(topLeft.X, topLeft.Y, cell.Width(), cell.Height());
-    editor.SetFocus();
-    if (rows > 1) editor.SetHeight(rows * editor.Height());
-}
-
-}  // namespace
 
 void SelectPropCell(TVeskOrvexForm& form, TStringGrid& grid, int col, int row) {
     const PPropInfo prop = CellPropInfo(grid, 0, row);
@@ -39,6 +23,7 @@ void SelectPropCell(TVeskOrvexForm& form, TStringGrid& grid, int col, int row) {
     // property.
     if (TWinControl* stray = OpenEditor(form)) {
         stray->Hide();
+        form.EditState.EditorClosed();
         form.EditState.EndSubObjectSwitch();
     }
     form.EditState.SelectValueCell(prop, row);
@@ -51,12 +36,16 @@ void SelectPropCell(TVeskOrvexForm& form, TStringGrid& grid, int col, int row) {
     form.EditState.EndSubObjectSwitch();
     if (owner != nullptr) form.EditState.BeginSubObjectSwitch(owner);
     TWinControl& editor = *entry->Control(form);
+    TObject& target = *form.EditState.InspectedObj();
     try {
-        entry->Open(form, *form.EditState.InspectedObj(), prop);
-        PlaceEditor(editor, grid, col, row, entry->Rows);
+        entry->Open(form, target, prop);
+        form.EditState.EditorOpened(&target, PropValueText(&target, prop),
+                                    ReadEditorValue(target, prop));
+        PlaceEditor(editor, grid, row, entry->Rows);
     } catch (...) {
         // No editor opened, so no exit will end the switch.
         editor.Hide();
+        form.EditState.EditorClosed();
         form.EditState.EndSubObjectSwitch();
         throw;
     }

@@ -1,5 +1,6 @@
 // The edit boxes: they write once, when they are left after a change of their text,
 // and leaving any editor refreshes its value cell and closes it.
+#include <algorithm>
 #include <functional>
 
 #include "edit/edit_routines.h"
@@ -23,10 +24,7 @@ void RefuseExit(TWinControl& editor, const String& message) {
 // closes the editor; it is closed also when the write raises.
 void WriteAndClose(TVeskOrvexForm& form, TObject* editor, const TEditorValue& value) {
     try {
-        const PPropInfo prop = form.EditState.EditProp();
-        if (TObject* object = LiveEditObject(form))
-            form.Journal.Write(object, JournalLabel(object, prop->Name.str()), {prop->Name.str()},
-                               [&] { WriteEditorValue(*object, prop, value); });
+        WriteEdited(form, value);
     } catch (...) {
         RefreshAndClose(form, editor);
         throw;
@@ -37,16 +35,19 @@ void WriteAndClose(TVeskOrvexForm& form, TObject* editor, const TEditorValue& va
 // The editor goes and the window returns to the chosen component.
 void CloseEditor(TVeskOrvexForm& form, TControl* editor) {
     if (editor != nullptr) editor->Hide();
+    form.EditState.EditorClosed();
     form.EditState.EndSubObjectSwitch();
 }
 
 }  // namespace
 
 // Leaving `editor` writes when its text changed since it opened and it is still the
-// open editor of the property being edited. An editor left after it was closed, or one
-// that EditProp has moved away from, only closes.
+// open editor of the property being edited, for an object that is still there. An
+// editor left after it was closed, one that EditProp has moved away from, or one whose
+// object is gone only closes.
 void CommitOnExit(TVeskOrvexForm& form, TEdit& editor, TObject* sender) {
-    if (!form.EditState.EditChanged() || !IsEditorOfEditProp(form, &editor))
+    if (!form.EditState.EditChanged() || !IsEditorOfEditProp(form, &editor) ||
+        LiveEditObject(form) == nullptr)
         return RefreshAndClose(form, sender);
     const TInPlaceEditor& entry = *EditorEntryOf(form, &editor);
     std::optional<TEditorValue> value;
@@ -54,12 +55,23 @@ void CommitOnExit(TVeskOrvexForm& form, TEdit& editor, TObject* sender) {
         value = entry.Value(form);
     } catch (const EConvertError&) {
         return RefuseExit(editor, entry.Refusal);
+    } catch (const ERangeError& error) {
+        return RefuseExit(editor, error.Message);
     }
     WriteAndClose(form, sender, *value);
 }
 
-void KeepNumberKey(Char& key) {
-    if ((key < '0' || key > '9') && key != '\b') key = '\0';
+// The key goes in at the caret, over the selection: the text after it decides whether
+// a minus may go in front of it.
+void KeepNumberKey(const TEdit& edit, Char& key) {
+    const String& text = edit.Text();
+    const auto start = static_cast<size_t>(edit.SelStart());
+    const size_t end = std::min(text.size(), start + static_cast<size_t>(edit.SelLength()));
+    const String after = start <= end ? text.substr(end) : String();
+    const bool beforeMinus = start == 0 && after.starts_with('-');
+    if (key == '\b' || (key >= '0' && key <= '9' && !beforeMinus)) return;
+    if (key == '-' && start == 0 && after.find('-') == String::npos) return;
+    key = '\0';
 }
 
 // The value is read back before the switch ends, so a sub-object's property is read

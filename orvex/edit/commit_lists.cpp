@@ -15,13 +15,7 @@ using namespace vcl;
 // when `editor` is not the open editor of the property being edited.
 void CommitChange(TVeskOrvexForm& form, const TControl& editor) {
     const std::optional<TEditorValue> value = EditorEntryOf(form, &editor)->Value(form);
-    if (!value || !IsEditorOfEditProp(form, &editor)) return;
-    TObject* object = LiveEditObject(form);
-    if (object == nullptr) return;
-    const PPropInfo prop = form.EditState.EditProp();
-    const String name = prop->Name.str();
-    form.Journal.Write(object, JournalLabel(object, name), {name},
-                       [&] { WriteEditorValue(*object, prop, *value); });
+    if (value && IsEditorOfEditProp(form, &editor)) WriteEdited(form, *value);
 }
 
 namespace {

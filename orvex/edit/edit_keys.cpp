@@ -1,26 +1,93 @@
-// Enter and Escape in the edit boxes. Both leave the editor to the property grid, so
-// that its exit handler, the only place that writes, decides: Enter leaves as a click
-// elsewhere does (a text that does not convert keeps the focus), Escape first puts the
-// shown value back and forgets the change, so that leaving writes nothing.
+// Keys in the in-place editors. Moving with the keyboard never writes: the keys that move
+// through the grid leave the editor to the grid first, whose exit handler, the only place
+// that writes an edit box, decides, and a closed drop-down list no longer steps through
+// its values by them. Typing and choosing from an open list write as they always do.
+#include <algorithm>
+
 #include "edit/edit_routines.h"
 #include "edit/edit_target.h"
+#include "edit/in_place_editors.h"
 
 namespace orvex {
 
 using namespace vcl;
 
-void LeaveOnKey(TVeskOrvexForm& form, TEdit* editor, Word& key, TShiftState shift) {
+namespace {
+
+bool IsPlain(TShiftState shift) {
+    return shift * TShiftState{ssShift, ssAlt, ssCtrl} == TShiftState{};
+}
+
+bool IsRowKey(Word key) {
+    return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT;
+}
+
+// The row that a row key leads to from the current one, as in the grid itself.
+int RowAfter(const TStringGrid& grid, Word key) {
+    const int page = std::max(1, grid.VisibleRowCount());
+    const int step = key == VK_UP ? -1 : key == VK_DOWN ? 1 : key == VK_PRIOR ? -page : page;
+    return std::clamp(grid.Row() + step, grid.FixedRows(), grid.RowCount() - 1);
+}
+
+// The editor's text as it showed the value, with the change forgotten.
+void ShowValueAgain(TVeskOrvexForm& form, TWinControl& editor) {
+    editor.SetText(form.EditState.ShownText());
+    form.EditState.SetEditChanged(false);
+}
+
+// A drop-down list has written at every change since it opened: the value it opened
+// with is written back. An edit box has written nothing yet.
+void PutBackOpenedValue(TVeskOrvexForm& form, TWinControl& editor) {
+    TObject* object = LiveEditObject(form);
+    if (object != nullptr && Is<TComboBox>(&editor)) {
+        const TEditorValue opened = form.EditState.OpenedValue();
+        if (ReadEditorValue(*object, form.EditState.EditProp()) != opened)
+            WriteEdited(form, opened);
+    }
+    ShowValueAgain(form, editor);
+}
+
+// The list is open: Enter and Escape close it, every other key is the list's.
+void ListKey(TComboBox& combo, Word& key) {
     if (key != VK_RETURN && key != VK_ESCAPE) return;
-    if (shift.Contains(ssCtrl) || shift.Contains(ssAlt) || shift.Contains(ssShift)) return;
-    if (!IsEditorOfEditProp(form, editor)) return;
-    if (key == VK_ESCAPE) {
-        const Integer row = form.EditState.EditRow();
-        if (RowShowsProperty(*form.sgProp, row, form.EditState.EditProp()))
-            editor->SetText(form.sgProp->Cells(1, row));
-        form.EditState.SetEditChanged(false);
+    combo.SetDroppedDown(false);
+    key = 0;
+}
+
+}  // namespace
+
+void EditorKey(TVeskOrvexForm& form, TWinControl* editor, Word& key, TShiftState shift) {
+    if (!IsPlain(shift) || !IsEditorOfEditProp(form, editor)) return;
+    auto* combo = dynamic_cast<TComboBox*>(editor);
+    if (combo != nullptr && combo->DroppedDown()) return ListKey(*combo, key);
+    const bool setList = editor == form.ListSet;
+    TStringGrid& grid = *form.sgProp;
+    if (IsRowKey(key)) {
+        if (setList) return;
+        const int row = RowAfter(grid, key);
+        key = 0;
+        grid.SetFocus();
+        if (grid.Focused() && row != grid.Row()) grid.SetRow(row);
+        return;
+    }
+    if (key == VK_RETURN && !setList) {
+        if (combo != nullptr) CommitChange(form, *combo);
+    } else if (key == VK_ESCAPE) {
+        if (!setList) PutBackOpenedValue(form, *editor);
+    } else {
+        return;
     }
     key = 0;
-    form.sgProp->SetFocus();
+    grid.SetFocus();
+}
+
+bool UndoTyping(TVeskOrvexForm& form) {
+    TWinControl* editor = OpenEditor(form);
+    if (editor == nullptr || editor == form.ListSet || !editor->Focused() ||
+        LiveEditObject(form) == nullptr || editor->Text() == form.EditState.ShownText())
+        return false;
+    ShowValueAgain(form, *editor);
+    return true;
 }
 
 }  // namespace orvex

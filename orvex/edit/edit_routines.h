@@ -11,8 +11,10 @@ namespace orvex {
 // property's kind opened over it.
 void SelectPropCell(TVeskOrvexForm& form, vcl::TStringGrid& grid, int col, int row);
 
-// Keeps `key` only when it may go into the number edit box: a digit or a backspace.
-void KeepNumberKey(vcl::Char& key);
+// Keeps `key` only when it may go into the number edit box `edit` where its caret is: a
+// digit or a backspace, and a minus as the first character; nothing goes in front of a
+// minus.
+void KeepNumberKey(const vcl::TEdit& edit, vcl::Char& key);
 
 // The edit box `editor` was left (`sender` is the control whose exit ran): writes its
 // text when it changed and converts, keeps the focus in it when it does not convert,
@@ -35,9 +37,28 @@ void ChooseColor(TVeskOrvexForm& form);
 // Moves the enumeration combo box one value on and writes it.
 void StepEnumeration(TVeskOrvexForm& form);
 
-// Enter or Escape in the edit box `editor` leaves it to the property grid; Escape first
-// forgets the change. `key` is cleared when it was taken.
-void LeaveOnKey(TVeskOrvexForm& form, vcl::TEdit* editor, vcl::Word& key, vcl::TShiftState shift);
+// A key in the open in-place editor `editor`. Enter leaves it to the property grid as a
+// click elsewhere does (a drop-down list writes its shown choice first); Escape puts back
+// the value it opened with and leaves (the set list leaves as it is); Up, Down, Page Up
+// and Page Down move to another row of the grid, in the set list its caret. With a
+// drop-down list open, the list takes the keys and Enter and Escape close it. `key` is
+// cleared when it was taken.
+void EditorKey(TVeskOrvexForm& form, vcl::TWinControl* editor, vcl::Word& key,
+               vcl::TShiftState shift);
+
+// Ctrl+Z in the open in-place editor: the typing not written yet is undone, the editor
+// shows the value again. False, doing nothing, when there is no such typing, and the
+// key is the journal's.
+bool UndoTyping(TVeskOrvexForm& form);
+
+// After the property grid was listed again: the open editor goes to the row that shows
+// its property of its object now, with the value the property has (what was typed stays
+// where the value is as it was), or closes unwritten where no row shows it.
+void FollowListing(TVeskOrvexForm& form);
+
+// After the property grid turned or was resized: the open editor follows its row, out
+// of sight while the row is.
+void FollowScroll(TVeskOrvexForm& form);
 
 // Opens the dialog editor of the value cell selected last: the font dialog or the
 // string list editor.

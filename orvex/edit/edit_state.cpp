@@ -21,6 +21,22 @@ void TEditState::BeginSubObjectSwitch(TObject* subObject) {
     inspectedObj_ = subObject;
 }
 
+void TEditState::EditorOpened(TObject* target, const String& shownText, TEditorValue opened) {
+    target_ = target;
+    targetId_ = LiveObjectId(target);
+    shownText_ = shownText;
+    openedValue_ = std::move(opened);
+}
+
+void TEditState::EditorClosed() {
+    target_ = nullptr;
+    targetId_ = 0;
+}
+
+TObject* TEditState::EditTarget() const {
+    return target_ != nullptr ? FindLiveObject(target_, targetId_) : nullptr;
+}
+
 void TEditState::EndSubObjectSwitch() {
     if (!subObjEditing_) return;
     inspectedObj_ = savedObj_;

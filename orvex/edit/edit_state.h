@@ -4,9 +4,15 @@
 // force, and then InspectedObj holds the sub-object and SavedObj the chosen component.
 #pragma once
 
+#include <variant>
+
 #include "vcl/classes.h"
 
 namespace orvex {
+
+// A value as an editor writes it: an ordinal (through SetOrdProp) or a string (through
+// SetStrProp).
+using TEditorValue = std::variant<int64_t, vcl::String>;
 
 class TEditState {
 public:
@@ -44,6 +50,30 @@ public:
     // Set on every change of an edit box's text, cleared when one opens.
     void SetEditChanged(bool changed) { editChanged_ = changed; }
 
+    // The in-place editor that is open writes to one object: the one it was opened for,
+    // kept by its identity, so that a write never reaches an object listed in its place
+    // or a new one at its address. `shownText` is the value text it shows, `opened` the
+    // value it opened with.
+    void EditorOpened(vcl::TObject* target, const vcl::String& shownText, TEditorValue opened);
+    // No editor is open: nothing is written until the next one opens.
+    void EditorClosed();
+    // The object the open editor was opened for, while that very object lives; nil when
+    // no editor is open or its object is gone.
+    vcl::TObject* EditTarget() const;
+    // The value text of the edited property as the open editor last showed it: at
+    // opening, and after each of its writes. A text in the editor that differs from it
+    // is typing that has not been written.
+    const vcl::String& ShownText() const { return shownText_; }
+    void SetShownText(const vcl::String& text) { shownText_ = text; }
+    // The value the property had when the editor opened.
+    const TEditorValue& OpenedValue() const { return openedValue_; }
+
+    // While the property grid is being listed its rows are not yet what they will show,
+    // and the open editor waits for the end of the listing to follow them.
+    bool Listing() const { return listing_ > 0; }
+    void BeginListing() { ++listing_; }
+    void EndListing() { --listing_; }
+
 private:
     vcl::TObject* inspectedObj_ = nullptr;
     vcl::TComponent* savedObj_ = nullptr;
@@ -51,6 +81,11 @@ private:
     vcl::PPropInfo editProp_ = nullptr;
     vcl::Integer editRow_ = 0;
     bool editChanged_ = false;
+    vcl::TObject* target_ = nullptr;
+    vcl::TObjectId targetId_ = 0;
+    vcl::String shownText_;
+    TEditorValue openedValue_;
+    int listing_ = 0;
 };
 
 }  // namespace orvex

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "edit/in_place_editors.h"
+#include "rows/value_text.h"
 #include "window/grid_rows.h"
 
 namespace orvex {
@@ -27,7 +28,19 @@ TObject* LiveRowObject(const TVeskOrvexForm& form, TObject* owner, PPropInfo pro
 }
 
 TObject* LiveEditObject(const TVeskOrvexForm& form) {
-    return LiveRowObject(form, form.EditState.SwitchedSubObject(), form.EditState.EditProp());
+    const TEditState& state = form.EditState;
+    TObject* object = LiveRowObject(form, state.SwitchedSubObject(), state.EditProp());
+    return object != nullptr && object == state.EditTarget() ? object : nullptr;
+}
+
+void WriteEdited(TVeskOrvexForm& form, const TEditorValue& value) {
+    TObject* object = LiveEditObject(form);
+    if (object == nullptr) return;
+    const PPropInfo prop = form.EditState.EditProp();
+    const String name = prop->Name.str();
+    form.Journal.Write(object, JournalLabel(object, name), {name},
+                       [&] { WriteEditorValue(*object, prop, value); });
+    form.EditState.SetShownText(PropValueText(object, prop));
 }
 
 bool RowShowsProperty(const TStringGrid& grid, int row, PPropInfo prop) {

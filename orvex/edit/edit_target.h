@@ -13,9 +13,14 @@ namespace orvex {
 // object's class does not publish `prop`.
 vcl::TObject* LiveRowObject(const TVeskOrvexForm& form, vcl::TObject* owner, vcl::PPropInfo prop);
 
-// The object that the open editor reads and writes, InspectedObj, as LiveRowObject
-// finds it for EditProp; nil when it is gone.
+// The object that the open editor reads and writes: the one it was opened for, while it
+// lives and is still InspectedObj as LiveRowObject finds it for EditProp; nil otherwise.
 vcl::TObject* LiveEditObject(const TVeskOrvexForm& form);
+
+// The one way an in-place editor writes: `value` into EditProp of LiveEditObject, through
+// the journal, and the editor then shows what the object holds; nothing when that object
+// is gone or no longer inspected. What the setter raises passes.
+void WriteEdited(TVeskOrvexForm& form, const TEditorValue& value);
 
 // True when `row` is a row below the header of the grid and shows `prop`.
 bool RowShowsProperty(const vcl::TStringGrid& grid, int row, vcl::PPropInfo prop);

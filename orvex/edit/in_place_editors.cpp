@@ -1,5 +1,6 @@
 #include "edit/in_place_editors.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "edit/set_list.h"
@@ -15,6 +16,9 @@ namespace {
 
 // How many cell heights the set list hangs down from its cell.
 constexpr int kSetListRows = 8;
+
+// What the number editor says of a number that does not fit.
+constexpr const char* kNumberOutOfRange = "Not a number from -2147483648 to 2147483647";
 
 // ---- Type tests -----------------------------------------------------------------------
 
@@ -84,10 +88,22 @@ void OpenSet(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
 
 // ---- Values -----------------------------------------------------------------------------
 
+// Digits after at most one leading minus: a number, whether or not it fits.
+bool IsDecimal(const String& text) {
+    const size_t digits = text.starts_with('-') ? 1 : 0;
+    return text.size() > digits &&
+           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digits), text.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A signed 32-bit number, whatever the property's storage, as the cell shows it: -1
-// sets every bit of an unsigned 32-bit property.
+// sets every bit of an unsigned 32-bit property. A number beyond that range is told so.
 std::optional<TEditorValue> NumberValue(const TVeskOrvexForm& form) {
-    return int64_t{static_cast<int32_t>(StrToInt(form.EditNum->Text()))};
+    const String text = form.EditNum->Text();
+    int32_t value = 0;
+    if (TryStrToInt(text, value)) return int64_t{value};
+    if (IsDecimal(text)) throw ERangeError(kNumberOutOfRange);
+    throw EConvertError("Not a number");
 }
 
 std::optional<TEditorValue> StringValue(const TVeskOrvexForm& form) {
@@ -178,6 +194,11 @@ void WriteEditorValue(TObject& object, PPropInfo prop, const TEditorValue& value
         SetOrdProp(&object, prop, *ordinal);
     else
         SetStrProp(&object, prop, std::get<String>(value));
+}
+
+TEditorValue ReadEditorValue(const TObject& object, PPropInfo prop) {
+    if (EditsString(prop->PropType)) return GetStrProp(&object, prop);
+    return GetOrdProp(&object, prop);
 }
 
 }  // namespace orvex

@@ -3,14 +3,10 @@
 #pragma once
 
 #include <optional>
-#include <variant>
 
 #include "window/veskorvex_form.h"
 
 namespace orvex {
-
-// What an editor writes: an ordinal (through SetOrdProp) or a string (through SetStrProp).
-using TEditorValue = std::variant<int64_t, vcl::String>;
 
 struct TInPlaceEditor {
     // The window's control.
@@ -22,7 +18,8 @@ struct TInPlaceEditor {
     // How many cell heights the open editor is high.
     int Rows;
     // The value that the control's content stands for, for the edited property; none
-    // when it stands for no value. Raises EConvertError for a text that does not convert.
+    // when it stands for no value. Raises EConvertError for a text that does not convert,
+    // ERangeError saying the range for a number that does not fit.
     std::optional<TEditorValue> (*Value)(const TVeskOrvexForm& form);
     // What the user is told when leaving an edit box whose text does not convert; nil
     // for the editors whose content always stands for a value or for none.
@@ -44,5 +41,7 @@ vcl::TWinControl* OpenEditor(const TVeskOrvexForm& form);
 
 // Writes `value` to `prop` of `object`.
 void WriteEditorValue(vcl::TObject& object, vcl::PPropInfo prop, const TEditorValue& value);
+// The value of `prop` of `object` as its editor writes it.
+TEditorValue ReadEditorValue(const vcl::TObject& object, vcl::PPropInfo prop);
 
 }  // namespace orvex

@@ -26,11 +26,15 @@ void TVeskOrvexForm::EditChange(TObject*) {
 }
 
 void TVeskOrvexForm::EditNumKeyPress(TObject*, Char& Key) {
-    KeepNumberKey(Key);
+    KeepNumberKey(*EditNum, Key);
 }
 
 void TVeskOrvexForm::EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift) {
-    LeaveOnKey(*this, As<TEdit>(Sender), Key, Shift);
+    EditorKey(*this, As<TWinControl>(Sender), Key, Shift);
+}
+
+void TVeskOrvexForm::sgPropTopLeftChanged(TObject*) {
+    FollowScroll(*this);
 }
 
 void TVeskOrvexForm::EditNumExit(TObject* Sender) {

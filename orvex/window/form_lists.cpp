@@ -37,20 +37,23 @@ void FillFormsList(TStrings& items, Fill&& fill) {
 
 // A listing made while an editor is open on a sub-object row lists the chosen component,
 // SavedObj, and the switch goes on afterwards with the component that the listing
-// settled on, so that the editor stays open and unwritten and leaving it returns to that
-// component. A switch that no open editor holds any more ends here.
+// settled on while the editor is still open on its row, so that leaving it returns to
+// that component. A switch that no open editor holds any more ends here.
 void ListChosen(TVeskOrvexForm& form, const std::function<void()>& list) {
     TEditState& state = form.EditState;
     TObject* subObject = state.SwitchedSubObject();
     state.EndSubObjectSwitch();
-    if (subObject == nullptr || OpenEditor(form) == nullptr) return list();
+    const auto resume = [&] {
+        if (subObject != nullptr && OpenEditor(form) != nullptr)
+            state.BeginSubObjectSwitch(subObject);
+    };
     try {
         list();
     } catch (...) {
-        state.BeginSubObjectSwitch(subObject);
+        resume();
         throw;
     }
-    state.BeginSubObjectSwitch(subObject);
+    resume();
 }
 
 // Lists the root and its components, and settles the inspected object among them. A

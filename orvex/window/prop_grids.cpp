@@ -1,5 +1,6 @@
 // The three grids filled from the inspected object: the rows come from the listings of
 // the rows folder, and each is written into the next row of its grid.
+#include "edit/edit_routines.h"
 #include "rows/prop_list.h"
 #include "rows/prop_rows.h"
 #include "rows/runtime_values.h"
@@ -38,25 +39,33 @@ void WriteDataRow(TGridFill& fill, const TDataRow& row) {
 }  // namespace
 
 // The sub-objects that the rows refer to are listed, for the editors' liveness checks.
+// An open editor follows the rows once they are all written.
 void TVeskOrvexForm::UpdateProps() {
     sgProp->SetCells(1, 0, "");
     sgEvt->SetCells(1, 0, "");
     ListedSubObjects.Clear();
     TObject* inspected = EditState.InspectedObj();
     const int count = PublishedPropCount(inspected);
-    SetInspectorRowCount(*sgProp, count);
-    SetInspectorRowCount(*sgEvt, count);
-    FillInspectorGrid(*sgProp, [&](TGridFill& properties) {
-        FillInspectorGrid(*sgEvt, [&](TGridFill& events) {
-            if (inspected == nullptr) return;
-            const TPropRowSink sink{[&](const TPropRow& row) {
-                                        ListedSubObjects.Add(row.SubObject);
-                                        WritePropRow(properties, row);
-                                    },
-                                    [&](const TPropRow& row) { WritePropRow(events, row); }};
-            ListPropRows(*inspected, sink);
-        });
-    });
+    EditState.BeginListing();
+    TryFinally(
+        [&] {
+            SetInspectorRowCount(*sgProp, count);
+            SetInspectorRowCount(*sgEvt, count);
+            FillInspectorGrid(*sgProp, [&](TGridFill& properties) {
+                FillInspectorGrid(*sgEvt, [&](TGridFill& events) {
+                    if (inspected == nullptr) return;
+                    const TPropRowSink sink{
+                        [&](const TPropRow& row) {
+                            ListedSubObjects.Add(row.SubObject);
+                            WritePropRow(properties, row);
+                        },
+                        [&](const TPropRow& row) { WritePropRow(events, row); }};
+                    ListPropRows(*inspected, sink);
+                });
+            });
+        },
+        [&] { EditState.EndListing(); });
+    FollowListing(*this);
 }
 
 void TVeskOrvexForm::UpdateData() {

@@ -1,5 +1,6 @@
 #include "window/veskorvex_form.h"
 
+#include "edit/edit_routines.h"
 #include "vcl/version.h"
 
 namespace orvex {
@@ -64,6 +65,7 @@ void TVeskOrvexForm::FormResize(TObject*) {
     cbComps->SetWidth(ClientWidth() - 2 * cbComps->Left());
     for (TStringGrid* grid : {sgProp, sgEvt})
         grid->SetColWidths(1, grid->ClientWidth() - grid->ColWidths(0) - scrollBar - 2);
+    FollowScroll(*this);
 }
 
 void TVeskOrvexForm::TopMost1Click(TObject*) {
@@ -131,6 +133,7 @@ VCL_PUBLISHED(TVeskOrvexForm, "VesOrvex") {
     method("sgDataSelectCell", &TVeskOrvexForm::sgDataSelectCell);
     method("sgMouseDown", &TVeskOrvexForm::sgMouseDown);
     method("sgPropDblClick", &TVeskOrvexForm::sgPropDblClick);
+    method("sgPropTopLeftChanged", &TVeskOrvexForm::sgPropTopLeftChanged);
     method("ComboColorChange", &TVeskOrvexForm::ComboColorChange);
     method("ComboColorDblClick", &TVeskOrvexForm::ComboColorDblClick);
     method("ComboCursorChange", &TVeskOrvexForm::ComboCursorChange);

@@ -34,6 +34,7 @@ object VeskOrvexForm: TVeskOrvexForm
         OnDblClick = sgPropDblClick
         OnMouseDown = sgMouseDown
         OnSelectCell = sgPropSelectCell
+        OnTopLeftChanged = sgPropTopLeftChanged
         ColWidths = (
           109
           120)
@@ -48,6 +49,7 @@ object VeskOrvexForm: TVeskOrvexForm
         OnChange = ComboColorChange
         OnDblClick = ComboColorDblClick
         OnExit = RefreshOnExit
+        OnKeyDown = EditKeyDown
       end
       object ComboCursor: TComboBox
         Left = 0
@@ -58,6 +60,7 @@ object VeskOrvexForm: TVeskOrvexForm
         Visible = False
         OnChange = ComboCursorChange
         OnExit = RefreshOnExit
+        OnKeyDown = EditKeyDown
       end
       object ComboEnum: TComboBox
         Left = 0
@@ -69,6 +72,7 @@ object VeskOrvexForm: TVeskOrvexForm
         OnChange = ComboEnumChange
         OnDblClick = ComboEnumDblClick
         OnExit = RefreshOnExit
+        OnKeyDown = EditKeyDown
       end
       object EditNum: TEdit
         Left = 0
@@ -119,6 +123,7 @@ object VeskOrvexForm: TVeskOrvexForm
         Visible = False
         OnClick = ListSetClick
         OnExit = RefreshOnExit
+        OnKeyDown = EditKeyDown
       end
     end
     object TabSheet2: TTabSheet

@@ -73,6 +73,7 @@ public:
     void sgMouseDown(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
                      vcl::Integer X, vcl::Integer Y);
     void sgPropDblClick(vcl::TObject* Sender);
+    void sgPropTopLeftChanged(vcl::TObject* Sender);
     void ComboColorChange(vcl::TObject* Sender);
     void ComboColorDblClick(vcl::TObject* Sender);
     void ComboCursorChange(vcl::TObject* Sender);

@@ -238,7 +238,7 @@ TEST_F(EditorCommit, EnterOnATextThatDoesNotConvertKeepsTheFocus) {
 struct NumberCase {
     const char* row;
     String typed;
-    int64_t written;  // -1: "Not a number"
+    int64_t written;  // -1: not written, the number does not fit
 };
 
 TEST_F(EditorCommit, NumbersAreTakenAsSigned32BitWhateverThePropertysType) {
@@ -256,7 +256,8 @@ TEST_F(EditorCommit, NumbersAreTakenAsSigned32BitWhateverThePropertysType) {
         Type(c.typed);
         ClickElsewhere();
         if (c.written < 0) {
-            EXPECT_EQ(Messages(), (std::vector<String>{"Not a number"}));
+            EXPECT_EQ(Messages(),
+                      (std::vector<String>{"Not a number from -2147483648 to 2147483647"}));
             EXPECT_EQ(GetOrdProp(window->EditState.InspectedObj(), window->EditState.EditProp()),
                       before);
             Erase();

@@ -382,9 +382,9 @@ TEST_F(FormListsWhileEditing, ARefreshRunsWhileTheEditorHoldsABadNumber) {
     EXPECT_TRUE(headless.MessageBoxes().empty()) << "nothing was left, so nothing refused";
 }
 
-// A refill that drops the chosen component under an open editor returns to the root:
-// the switch goes on with the root as the chosen component, and the freed font is
-// never written.
+// A refill that drops the chosen component under an open editor returns to the root,
+// whose rows do not show the freed font: the editor closes unwritten rather than stay
+// over the root's Size row, the switch ends, and the root's font is never written.
 TEST_F(FormLists, AFreedChosenComponentUnderTheEditorIsNeverWritten) {
     Start();
     const int sizeBefore = main->Font()->Size();
@@ -397,12 +397,13 @@ TEST_F(FormLists, AFreedChosenComponentUnderTheEditorIsNeverWritten) {
     delete panel;
     panel = nullptr;
     Command("Refresh Values");
-    EXPECT_EQ(window->EditState.SavedObj(), main);
-    EXPECT_TRUE(window->EditNum->Visible());
-    window->sgProp->InputClickCell(0, 1);
     EXPECT_FALSE(window->EditNum->Visible());
+    EXPECT_FALSE(window->EditState.SubObjEditing());
     EXPECT_EQ(window->EditState.InspectedObj(), main);
+    EXPECT_EQ(window->ActiveControl(), window->sgProp);
+    window->sgProp->InputClickCell(0, 1);
     EXPECT_EQ(main->Font()->Size(), sizeBefore);
+    EXPECT_TRUE(headless.MessageBoxes().empty());
 }
 
 }  // namespace
