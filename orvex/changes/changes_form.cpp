@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "changes/form_value.h"
+#include "vcl/dialogs.h"
 #include "window/veskorvex_form.h"
 
 namespace orvex {
@@ -15,6 +16,25 @@ const char* const kHeaders[] = {"Component", "Property", "Stored", "Live", "Note
 
 bool SameRow(const TDriftRow& a, const TDriftRow& b) {
     return a.Kind == b.Kind && a.Component == b.Component && a.Property == b.Property;
+}
+
+// "Changes: MainForm", for the root listed; a root without a name by its class.
+String CaptionFor(const TComponent* root) {
+    if (root == nullptr) return "Changes";
+    return "Changes: " + (root->Name().empty() ? root->ClassName() : root->Name());
+}
+
+int PropertyRowCount(const std::vector<TDriftRow>& rows) {
+    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const TDriftRow& row) {
+        return row.Kind == TDriftKind::Changed;
+    }));
+}
+
+// Revert all writes every property row at once: the user is asked first, told how many.
+bool ConfirmRevertAll(int count) {
+    const String what = count == 1 ? String("1 property") : IntToStr(count) + " properties";
+    return MessageDlg("Revert " + what + " to the values the form files stored?", mtConfirmation,
+                      {mbYes, mbNo}, 0) == mrYes;
 }
 
 // "Gadget.Count: 7 -> 42"; a write of several values names each one that changed.
@@ -42,7 +62,9 @@ TComponent* TChangesForm::Root() const {
 }
 
 void TChangesForm::Fill() {
-    rows_ = ListDrift(Root());
+    TComponent* root = Root();
+    SetCaption(CaptionFor(root));
+    rows_ = ListDrift(root);
     sgChanges->SetRowCount(std::max<int>(2, static_cast<int>(rows_.size()) + 1));
     for (int col = 0; col < 5; ++col) sgChanges->SetCells(col, 0, kHeaders[col]);
     for (int row = 1; row < sgChanges->RowCount(); ++row)
@@ -57,10 +79,14 @@ void TChangesForm::Fill() {
         for (const TRevertFailure& failure : failures_)
             if (SameRow(failure.Row, row)) sgChanges->SetCells(4, line, failure.Reason);
     }
-    lbJournal->Items()->Clear();
+    TStrings& lines = *lbJournal->Items();
+    lines.BeginUpdate();
+    lines.Clear();
     const TEditJournal& journal = Inspector().Journal;
     for (size_t i = 0; i < journal.Entries().size(); ++i)
-        lbJournal->Items()->Add(JournalLine(journal.Entries()[i], i < journal.DoneCount()));
+        lines.Add(JournalLine(journal.Entries()[i], i < journal.DoneCount()));
+    lines.EndUpdate();
+    lbJournal->SetTopIndex(std::max(0, lines.Count() - lbJournal->VisibleItemRows()));
 }
 
 void TChangesForm::Reverted(std::vector<TRevertFailure> failures) {
@@ -74,13 +100,18 @@ void TChangesForm::btnRevertClick(TObject*) {
     const int index = sgChanges->Row() - 1;
     if (index < 0 || index >= static_cast<int>(rows_.size())) return;
     std::vector<TRevertFailure> failures;
-    String reason = RevertDrift(Root(), rows_[static_cast<size_t>(index)]);
-    if (!reason.empty()) failures.push_back({rows_[static_cast<size_t>(index)], reason});
+    const TDriftRow& row = rows_[static_cast<size_t>(index)];
+    String reason = RevertDrift(Root(), row, Inspector().Journal);
+    if (!reason.empty()) failures.push_back({row, reason});
     Reverted(std::move(failures));
 }
 
+// The rows are those of the root as it is now, which the user is asked about.
 void TChangesForm::btnRevertAllClick(TObject*) {
-    Reverted(RevertAllDrift(Root()));
+    Fill();
+    const int count = PropertyRowCount(rows_);
+    if (count == 0 || !ConfirmRevertAll(count)) return;
+    Reverted(RevertAllDrift(Root(), Inspector().Journal));
 }
 
 void TChangesForm::btnRefreshClick(TObject*) {
@@ -100,8 +131,9 @@ VCL_PUBLISHED(TChangesForm, "VesOrvex") {
     method("btnRefreshClick", &TChangesForm::btnRefreshClick);
 }
 
-// The journal tells the window of every write while the window lives; the window goes
-// with the debugger window, whose journal it is.
+// The journal tells the window of every write, and the debugger window of every listing
+// of the chosen root's components, while the window lives; the window goes with the
+// debugger window, whose journal and root they are.
 namespace {
 
 TChangesForm* FindChangesWindow(TVeskOrvexForm& inspector) {
@@ -119,9 +151,11 @@ TChangesForm& ShowChangesWindow(TVeskOrvexForm& inspector) {
     if (window == nullptr) {
         window = new TChangesForm(&inspector);
         const TObjectId identity = window->ObjectId();
-        inspector.Journal.OnChange = [window, identity] {
+        const auto fill = [window, identity] {
             if (FindLiveObject(window, identity)) window->Fill();
         };
+        inspector.Journal.OnChange = fill;
+        inspector.OnRootListed = fill;
     }
     window->Fill();
     window->Show();

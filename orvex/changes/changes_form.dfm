@@ -17,7 +17,7 @@ object ChangesForm: TChangesForm
     FixedCols = 0
     RowCount = 2
     Color = clBtnFace
-    Options = [goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRowSelect]
+    Options = [goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goColSizing, goRowSelect]
     TabOrder = 0
     ColWidths = (
       80

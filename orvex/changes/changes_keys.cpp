@@ -1,6 +1,7 @@
 #include "changes/changes_keys.h"
 
 #include "changes/changes_form.h"
+#include "edit/edit_routines.h"
 #include "window/veskorvex_form.h"
 
 namespace orvex {
@@ -34,10 +35,13 @@ bool IsChangesKey(Word key, TShiftState shift) {
     return key == 'C' && HasModifiers(shift, {ssCtrl, ssShift});
 }
 
-// The keys belong to the window: on the application's own forms they stay theirs.
+// The keys belong to the window: on the application's own forms they stay theirs. In an
+// in-place editor Ctrl+Z takes back the typing that is not written yet before it takes
+// back a write.
 void AddChangesKeys(TVeskOrvexForm& window) {
     Application->AddKeyHook(&window, [&window](Word key, TShiftState shift) {
         if (Screen->ActiveForm() != &window) return false;
+        if (IsUndoKey(key, shift) && UndoTyping(window)) return true;
         if (IsUndoKey(key, shift) || IsRedoKey(key, shift)) {
             WalkJournal(window, IsUndoKey(key, shift));
             return true;

@@ -98,7 +98,7 @@ void TChangesPopup::RevertRow() {
     const std::optional<TDriftRow> drift = RowDrift();
     if (!drift) return;
     TVeskOrvexForm& window = Window();
-    const String reason = RevertDrift(window.RootComp, *drift);
+    const String reason = RevertDrift(window.RootComp, *drift, window.Journal);
     window.RefreshValues1Click(&window);
     RefreshChangesWindow(window);
     if (!reason.empty()) MessageDlg(reason, mtError, {mbOK}, 0);

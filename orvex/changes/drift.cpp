@@ -3,7 +3,9 @@
 #include "changes/drift.h"
 
 #include "changes/form_value.h"
+#include "rows/inspector_objects.h"
 #include "rows/value_text.h"
+#include "vcl/forms.h"
 #include "vcl/stored_values.h"
 #include "vcl/streaming.h"
 
@@ -15,6 +17,13 @@ namespace {
 
 // Sub-objects of sub-objects are followed this deep, as far as any form text goes.
 constexpr size_t MaxSubObjectDepth = 8;
+
+// What a program sets as it runs by design is not drift: a form is shown and hidden and
+// its focus moves while the program runs, and its form file only says how it starts.
+bool IsRunningState(const TObject& object, PPropInfo prop) {
+    return Is<TCustomForm>(&object) &&
+           (prop->Name == TShortString("Visible") || prop->Name == TShortString("ActiveControl"));
+}
 
 bool IsComponentType(PTypeInfo type) {
     TClass cls = GetTypeData(type)->ClassType;
@@ -48,7 +57,7 @@ private:
             if (!prop->Readable()) continue;
             const String path = prefix + prop->Name.str();
             // What is not stored (a font taken from the parent) has nothing to differ from.
-            if (!IsStoredProp(object, prop)) continue;
+            if (!IsStoredProp(object, prop) || IsRunningState(*object, prop)) continue;
             if (prop->PropType->Kind == tkClass && !IsComponentType(prop->PropType))
                 SubObject(object, prop, path);
             else if (prop->Writable())
@@ -123,13 +132,14 @@ void AddComponentRow(std::vector<TDriftRow>& rows, TDriftKind kind, const String
 
 std::vector<TDriftRow> ListDrift(TComponent* root) {
     std::vector<TDriftRow> rows;
-    if (root == nullptr) return rows;
+    if (root == nullptr || IsInspectorObject(*root)) return rows;
     const TStoredValues* record = FindStoredValues(root);
     DriftWalk walk(root, rows);
     walk.Component(root, {});
     std::vector<String> created;
     for (int i = 0; i < root->ComponentCount(); ++i) {
         TComponent* component = root->Components(i);
+        if (IsInspectorObject(*component)) continue;
         const String& name = component->Name();
         if (record && !name.empty() && record->Find(name))
             walk.Component(component, name);

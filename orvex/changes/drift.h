@@ -27,7 +27,8 @@ struct TDriftRow {
 // Every published, writable and stored property of `root` and of each component it
 // owns, sub-objects followed ("Font.Height", "Items.Strings"), whose live value differs
 // from the value the root's form files stored for it, or, where they stored none, from
-// the property's default. Values are compared as the form text writes them, so "255"
+// the property's default. What the program sets as it runs by design is left out: the
+// Visible and ActiveControl of a form. So is the inspector's own component. Values are compared as the form text writes them, so "255"
 // and "clRed" of a colour are the same value. A property without a declared default
 // that the file left out cannot be said to differ and is not listed. Created and freed components
 // come last, one row each, after the rows of the root and then its components in their owner's

@@ -13,23 +13,35 @@ namespace orvex {
 struct TJournalEntry {
     vcl::TObject* Object = nullptr;  // compared and, while its identity lives, written
     vcl::TObjectId Identity = 0;
+    // The component whose components the values' references and handlers name, as in a
+    // form text; nil where no value is one.
+    vcl::TComponent* Root = nullptr;
+    vcl::TObjectId RootIdentity = 0;
     vcl::String Label;                      // "Gadget.Count", "TFont" for what a dialog wrote
     std::vector<vcl::TStoredValue> Before;  // property paths of Object, as form texts
     std::vector<vcl::TStoredValue> After;
+    size_t Step = 0;  // the entries of one step are undone and redone together
 };
 
 class TEditJournal {
 public:
-    // Reads `paths` of `object` ("Count", or "Strings" of a string list), runs `write`,
-    // and records the entry when a value changed; the entries undone before are dropped.
-    // What `write` raises passes and nothing is recorded.
+    // Reads `paths` of `object` ("Count", "Font.Height", or "Strings" of a string list,
+    // "Items.Strings" of a component's), runs `write`, and records the entry when a value
+    // changed; the entries undone before are dropped. References and handlers among the
+    // values are spelled by their names in `root`. What `write` raises passes and
+    // nothing is recorded.
     void Write(vcl::TObject* object, const vcl::String& label,
-               const std::vector<vcl::String>& paths, const std::function<void()>& write);
+               const std::vector<vcl::String>& paths, const std::function<void()>& write,
+               vcl::TComponent* root = nullptr);
+    // Runs `writes`: the entries they record make one step, and OnChange is told once,
+    // at its end. Steps within a step are the one step.
+    void Step(const std::function<void()>& writes);
 
-    // Writes the values before the last write that is not undone, or after the first
-    // undone one, through the setters. An entry whose object is gone is dropped and the
-    // next one tried; false when none is left. What a setter raises passes, and the
-    // entry stays where it was.
+    // Writes the values before the last step that is not undone, or after the first
+    // undone one, through the setters, its entries last first (first first for Redo).
+    // An entry whose object is gone is dropped and the next one tried; false when none
+    // is left. What a setter raises passes, and the entries not written yet stay where
+    // they were.
     bool Undo();
     bool Redo();
 
@@ -41,10 +53,13 @@ public:
     std::function<void()> OnChange;
 
 private:
-    void Changed() const;
+    void Changed();
 
     std::vector<TJournalEntry> entries_;
     size_t done_ = 0;
+    size_t lastStep_ = 0;
+    bool inStep_ = false;
+    bool changedInStep_ = false;
 };
 
 // The paths of the published values of `object` that a form text can write: every

@@ -16,25 +16,29 @@ TComponent* RowComponent(TComponent* root, const String& name) {
 
 }  // namespace
 
-String RevertDrift(TComponent* root, const TDriftRow& row) {
+String RevertDrift(TComponent* root, const TDriftRow& row, TEditJournal& journal) {
     if (row.Kind != TDriftKind::Changed) return "not a property";
     TComponent* component = root ? RowComponent(root, row.Component) : nullptr;
     if (component == nullptr) return "component '" + row.Component + "' is gone";
     try {
-        AssignPropertyText(component, row.Property, row.StoredText, root);
+        journal.Write(
+            component, JournalLabel(component, row.Property), {row.Property},
+            [&] { AssignPropertyText(component, row.Property, row.StoredText, root); }, root);
     } catch (const Exception& error) {
         return error.Message;
     }
     return {};
 }
 
-std::vector<TRevertFailure> RevertAllDrift(TComponent* root) {
+std::vector<TRevertFailure> RevertAllDrift(TComponent* root, TEditJournal& journal) {
     std::vector<TRevertFailure> failures;
-    for (const TDriftRow& row : ListDrift(root)) {
-        if (row.Kind != TDriftKind::Changed) continue;
-        String reason = RevertDrift(root, row);
-        if (!reason.empty()) failures.push_back({row, reason});
-    }
+    journal.Step([&] {
+        for (const TDriftRow& row : ListDrift(root)) {
+            if (row.Kind != TDriftKind::Changed) continue;
+            String reason = RevertDrift(root, row, journal);
+            if (!reason.empty()) failures.push_back({row, reason});
+        }
+    });
     return failures;
 }
 

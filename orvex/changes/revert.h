@@ -4,16 +4,18 @@
 #include <vector>
 
 #include "changes/drift.h"
+#include "changes/journal.h"
 
 namespace orvex {
 
 // Writes the row's stored value (or the default it went back to) into the row's
 // property of `root` or of the root's component of that name, through the property's
 // setter as the form reader assigns it: sub-object paths, string lists, component
-// references and handlers included. Empty when it was written; else why not (the
-// setter raised, the referenced component is gone, the component is gone, the row is
-// not a property), and then nothing was written.
-vcl::String RevertDrift(vcl::TComponent* root, const TDriftRow& row);
+// references and handlers included. The write is an entry of `journal`, so that undo
+// takes it back. Empty when it was written; else why not (the setter raised, the
+// referenced component is gone, the component is gone, the row is not a property), and
+// then nothing was written.
+vcl::String RevertDrift(vcl::TComponent* root, const TDriftRow& row, TEditJournal& journal);
 
 struct TRevertFailure {
     TDriftRow Row;
@@ -21,7 +23,8 @@ struct TRevertFailure {
 };
 
 // Reverts every property row of ListDrift(root), each on its own: one that fails keeps
-// its value and the others are still written. The rows that failed, in list order.
-std::vector<TRevertFailure> RevertAllDrift(vcl::TComponent* root);
+// its value and the others are still written. The writes are one step of `journal`,
+// one entry a row. The rows that failed, in list order.
+std::vector<TRevertFailure> RevertAllDrift(vcl::TComponent* root, TEditJournal& journal);
 
 }  // namespace orvex

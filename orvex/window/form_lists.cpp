@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "edit/in_place_editors.h"
+#include "rows/inspector_objects.h"
 #include "window/listed_objects.h"
 #include "window/outline.h"
 #include "window/veskorvex_form.h"
@@ -83,6 +84,7 @@ void FillComponents(TVeskOrvexForm& form) {
     form.cbComps->SetItemIndex(index);
     form.UpdateProps();
     form.UpdateData();
+    if (form.OnRootListed) form.OnRootListed();
 }
 
 }  // namespace
@@ -94,7 +96,7 @@ void TVeskOrvexForm::UpdateFormsCombo() {
         ListedForms.Clear();
         for (int i = 0; i < Screen->FormCount(); ++i) {
             TCustomForm* form = Screen->Forms(i);
-            if (form == this) continue;
+            if (IsInspectorObject(*form)) continue;
             items.AddObject(Format("%s (%s)", {form->Caption(), form->ClassName()}), form);
             ListedForms.Add(form);
         }

@@ -2,6 +2,8 @@
 // commands.
 #pragma once
 
+#include <functional>
+
 #include "changes/journal.h"
 #include "edit/edit_state.h"
 #include "vcl/buttons.h"
@@ -110,6 +112,9 @@ public:
 
     // The writes of the editors, for undo and redo.
     TEditJournal Journal;
+    // Told after the components list was filled for the root chosen then, for the views
+    // that follow that root (the Changes window).
+    std::function<void()> OnRootListed;
 };
 
 // The title line of the Info and About texts.

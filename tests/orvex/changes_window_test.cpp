@@ -49,7 +49,7 @@ protected:
 TEST_F(ChangesWindow, TheKeystrokeOpensOneWindowBesideTheInspector) {
     TChangesForm& changes = Open();
     EXPECT_TRUE(changes.Visible());
-    EXPECT_EQ(changes.Caption(), "Changes");
+    EXPECT_EQ(changes.Caption(), "Changes: Host") << "it names the root it lists";
     EXPECT_EQ(&Open(), &changes) << "a second press brings up the same window";
     EXPECT_EQ(Lines(changes), std::vector<String>{});
     EXPECT_EQ(changes.sgChanges->Cells(2, 0), "Stored");
@@ -83,6 +83,72 @@ TEST_F(ChangesWindow, RevertAllReportsTheRowItCouldNotWriteAndRevertsTheOthers) 
     ASSERT_TRUE(input.Click(*changes.btnRefresh));
     EXPECT_EQ(Lines(changes).front().find("unknown component"), String::npos)
         << "Refresh clears the reports";
+}
+
+// Revert all asks first, naming how many properties it writes, and is one step of the
+// journal, one entry a row: one Ctrl+Z takes it all back.
+TEST_F(ChangesWindow, RevertAllIsAskedForAndUndoneAsOneStep) {
+    TChangesForm& changes = Open();
+    gadget->SetCount(9);
+    gadget->SetColor(clBlue);
+    headless.AnswerMessageBox(mrNo);
+    ASSERT_TRUE(input.Click(*changes.btnRevertAll));
+    ASSERT_EQ(headless.MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless.MessageBoxes()[0].Text,
+              "Revert 2 properties to the values the form files stored?");
+    EXPECT_EQ(headless.MessageBoxes()[0].Type, mtConfirmation);
+    EXPECT_EQ(gadget->GetCount(), 9) << "No writes nothing";
+    EXPECT_TRUE(window->Journal.Entries().empty());
+
+    ASSERT_TRUE(input.Click(*changes.btnRevertAll));
+    EXPECT_EQ(gadget->GetCount(), 5);
+    EXPECT_EQ(gadget->GetColor(), clRed);
+    EXPECT_EQ(Journal(changes),
+              (std::vector<String>{"Gadget.Count: 9 -> 5", "Gadget.Color: clBlue -> clRed"}));
+    window->Activate();
+    ASSERT_TRUE(input.PressKey('Z', {ssCtrl}));
+    EXPECT_EQ(gadget->GetCount(), 9);
+    EXPECT_EQ(gadget->GetColor(), clBlue);
+    EXPECT_EQ(CellText("Count"), "9");
+    ASSERT_TRUE(input.PressKey('Y', {ssCtrl}));
+    EXPECT_EQ(gadget->GetCount(), 5);
+    EXPECT_EQ(gadget->GetColor(), clRed);
+}
+
+// A revert of a reference is taken back by its name in the root, as the form text has it.
+TEST_F(ChangesWindow, ARevertedReferenceIsUndoneToTheComponentItHeld) {
+    TChangesForm& changes = Open();
+    gadget->Buddy = gadget;
+    ASSERT_TRUE(input.Click(*changes.btnRefresh));
+    changes.sgChanges->InputClickCell(0, 1);
+    ASSERT_TRUE(input.Click(*changes.btnRevert));
+    ASSERT_EQ(gadget->Buddy, other);
+    EXPECT_EQ(Journal(changes), std::vector<String>{"Gadget.Buddy: Gadget -> Other"});
+    window->Activate();
+    ASSERT_TRUE(input.PressKey('Z', {ssCtrl}));
+    EXPECT_EQ(gadget->Buddy, gadget);
+}
+
+// The window lists the root chosen in the forms list, whichever it is now.
+TEST_F(ChangesWindow, ItFollowsTheRootChosenInTheFormsList) {
+    auto* second = new TForm(Application, TForm::CreateNewTag{});
+    second->SetName("Second");
+    second->SetCaption("Second");
+    Command("Refresh Forms");
+    TChangesForm& changes = Open();
+    ASSERT_EQ(changes.Caption(), "Changes: Host");
+    gadget->SetCount(9);
+    ASSERT_TRUE(input.Click(*changes.btnRefresh));
+    ASSERT_EQ(Lines(changes), std::vector<String>{"Gadget|Count|5|9|"});
+    Choose(*window->cbForms, "Second (TForm)");
+    EXPECT_EQ(changes.Caption(), "Changes: Second");
+    for (const String& line : Lines(changes)) EXPECT_EQ(line.rfind("Second|", 0), 0u) << line;
+    Choose(*window->cbForms, "Host (TForm)");
+    EXPECT_EQ(Lines(changes), std::vector<String>{"Gadget|Count|5|9|"});
+    EXPECT_EQ(EntryTexts(*window->cbForms), (std::vector<String>{"Host (TForm)", "Second (TForm)"}))
+        << "the Changes window is the inspector's own, and not listed";
+    Command("Refresh Forms");
+    EXPECT_EQ(EntryTexts(*window->cbForms), (std::vector<String>{"Host (TForm)", "Second (TForm)"}));
 }
 
 TEST_F(ChangesWindow, TheJournalAndTheRowsFollowTheEditorsWrites) {

@@ -116,6 +116,27 @@ TEST_F(DriftRows, ARootNoFormFileWasReadIntoListsEveryComponentAsCreated) {
                                         "(created at run time)"}));
 }
 
+// Showing a form and moving its focus is how the program runs, not drift from its file.
+TEST_F(DriftRows, AShownFormAndItsFocusAreNoDrift) {
+    auto* edit = new TEdit(host);
+    edit->SetName("Edit1");
+    edit->SetParent(host);
+    host->Show();
+    edit->SetFocus();
+    ASSERT_TRUE(host->Visible());
+    ASSERT_EQ(host->ActiveControl(), edit);
+    for (const ExpectedRow& row : Rows(host)) {
+        EXPECT_NE(row.Property, "Visible") << row;
+        EXPECT_NE(row.Property, "ActiveControl") << row;
+    }
+    host->SetCaption("Shown");
+    const std::vector<ExpectedRow> rows = Rows(host);
+    EXPECT_NE(std::find(rows.begin(), rows.end(),
+                        ExpectedRow{TDriftKind::Changed, "Host", "Caption", "Host", "Shown"}),
+              rows.end())
+        << "the form's other properties still drift";
+}
+
 }  // namespace
 }  // namespace testing
 }  // namespace orvex
