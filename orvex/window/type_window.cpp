@@ -38,8 +38,10 @@ void ShowTypeDetails(PTypeInfo typeInfo) {
     memo->SetHeight(form->ClientHeight() - 35);
     memo->SetReadOnly(true);
     memo->SetColor(clBtnFace);
-    // A class's report is longer than the window.
+    // A class's report is longer than the window. Enter is the OK button's: the memo
+    // shows the report and takes no lines.
     memo->SetScrollBars(ssVertical);
+    memo->SetWantReturns(false);
     DescribeType(typeInfo, *memo->Lines());
 
     auto* button = new TBitBtn(form.get());
@@ -49,6 +51,13 @@ void ShowTypeDetails(PTypeInfo typeInfo) {
     button->SetTop(form->ClientHeight() - 32);
     button->SetHeight(30);
     button->SetKind(bkOK);
+    // The OK button is the default one, and Escape closes the window as it does.
+    form->SetKeyPreview(true);
+    form->OnKeyDown = [](TObject* sender, Word& key, TShiftState shift) {
+        if (key != VK_ESCAPE || shift != TShiftState{}) return;
+        key = 0;
+        static_cast<TForm*>(sender)->SetModalResult(mrOk);
+    };
     form->ShowModal();
 }
 

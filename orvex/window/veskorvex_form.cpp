@@ -2,6 +2,7 @@
 
 #include "edit/edit_routines.h"
 #include "vcl/version.h"
+#include "window/placement.h"
 
 namespace orvex {
 
@@ -55,6 +56,7 @@ void TVeskOrvexForm::AddToCombo(const String& name) {
 
 void TVeskOrvexForm::Timer1Timer(TObject*) {
     Timer1->SetEnabled(false);
+    PlaceBesideActiveForm(*this);
     Show();
     UpdateFormsCombo();
 }

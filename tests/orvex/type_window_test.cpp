@@ -66,6 +66,22 @@ TEST_F(TypeDetails, IsADialogOfFixedSizeCentredOnTheScreenByComputation) {
     }
 }
 
+// The memo has the focus when the window comes up; Enter and Escape both close it.
+TEST_F(TypeDetails, EnterAndEscapeCloseTheWindow) {
+    for (Word key : {Word(VK_RETURN), Word(VK_ESCAPE)}) {
+        SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Escape");
+        bool closed = false;
+        headless.OnNextModal([&](TCustomForm& shown) {
+            EXPECT_TRUE(Is<TMemo>(input.KeyTarget()));
+            EXPECT_TRUE(input.PressKey(key));
+            closed = shown.ModalResult() == mrOk;
+            if (!closed) shown.SetModalResult(mrCancel);
+        });
+        ShowTypeDetails(TypeInfoBoolean());
+        EXPECT_TRUE(closed);
+    }
+}
+
 TEST_F(TypeDetails, ShowsTheReportInAReadOnlyMemoAboveAnOkButton) {
     const PTypeInfo type = TypeInfoOf<TFontStyles>();
     PressOkOnNextWindow([&](TCustomForm& shown) {

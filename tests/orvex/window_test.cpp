@@ -85,6 +85,39 @@ TEST_F(DebuggerWindow, ShowsItselfOnceTwoSecondsAfterItWasBuilt) {
     EXPECT_FALSE(window->Visible()) << "the start-up timer fired a second time";
 }
 
+struct BesideCase {
+    const char* name;
+    TRect form;    // the program's active form
+    TRect window;  // where the window comes up
+};
+
+// The window comes up beside the active form where the screen has room, at its top as
+// far as the screen allows; where the screen has no room on either side, or it covers
+// nothing, it stays where its layout put it (295, 107).
+TEST_F(DebuggerWindow, ComesUpBesideTheActiveFormNotOverIt) {
+    const int width = window->Width();
+    const int height = window->Height();
+    const BesideCase cases[] = {
+        {"room on the right", Bounds(200, 100, 400, 300), Bounds(600, 100, width, height)},
+        {"room on the left only", Bounds(500, 400, 450, 300),
+         Bounds(500 - width, 768 - height, width, height)},
+        {"no room", Bounds(200, 0, 700, 300), Bounds(295, 107, width, height)},
+        {"covering nothing", Bounds(700, 0, 300, 300), Bounds(295, 107, width, height)},
+    };
+    for (const BesideCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* form = new TForm(Application, TForm::CreateNewTag{});
+        form->SetBoundsRect(c.form);
+        form->Show();
+        window->SetBounds(295, 107, width, height);
+        window->Timer1->SetEnabled(true);
+        headless.AdvanceTime(2000);
+        EXPECT_EQ(window->BoundsRect(), c.window);
+        window->Hide();
+        delete form;
+    }
+}
+
 TEST_F(DebuggerWindow, ResizeFitsTheListsToTheWindowAndColumnOneToEachGrid) {
     EXPECT_EQ(window->cbForms->Width(), 258);
     EXPECT_EQ(window->cbComps->Width(), 258);

@@ -5,6 +5,11 @@
 
 #include <malloc.h>
 
+#include <memory>
+
+#include "vcl/forms.h"
+#include "vcl/stdctrls.h"
+
 namespace vcl::streaming_test {
 namespace {
 
@@ -71,6 +76,28 @@ TEST_F(StreamingTest, StoresNothingForAPropertyTheTextLeftOut) {
     EXPECT_EQ(stored->Find("Probe3"), nullptr);
     const std::vector<String> names = {"", "Probe1", "Probe2"};
     EXPECT_EQ(stored->ComponentNames(), names);
+}
+
+// The record is made once the read is done: a form applies the client size it read in
+// its Loaded, and a label sizes itself to its caption, so each keeps what it starts with
+// rather than what it held half way through the read.
+TEST_F(StreamingTest, KeepsTheValuesAsTheyAreOnceTheReadIsDone) {
+    const char* const text =
+        "object Shown: TForm\n"
+        "  ClientWidth = 300\n"
+        "  ClientHeight = 200\n"
+        "  object Label1: TLabel\n"
+        "    Width = 60\n"
+        "    Caption = 'Hi'\n"
+        "  end\n"
+        "end\n";
+    std::unique_ptr<TComponent> form(ReadComponentFromText(text, nullptr));
+    auto* label = static_cast<TControl*>(form->FindComponent("Label1"));
+    ASSERT_NE(label->Width(), 60) << "the label did not size itself";
+    const TStoredValues* stored = FindStoredValues(form.get());
+    EXPECT_EQ(stored->Find("")->Find("ClientWidth")->Text, "300");
+    EXPECT_EQ(stored->Find("")->Find("ClientHeight")->Text, "200");
+    EXPECT_EQ(stored->Find("Label1")->Find("Width")->Text, IntToStr(label->Width()));
 }
 
 TEST_F(StreamingTest, ARootReadAgainKeepsTheLaterValueOfAPath) {

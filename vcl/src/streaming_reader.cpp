@@ -104,6 +104,7 @@ public:
         for (TComponent* component : read_) component->SetLoadingState(false);
         for (TComponent* component : read_) component->Loaded();
         finished_ = true;
+        StoreRemembered();
         RecordStoredValues(root_, std::move(stored_));
         return root_;
     }
@@ -192,16 +193,38 @@ private:
         return enteredEntry_;
     }
 
-    // Keeps the value just assigned at `path` as the form text would write it now.
+    // Notes the value just assigned at `path`, to be kept as the form text writes it
+    // once the read is done: a form applies the client size it read in its Loaded, and
+    // a control sizes itself to its contents there, so the value read back then is the
+    // one the component starts with.
     void Remember(const TComponent* instance, const std::vector<String>& path,
                   const PropertyTarget& target) {
         TStoredComponent* entry = StoredEntry(instance);
         if (entry == nullptr) return;
         String joined;
         for (const String& step : path) joined.append(joined.empty() ? "" : ".").append(step);
-        entry->Store(std::move(joined),
-                     target.Lines ? StringListToText(*target.Lines)
-                                  : PropertyValueToText(target.Object, target.Prop, root_));
+        const TObject* holder = target.Lines ? target.Lines : target.Object;
+        remembered_.push_back({entry, std::move(joined), target, LiveObjectId(holder)});
+    }
+
+    // Keeps each value noted, in the order it was assigned, as the form text writes it
+    // now. The read is done: a value held by a sub-object that a Loaded freed, or one
+    // whose getter raises, keeps nothing, and the others are still kept.
+    void StoreRemembered() {
+        for (Remembered& value : remembered_) {
+            const PropertyTarget& target = value.Target;
+            if (!FindLiveObject(target.Lines ? target.Lines : target.Object, value.Holder))
+                continue;
+            String text;
+            try {
+                text = target.Lines ? StringListToText(*target.Lines)
+                                    : PropertyValueToText(target.Object, target.Prop, root_);
+            } catch (const Exception&) {
+                continue;
+            }
+            value.Entry->Store(std::move(value.Path), std::move(text));
+        }
+        remembered_.clear();
     }
 
     void ReadBody(TComponent* instance, const ObjectBlock& block) {
@@ -333,9 +356,18 @@ private:
     std::vector<Fixup> fixups_;
     std::deque<ObjectBlock> texts_;  // kept while fixups point into them
     size_t failedText_ = 0;
+    // A value assigned, until the read is done; the entries stay where they are.
+    struct Remembered {
+        TStoredComponent* Entry;
+        String Path;
+        PropertyTarget Target;
+        TObjectId Holder;  // of the object that holds the value
+    };
+
     TStoredValues stored_;  // recorded for the root once the read finishes
     const TComponent* enteredInstance_ = nullptr;
     TStoredComponent* enteredEntry_ = nullptr;
+    std::vector<Remembered> remembered_;
     bool finished_ = false;
 };
 

@@ -1,0 +1,14 @@
+// Where the debugger window comes up: beside the program's active form, not over it.
+#pragma once
+
+#include "vcl/forms.h"
+
+namespace orvex {
+
+// Moves `window` beside the active form of the program (the main form when no other is
+// active) where it overlaps that form: to its right where the screen has room, else to
+// its left, at its top as far as the screen allows. Where neither side has room, or it
+// overlaps nothing, the window stays where it is.
+void PlaceBesideActiveForm(vcl::TCustomForm& window);
+
+}  // namespace orvex
