@@ -4,6 +4,7 @@
 
 #include "changes/form_value.h"
 #include "vcl/dialogs.h"
+#include "window/placement.h"
 #include "window/veskorvex_form.h"
 
 namespace orvex {
@@ -96,6 +97,18 @@ void TChangesForm::Reverted(std::vector<TRevertFailure> failures) {
     Fill();
 }
 
+// The last column, the notes, takes the width the others leave, down to a narrow
+// column; the user sizes the others.
+void TChangesForm::FormResize(TObject*) {
+    constexpr int kNoteWidth = 60;
+    TStringGrid& grid = *sgChanges;
+    const int last = grid.ColCount() - 1;
+    int others = 0;
+    for (int col = 0; col < last; ++col) others += grid.ColWidths(col) + grid.GridLineWidth();
+    grid.SetColWidths(last,
+                      std::max(kNoteWidth, grid.ClientWidth() - others - grid.GridLineWidth()));
+}
+
 void TChangesForm::btnRevertClick(TObject*) {
     const int index = sgChanges->Row() - 1;
     if (index < 0 || index >= static_cast<int>(rows_.size())) return;
@@ -126,6 +139,7 @@ VCL_PUBLISHED(TChangesForm, "VesOrvex") {
     field("btnRevertAll", &TChangesForm::btnRevertAll);
     field("btnRefresh", &TChangesForm::btnRefresh);
     field("lbJournal", &TChangesForm::lbJournal);
+    method("FormResize", &TChangesForm::FormResize);
     method("btnRevertClick", &TChangesForm::btnRevertClick);
     method("btnRevertAllClick", &TChangesForm::btnRevertAllClick);
     method("btnRefreshClick", &TChangesForm::btnRefreshClick);
@@ -156,6 +170,7 @@ TChangesForm& ShowChangesWindow(TVeskOrvexForm& inspector) {
         };
         inspector.Journal.OnChange = fill;
         inspector.OnRootListed = fill;
+        PlaceBesideActiveForm(*window);
     }
     window->Fill();
     window->Show();

@@ -10,6 +10,7 @@ object ChangesForm: TChangesForm
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
   Font.Style = []
+  OnResize = FormResize
   object sgChanges: TStringGrid
     Align = alClient
     ColCount = 5

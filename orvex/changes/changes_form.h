@@ -28,6 +28,7 @@ public:
     vcl::TButton* btnRefresh = nullptr;
     vcl::TListBox* lbJournal = nullptr;
 
+    void FormResize(vcl::TObject* Sender);
     void btnRevertClick(vcl::TObject* Sender);
     void btnRevertAllClick(vcl::TObject* Sender);
     void btnRefreshClick(vcl::TObject* Sender);

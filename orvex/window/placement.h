@@ -1,4 +1,4 @@
-// Where the debugger window comes up: beside the program's active form, not over it.
+// Where the inspector's windows come up: beside the active form, not over it.
 #pragma once
 
 #include "vcl/forms.h"

@@ -71,7 +71,7 @@ protected:
             const int col = Grid().Col();
             Key(key);
             const QString step = key + " from row " + QString::number(row);
-            EXPECT_TRUE(WaitFor([&] { return arrived(row, col); })) << qPrintable(step);
+            ASSERT_TRUE(WaitFor([&] { return arrived(row, col); })) << qPrintable(step);
             ExpectEditorOverItsRow(qPrintable(step));
         }
     }
@@ -91,17 +91,18 @@ protected:
         SelectCell(Grid(), 0, 1);
         const int rows = Grid().RowCount();
         const int page = Grid().VisibleRowCount();
-        Walk("End", 1, ToColumn(1));
-        Walk("Down", rows, RowsOn(1));
-        Walk("Up", rows, RowsOn(-1));
-        Walk("Next", 3, RowsOn(page));
-        Walk("Prior", 3, RowsOn(-page));
-        Walk("Escape", 1, [this](int, int) { return Grid().Focused(); });
-        Walk("Home", 1, ToColumn(0));
-        Walk("ctrl+End", 1, RowsOn(rows));
-        Walk("End", 1, ToColumn(1));
-        Walk("Escape", 1, [this](int, int) { return Grid().Focused(); });
-        Walk("ctrl+Home", 1, RowsOn(-rows));
+        const auto inGrid = [this](int, int) { return Grid().Focused(); };
+        ASSERT_NO_FATAL_FAILURE(Walk("End", 1, ToColumn(1)));
+        ASSERT_NO_FATAL_FAILURE(Walk("Down", rows, RowsOn(1)));
+        ASSERT_NO_FATAL_FAILURE(Walk("Up", rows, RowsOn(-1)));
+        ASSERT_NO_FATAL_FAILURE(Walk("Next", 3, RowsOn(page)));
+        ASSERT_NO_FATAL_FAILURE(Walk("Prior", 3, RowsOn(-page)));
+        ASSERT_NO_FATAL_FAILURE(Walk("Escape", 1, inGrid));
+        ASSERT_NO_FATAL_FAILURE(Walk("Home", 1, ToColumn(0)));
+        ASSERT_NO_FATAL_FAILURE(Walk("ctrl+End", 1, RowsOn(rows)));
+        ASSERT_NO_FATAL_FAILURE(Walk("End", 1, ToColumn(1)));
+        ASSERT_NO_FATAL_FAILURE(Walk("Escape", 1, inGrid));
+        ASSERT_NO_FATAL_FAILURE(Walk("ctrl+Home", 1, RowsOn(-rows)));
     }
 
     // Answers the message box that `open` brings up with `keys`.
@@ -188,8 +189,7 @@ TEST_F(KeyboardSession, KeysNeverWriteAndAnEditorStaysOverItsRowThroughUndoAndRe
     ClickAt(OnScreen(*Widget(*inspector->EditNum), QPoint(4, 4)));
     ASSERT_TRUE(WaitFor([&] { return inspector->Active() && inspector->EditNum->Focused(); }));
     Press("ctrl+z");
-    EXPECT_TRUE(WaitFor([&] { return Values(mainForm) == main; }))
-        << "Ctrl+Z took Revert all back";
+    EXPECT_TRUE(WaitFor([&] { return Values(mainForm) == main; })) << "Ctrl+Z took Revert all back";
     ExpectEditorOverItsRow("Ctrl+Z after Revert all");
     EXPECT_EQ(button.Width(), width);
 }

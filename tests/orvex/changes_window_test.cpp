@@ -47,8 +47,11 @@ protected:
 };
 
 TEST_F(ChangesWindow, TheKeystrokeOpensOneWindowBesideTheInspector) {
+    headless.SetScreenSize(1280, 800);
     TChangesForm& changes = Open();
     EXPECT_TRUE(changes.Visible());
+    EXPECT_EQ(changes.Left(), window->BoundsRect().Right) << "right of the inspector";
+    EXPECT_EQ(changes.Top(), window->Top());
     EXPECT_EQ(changes.Caption(), "Changes: Host") << "it names the root it lists";
     EXPECT_EQ(&Open(), &changes) << "a second press brings up the same window";
     EXPECT_EQ(Lines(changes), std::vector<String>{});
@@ -148,7 +151,32 @@ TEST_F(ChangesWindow, ItFollowsTheRootChosenInTheFormsList) {
     EXPECT_EQ(EntryTexts(*window->cbForms), (std::vector<String>{"Host (TForm)", "Second (TForm)"}))
         << "the Changes window is the inspector's own, and not listed";
     Command("Refresh Forms");
-    EXPECT_EQ(EntryTexts(*window->cbForms), (std::vector<String>{"Host (TForm)", "Second (TForm)"}));
+    EXPECT_EQ(EntryTexts(*window->cbForms),
+              (std::vector<String>{"Host (TForm)", "Second (TForm)"}));
+}
+
+// The columns can be sized; the last takes what the others leave of the window's width,
+// and the journal shows its newest entry.
+TEST_F(ChangesWindow, TheGridFillsTheWindowAndTheJournalShowsTheNewestEntry) {
+    TChangesForm& changes = Open();
+    TStringGrid& grid = *changes.sgChanges;
+    EXPECT_TRUE(grid.Options().Contains(goColSizing));
+    for (int width : {700, 460}) {
+        changes.SetWidth(width);
+        const TRect last = grid.CellRect(4, 0);
+        EXPECT_GE(last.Right, grid.ClientWidth() - 2) << width;
+        EXPECT_LE(last.Right, grid.ClientWidth()) << width;
+    }
+    for (int count = 10; count < 30; ++count) {
+        ClickValue("Count");
+        ASSERT_TRUE(
+            input.TypeText(String(input.KeyTarget()->Text().size(), '\b') + IntToStr(count)));
+        ClickElsewhere();
+    }
+    const TListBox& journal = *changes.lbJournal;
+    ASSERT_EQ(journal.Items()->Count(), 20);
+    EXPECT_GT(journal.TopIndex(), 0);
+    EXPECT_EQ(journal.TopIndex() + journal.VisibleItemRows(), 20) << "the newest entry shows";
 }
 
 TEST_F(ChangesWindow, TheJournalAndTheRowsFollowTheEditorsWrites) {
