@@ -204,17 +204,26 @@ private:
         String joined;
         for (const String& step : path) joined.append(joined.empty() ? "" : ".").append(step);
         const TObject* holder = target.Lines ? target.Lines : target.Object;
-        remembered_.push_back({entry, std::move(joined), target, LiveObjectId(holder)});
+        remembered_.push_back({entry, std::move(joined), target, holder->ObjectId()});
     }
 
     // Keeps each value noted, in the order it was assigned, as the form text writes it
     // now. The read is done: a value held by a sub-object that a Loaded freed, or one
     // whose getter raises, keeps nothing, and the others are still kept.
     void StoreRemembered() {
+        // The values of one object come one after another: its liveness is looked up once.
+        const TObject* checked = nullptr;
+        TObjectId checkedId = 0;
+        bool alive = false;
         for (Remembered& value : remembered_) {
             const PropertyTarget& target = value.Target;
-            if (!FindLiveObject(target.Lines ? target.Lines : target.Object, value.Holder))
-                continue;
+            const TObject* holder = target.Lines ? target.Lines : target.Object;
+            if (holder != checked || value.Holder != checkedId) {
+                checked = holder;
+                checkedId = value.Holder;
+                alive = FindLiveObject(holder, value.Holder) != nullptr;
+            }
+            if (!alive) continue;
             String text;
             try {
                 text = target.Lines ? StringListToText(*target.Lines)
