@@ -136,8 +136,7 @@ protected:
     void SetUp() override {
         InspectorWindow::SetUp();
         Application->CreateForm(main);
-        main->SetName("Main1");
-        main->SetCaption("Main");
+        main->SetCaption("Program");
         added = new TButton(main);
         added->SetName("Added1");
         added->SetParent(main);
@@ -187,9 +186,9 @@ TEST_P(EditorOfAFreedObject, WritesNothingToTheObjectListedInItsPlace) {
 }
 
 const FreedCase kFreedCases[] = {
-    {"TagOfAFreedButton", "Main (TFreedMainForm)", "Added1: TButton", "Tag", "7",
+    {"TagOfAFreedButton", "Program (TFreedMainForm)", "Added1: TButton", "Tag", "7",
      "Refresh Components"},
-    {"CursorOfAFreedButton", "Main (TFreedMainForm)", "Added1: TButton", "Cursor", nullptr,
+    {"CursorOfAFreedButton", "Program (TFreedMainForm)", "Added1: TButton", "Cursor", nullptr,
      "Refresh Components"},
     {"HintOfAFreedForm", "Second (TForm)", "Second1: TForm", "Hint", "x", "Refresh Forms"},
 };
