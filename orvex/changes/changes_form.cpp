@@ -146,8 +146,9 @@ VCL_PUBLISHED(TChangesForm, "VesOrvex") {
 }
 
 // The journal tells the window of every write, and the debugger window of every listing
-// of the chosen root's components, while the window lives; the window goes with the
-// debugger window, whose journal and root they are.
+// of the chosen root's components, while the window lives; a hidden window is filled
+// when it is shown again. The window goes with the debugger window, whose journal and
+// root they are.
 namespace {
 
 TChangesForm* FindChangesWindow(TVeskOrvexForm& inspector) {
@@ -166,7 +167,7 @@ TChangesForm& ShowChangesWindow(TVeskOrvexForm& inspector) {
         window = new TChangesForm(&inspector);
         const TObjectId identity = window->ObjectId();
         const auto fill = [window, identity] {
-            if (FindLiveObject(window, identity)) window->Fill();
+            if (FindLiveObject(window, identity) && window->Visible()) window->Fill();
         };
         inspector.Journal.OnChange = fill;
         inspector.OnRootListed = fill;

@@ -21,11 +21,7 @@ void SelectPropCell(TVeskOrvexForm& form, TStringGrid& grid, int col, int row) {
     // The grid selects only once the open editor has been left. An editor still shown
     // now missed its exit; it closes unwritten, so that it is never reached for another
     // property.
-    if (TWinControl* stray = OpenEditor(form)) {
-        stray->Hide();
-        form.EditState.EditorClosed();
-        form.EditState.EndSubObjectSwitch();
-    }
+    if (TWinControl* stray = OpenEditor(form)) CloseUnwritten(form, *stray);
     form.EditState.SelectValueCell(prop, row);
 
     const TInPlaceEditor* entry = EditorEntryFor(prop->PropType);
@@ -44,9 +40,7 @@ void SelectPropCell(TVeskOrvexForm& form, TStringGrid& grid, int col, int row) {
         PlaceEditor(editor, grid, row, entry->Rows);
     } catch (...) {
         // No editor opened, so no exit will end the switch.
-        editor.Hide();
-        form.EditState.EditorClosed();
-        form.EditState.EndSubObjectSwitch();
+        CloseUnwritten(form, editor);
         throw;
     }
 }
