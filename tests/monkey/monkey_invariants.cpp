@@ -3,6 +3,7 @@
 
 #include "VesOrvex.h"
 #include "vcl/forms.h"
+#include "window/veskorvex_form.h"
 
 namespace monkey {
 
@@ -115,6 +116,32 @@ std::optional<String> StaleRows(const TStringGrid& grid, const TComponent& chose
     return std::nullopt;
 }
 
+// An open in-place editor lies over the value cell of the row that shows the property
+// it writes; while that row is out of view, the editor is out of sight.
+std::optional<String> EditorOffItsRow(const TVeskOrvexForm& window) {
+    const TStringGrid& grid = *window.sgProp;
+    for (const TWinControl* editor : std::initializer_list<const TWinControl*>{
+             window.ComboColor, window.ComboCursor, window.ComboEnum, window.EditNum,
+             window.EditStr, window.EditCh, window.ListSet}) {
+        if (!editor->Visible()) continue;
+        const int row = window.EditState.EditRow();
+        const auto* prop = reinterpret_cast<PPropInfo>(
+            row >= 1 && row < grid.RowCount() ? grid.Objects(0, row) : nullptr);
+        if (prop != window.EditState.EditProp())
+            return Format("%s is open for row %d, which shows another property",
+                          {editor->Name(), row});
+        const TRect cell = grid.CellRect(1, row);
+        const TPoint top =
+            editor->Parent()->ScreenToClient(grid.ClientToScreen({cell.Left, cell.Top}));
+        const bool over = cell.Height() > 0 ? editor->Top() == top.Y && editor->Left() == top.X
+                                            : editor->Height() == 0;
+        if (!over)
+            return Format("%s is not over the value cell of row %d (%s)",
+                          {editor->Name(), row, grid.Cells(0, row)});
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void TInvariants::Renumber(const std::set<const void*>& live) {
@@ -134,6 +161,7 @@ std::optional<String> TInvariants::Check(TRefilled refilled) {
     const TVeskOrvexForm* window = orvex::VeskOrvexForm;
     if (window != nullptr && live.Has(window)) {
         if (auto broken = ListsItself(*window)) return broken;
+        if (auto broken = EditorOffItsRow(*window)) return broken;
         if (refilled.Forms)
             if (auto broken = FreedForms(*window, live)) return broken;
         if (refilled.Components)
@@ -168,8 +196,7 @@ std::optional<String> TInvariants::Check(TRefilled refilled) {
             const TSlot slot{address, prop};
             auto before = subObjects_.find(slot);
             if (before != subObjects_.end() && before->second != value)
-                return where + " changed from " + Address(before->second) + " to " +
-                       Address(value);
+                return where + " changed from " + Address(before->second) + " to " + Address(value);
             seen[slot] = value;
         }
     }
