@@ -27,7 +27,7 @@ void PlaceBesideActiveForm(TCustomForm& window) {
     const TRect own = window.BoundsRect();
     const TRect other = form->BoundsRect();
     if (!Overlap(own, other)) return;
-    const TRect screen = Rect(0, 0, Screen->Width(), Screen->Height());
+    const TRect screen = Screen->WorkAreaRect(other);
     int left = other.Right;
     if (left + own.Width() > screen.Right) left = other.Left - own.Width();
     if (left < screen.Left) return;

@@ -6,9 +6,9 @@
 namespace orvex {
 
 // Moves `window` beside the active form (the main form when `window` is the active one
-// or none is) where it overlaps that form: to its right where the screen has room, else
-// to its left, at its top as far as the screen allows. Where neither side has room, or
-// it overlaps nothing, the window stays where it is.
+// or none is) where it overlaps that form: to its right where the work area of that
+// form's screen has room, else to its left, at its top as far as the work area allows.
+// Where neither side has room, or it overlaps nothing, the window stays where it is.
 void PlaceBesideActiveForm(vcl::TCustomForm& window);
 
 }  // namespace orvex

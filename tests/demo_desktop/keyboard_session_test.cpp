@@ -4,6 +4,7 @@
 // the Changes window is only ever over its own property's row, until every value is
 // back as it was.
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -192,6 +193,25 @@ TEST_F(KeyboardSession, KeysNeverWriteAndAnEditorStaysOverItsRowThroughUndoAndRe
     EXPECT_TRUE(WaitFor([&] { return Values(mainForm) == main; })) << "Ctrl+Z took Revert all back";
     ExpectEditorOverItsRow("Ctrl+Z after Revert all");
     EXPECT_EQ(button.Width(), width);
+
+    // The clipboard keys in an editor: Ctrl+A and Ctrl+V replace its text, Ctrl+Z takes
+    // the pasting back before it is written, and a second paste is written by Enter.
+    const String caption = button.Caption();
+    const int captionRow = RowOf(Grid(), "Caption");
+    ASSERT_GT(captionRow, 0);
+    ASSERT_NO_FATAL_FAILURE(SelectCell(Grid(), 1, captionRow));
+    ASSERT_TRUE(WaitFor([&] { return inspector->EditStr->Focused(); }));
+    QGuiApplication::clipboard()->setText("Pasted caption");
+    Press("ctrl+a ctrl+v");
+    EXPECT_TRUE(WaitFor([&] { return inspector->EditStr->Text() == "Pasted caption"; }))
+        << inspector->EditStr->Text();
+    Press("ctrl+z");
+    EXPECT_TRUE(WaitFor([&] { return inspector->EditStr->Text() == caption; }));
+    EXPECT_EQ(button.Caption(), caption);
+    Press("ctrl+a ctrl+v Return");
+    EXPECT_TRUE(WaitFor([&] { return button.Caption() == "Pasted caption"; }));
+    Press("ctrl+z");
+    EXPECT_TRUE(WaitFor([&] { return Values(mainForm) == main; })) << "every value as it was";
 }
 
 }  // namespace
