@@ -79,8 +79,9 @@ TEST_F(StreamingTest, StoresNothingForAPropertyTheTextLeftOut) {
 }
 
 // The record is made once the read is done: a form applies the client size it read in
-// its Loaded, and a label sizes itself to its caption, so each keeps what it starts with
-// rather than what it held half way through the read.
+// its Loaded, a label sizes itself to its caption, and a check box's Checked sets its
+// State, so each keeps what it starts with rather than what it held half way through
+// the read, or its default.
 TEST_F(StreamingTest, KeepsTheValuesAsTheyAreOnceTheReadIsDone) {
     const char* const text =
         "object Shown: TForm\n"
@@ -90,6 +91,9 @@ TEST_F(StreamingTest, KeepsTheValuesAsTheyAreOnceTheReadIsDone) {
         "    Width = 60\n"
         "    Caption = 'Hi'\n"
         "  end\n"
+        "  object Check1: TCheckBox\n"
+        "    Checked = True\n"
+        "  end\n"
         "end\n";
     std::unique_ptr<TComponent> form(ReadComponentFromText(text, nullptr));
     auto* label = static_cast<TControl*>(form->FindComponent("Label1"));
@@ -98,6 +102,9 @@ TEST_F(StreamingTest, KeepsTheValuesAsTheyAreOnceTheReadIsDone) {
     EXPECT_EQ(stored->Find("")->Find("ClientWidth")->Text, "300");
     EXPECT_EQ(stored->Find("")->Find("ClientHeight")->Text, "200");
     EXPECT_EQ(stored->Find("Label1")->Find("Width")->Text, IntToStr(label->Width()));
+    // Checked is no stored value but a view of State, which the text set through it.
+    ASSERT_NE(stored->Find("Check1")->Find("State"), nullptr);
+    EXPECT_EQ(stored->Find("Check1")->Find("State")->Text, "cbChecked");
 }
 
 TEST_F(StreamingTest, ARootReadAgainKeepsTheLaterValueOfAPath) {

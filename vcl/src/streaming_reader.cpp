@@ -228,12 +228,29 @@ private:
             try {
                 text = target.Lines ? StringListToText(*target.Lines)
                                     : PropertyValueToText(target.Object, target.Prop, root_);
+                if (!target.Lines && !IsStoredProp(target.Object, target.Prop))
+                    StoreViewedValues(*value.Entry, value.Path, *target.Object);
             } catch (const Exception&) {
                 continue;
             }
             value.Entry->Store(std::move(value.Path), std::move(text));
         }
         remembered_.clear();
+    }
+
+    // A value the text set that is not stored itself, such as a check box's Checked, is
+    // a view of values that are (its State): those the text did not set are kept too, as
+    // the read left them, so that what the text set is not taken for a change of them.
+    void StoreViewedValues(TStoredComponent& entry, const String& path, const TObject& object) {
+        const String prefix = path.substr(0, path.rfind('.') + 1);
+        for (PPropInfo prop : GetPropList(&object)) {
+            if (!prop->Readable() || !prop->Writable() || prop->PropType->Kind == tkClass ||
+                !IsStoredProp(&object, prop))
+                continue;
+            String other = prefix + prop->Name.str();
+            if (entry.Find(other) == nullptr)
+                entry.Store(std::move(other), PropertyValueToText(&object, prop, root_));
+        }
     }
 
     void ReadBody(TComponent* instance, const ObjectBlock& block) {
