@@ -28,12 +28,13 @@ struct TDriftRow {
 // owns, sub-objects followed ("Font.Height", "Items.Strings"), whose live value differs
 // from the value the root's form files stored for it, or, where they stored none, from
 // the property's default. What the program sets as it runs by design is left out: the
-// Visible and ActiveControl of a form. So is the inspector's own component. Values are compared as the form text writes them, so "255"
-// and "clRed" of a colour are the same value. A property without a declared default
-// that the file left out cannot be said to differ and is not listed. Created and freed components
-// come last, one row each, after the rows of the root and then its components in their owner's
-// order. A root that no form file was read into lists its properties against their defaults and
-// every owned component as created at run time.
+// Visible and ActiveControl of a form. So is the inspector's own component. Values are
+// compared as the form text writes them, so "255" and "clRed" of a colour are the same
+// value. A property without a declared default that the file left out cannot be said to
+// differ and is not listed. Created and freed components come last, one row each, after
+// the rows of the root and then its components in their owner's order. A root that no
+// form file was read into lists its properties against their defaults and every owned
+// component as created at run time.
 std::vector<TDriftRow> ListDrift(vcl::TComponent* root);
 
 }  // namespace orvex
