@@ -152,8 +152,8 @@ struct MinusCase {
 
 TEST_F(EditorKeys, TheNumberEditorTakesOneMinusAsTheFirstCharacter) {
     const MinusCase cases[] = {
-        {7, 0, "-16", "-16"},       {7, 0, "--5", "-5"},      {7, 0, "1-", "1"},
-        {13, VK_HOME, "-", "-13"},  {-11, VK_END, "-", "-11"}, {-11, VK_HOME, "-", "-11"},
+        {7, 0, "-16", "-16"},       {7, 0, "--5", "-5"},        {7, 0, "1-", "1"},
+        {13, VK_HOME, "-", "-13"},  {-11, VK_END, "-", "-11"},  {-11, VK_HOME, "-", "-11"},
         {-11, VK_HOME, "5", "-11"}, {-11, VK_END, "2", "-112"},
     };
     for (const MinusCase& c : cases) {
