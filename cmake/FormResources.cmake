@@ -13,6 +13,9 @@ function(vcl_add_form_resources target)
   set(definitions "")
   set(checks "")
   set(index 0)
+  # Ninja makes the folders of a command's outputs, Make does not.
+  set(stamps "${CMAKE_CURRENT_BINARY_DIR}/${target}_forms")
+  file(MAKE_DIRECTORY "${stamps}")
   foreach(file IN LISTS ARGN)
     get_filename_component(path "${file}" ABSOLUTE)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${path}")
@@ -24,7 +27,7 @@ function(vcl_add_form_resources target)
     set(class "${CMAKE_MATCH_3}")
     file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${path}")
 
-    set(checked "${CMAKE_CURRENT_BINARY_DIR}/${target}_forms/${index}.checked")
+    set(checked "${stamps}/${index}.checked")
     add_custom_command(OUTPUT "${checked}"
       COMMAND Vcl::check_form "${path}"
       COMMAND "${CMAKE_COMMAND}" -E touch "${checked}"

@@ -1,11 +1,12 @@
 # Installs the build tree BUILD_DIR into a fresh prefix under WORK_DIR, builds the
-# separate project CONSUMER_DIR against it through find_package(Orvex), then runs the
-# program with SCRIPT and checks its output against EXPECTED (check_script_output.cmake).
+# separate project CONSUMER_DIR against it through find_package(Orvex) with CMake's
+# default generator, as its users build it, then runs the program with SCRIPT and checks
+# its output against EXPECTED (check_script_output.cmake).
 include("${CMAKE_CURRENT_LIST_DIR}/run_step.cmake")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${WORK_DIR}/prefix")
-run("${CMAKE_COMMAND}" -S "${CONSUMER_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
+run("${CMAKE_COMMAND}" -S "${CONSUMER_DIR}" -B "${WORK_DIR}/build"
     "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix")
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build" --parallel 2)
 
