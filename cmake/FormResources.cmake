@@ -28,10 +28,13 @@ function(vcl_add_form_resources target)
     file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${path}")
 
     set(checked "${stamps}/${index}.checked")
+    # Run from the project's source folder, so that its messages name the file as the
+    # reader's do.
     add_custom_command(OUTPUT "${checked}"
-      COMMAND Vcl::check_form "${path}"
+      COMMAND Vcl::check_form "${shown}"
       COMMAND "${CMAKE_COMMAND}" -E touch "${checked}"
       DEPENDS "${path}" Vcl::check_form
+      WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
       COMMENT "Checking form file ${shown}" VERBATIM)
     list(APPEND checks "${checked}")
 

@@ -1,6 +1,6 @@
 // thermostat: the application's entry.
 //
-//   thermostat                   Qt windows where there is a display, else headless
+//   thermostat                   Qt windows (--help lists the switches)
 //   thermostat --script FILE     headless: runs the script's commands and exits with its
 //                                result (--strict stops at the first failing line)
 #include "app/app.h"

@@ -1,6 +1,6 @@
 // orvex-demo: a host application with the debugger on its main form.
 //
-//   orvex-demo                   in Qt windows where there is a display, else headless
+//   orvex-demo                   in Qt windows (--help lists the switches)
 //   orvex-demo --qt | --headless the back end named
 //   orvex-demo --script FILE     headless: runs the script's commands, prints, exits
 //   orvex-demo --screenshot FILE --screenshot-delay 2500

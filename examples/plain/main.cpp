@@ -1,6 +1,6 @@
 // orvex-plain: a small program on the platform that knows nothing of the inspector.
 //
-//   orvex-plain                  in Qt windows where there is a display, else headless
+//   orvex-plain                  in Qt windows (--help lists the switches)
 //   orvex-plain --script FILE    headless: runs the script's commands, prints, exits
 //
 // Started with ORVEX_INSPECT=1 it shows the inspector all the same (Ctrl+Shift+I brings

@@ -1,13 +1,18 @@
 // RunApplication: the exit status of a start, and what it runs, by command line.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
 #include "app/app.h"
 #include "headless/script/script.h"
 #include "support/command_line.h"
+#include "support/display_environment.h"
 #include "support/headless_fixture.h"
+#include "vcl/extctrls.h"
+#include "vcl/stdctrls.h"
 
 namespace vcl {
 namespace {
@@ -29,6 +34,18 @@ public:
 
 VCL_PUBLISHED(TBrokenAppForm, "RunApplicationTest") {}
 
+// Its form file, missing_field.form, has no component for the field.
+class TMissingFieldForm : public TForm {
+    VCL_CLASS(TMissingFieldForm, TForm)
+public:
+    using TForm::TForm;
+    TButton* Button1 = nullptr;
+};
+
+VCL_PUBLISHED(TMissingFieldForm, "RunApplicationTest") {
+    field("Button1", &TMissingFieldForm::Button1);
+}
+
 struct RunCase {
     const char* Name;
     std::vector<std::string> Arguments;  // "SCRIPT" stands for the script file
@@ -36,6 +53,9 @@ struct RunCase {
     int Status;
     bool FormMade;  // whether the program got to make its forms
 };
+
+// The switches of the program of the cases.
+const TProgramSwitches OwnSwitches = {{"--room", "NAME", "starts in the room NAME"}};
 
 class RunningTheApplication : public testing::HeadlessTest,
                               public ::testing::WithParamInterface<RunCase> {
@@ -51,13 +71,18 @@ protected:
         for (std::string& argument : arguments)
             if (argument == "SCRIPT") argument = script;
         testing::TCommandLine line(arguments);
-        return RunApplication(line.Argc(), line.Argv(), [this](TApplication& app) {
-            app.CreateForm(form);
-            // The loop, when it runs, ends at once.
-            app.Terminate();
-        });
+        return RunApplication(
+            line.Argc(), line.Argv(),
+            [this](TApplication& app) {
+                app.CreateForm(form);
+                // The loop, when it runs, ends at once.
+                app.Terminate();
+            },
+            OwnSwitches);
     }
 
+    // The machine of the cases has no display.
+    testing::TDisplayEnvironment environment{false};
     TRunForm* form = nullptr;
 };
 
@@ -79,6 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                 true},
         RunCase{"MissingScriptFile", {"--script", "no-such.script"}, "", ScriptNotRun, true},
         RunCase{"WrongSwitch", {"--screenshot"}, "", StartSwitchesWrong, false},
+        RunCase{"Help", {"--help", "--colour"}, "", 0, false},
+        RunCase{"UnknownSwitch", {"--headless", "--colour"}, "", StartSwitchesWrong, false},
+        RunCase{"ProgramsOwnSwitch", {"--headless", "--room", "Hall"}, "", 0, true},
+        RunCase{"NothingToShow", {}, "", StartSwitchesWrong, false},
         RunCase{"RecordingThatCannotBeWritten",
                 {"--headless", "--record", "no-such-folder/session.script"},
                 "",
@@ -112,8 +141,60 @@ TEST_F(RunningTheApplicationDeathTest, AFormFileThatCannotBeReadEndsWithItsFileA
     EXPECT_EXIT(
         RunApplication(line.Argc(), line.Argv(),
                        [](TApplication& app) { app.CreateForm(TBrokenAppForm::StaticClass()); }),
-        ::testing::ExitedWithCode(EXIT_FAILURE),
+        ::testing::ExitedWithCode(StartFormFailed),
         "^tests/app/broken_form.form:3: unknown property 'Captoin' of TBrokenAppForm\n$");
+}
+
+TEST_F(RunningTheApplicationDeathTest,
+       AFieldThatNoComponentFillsEndsWithTheFileTheClassAndTheField) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testing::TCommandLine line({"--headless"});
+    EXPECT_EXIT(
+        RunApplication(line.Argc(), line.Argv(),
+                       [](TApplication& app) { app.CreateForm(TMissingFieldForm::StaticClass()); }),
+        ::testing::ExitedWithCode(StartFormFailed),
+        "^tests/app/missing_field.form: no component fills the published field 'Button1' of "
+        "TMissingFieldForm\n$");
+}
+
+// Off screen no one can answer a message box: a start that fails says why on standard
+// error and ends, where the box would wait for ever. The alarm ends a run that waits.
+TEST_F(RunningTheApplicationDeathTest, OffScreenAFormThatCannotBeMadeEndsWithoutAnErrorBox) {
+    if (!QtBackEndBuilt()) GTEST_SKIP() << "this build has no Qt back end";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testing::TCommandLine line({"--screenshot", ::testing::TempDir() + "never_taken.png"});
+    EXPECT_EXIT(
+        {
+            alarm(60);
+            RunApplication(line.Argc(), line.Argv(), [](TApplication& app) {
+                app.CreateForm(TBrokenAppForm::StaticClass());
+            });
+        },
+        ::testing::ExitedWithCode(StartFormFailed),
+        "tests/app/broken_form.form:3: unknown property 'Captoin' of TBrokenAppForm\n");
+}
+
+TEST_F(RunningTheApplicationDeathTest, OffScreenAnErrorGoesToStandardErrorAndEndsTheRunNonZero) {
+    if (!QtBackEndBuilt()) GTEST_SKIP() << "this build has no Qt back end";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testing::TDisplayEnvironment environment(false);
+    testing::TCommandLine line({"--qt"});
+    EXPECT_EXIT(
+        {
+            alarm(60);
+            std::exit(RunApplication(line.Argc(), line.Argv(), [](TApplication& app) {
+                TRunForm* form = nullptr;
+                app.CreateForm(form);
+                auto* timer = new TTimer(form);
+                timer->SetInterval(1);
+                timer->SetOnTimer([timer](TObject*) {
+                    timer->SetEnabled(false);
+                    Application->Terminate();
+                    throw Exception("Nobody is there");
+                });
+            }));
+        },
+        ::testing::ExitedWithCode(ErrorsUnanswered), "Nobody is there\\.\n");
 }
 
 }  // namespace

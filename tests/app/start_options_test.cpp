@@ -56,7 +56,8 @@ std::string CaseName(const std::vector<std::string>& arguments) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadingTheStartSwitches,
     ::testing::Values(
-        StartCase{{}, true, Qt, false, "", 0, {}}, StartCase{{}, false, Headless, false, "", 0, {}},
+        StartCase{{}, true, Qt, false, "", 0, {}},
+        StartCase{{"--headless"}, false, Headless, false, "", 0, {}},
         StartCase{{"--headless", "notes.txt"}, true, Headless, false, "", 0, {"notes.txt"}},
         StartCase{{"--qt"}, false, QtOffscreen, false, "", 0, {}},
         StartCase{{"--script", "s.txt"}, true, Headless, true, "", 0, {"--script", "s.txt"}},
@@ -75,6 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "b.png",
                   2500,
                   {"-v", "x"}},
+        StartCase{{"--screenshot", "c.png", "--screenshot-delay=3600000"},
+                  false,
+                  QtOffscreen,
+                  false,
+                  "c.png",
+                  3600000,
+                  {}},
+        StartCase{{"--headless", "--", "--screenshot", "d.png"},
+                  true,
+                  Headless,
+                  false,
+                  "",
+                  0,
+                  {"--", "--screenshot", "d.png"}},
         StartCase{{"--record", "s.script", "--qt"}, true, Qt, false, "", 0, {}, "s.script"},
         StartCase{{"--record=s.script", "--script", "t.txt"},
                   false,
@@ -92,11 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
 struct WrongCase {
     std::vector<std::string> Arguments;
     String Error;
+    bool Display = true;
 };
 
 class WrongStartSwitches : public ::testing::TestWithParam<WrongCase> {};
 
 TEST_P(WrongStartSwitches, SayWhy) {
+    testing::TDisplayEnvironment environment(GetParam().Display);
     testing::TCommandLine line(GetParam().Arguments);
     EXPECT_EQ(ReadStartOptions(line.Argc(), line.Argv()).Error, GetParam().Error);
 }
@@ -108,11 +125,82 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongCase{{"--screenshot", "a.png", "--screenshot-delay"},
                                 "--screenshot-delay needs a value"},
                       WrongCase{{"--screenshot", "a.png", "--screenshot-delay", "2s"},
-                                "--screenshot-delay takes milliseconds, not '2s'"},
+                                "--screenshot-delay takes 0 to 3600000 milliseconds, not '2s'"},
+                      // Past 32 bits a cut value would be no wait, or one of 1 ms.
+                      WrongCase{{"--screenshot", "a.png", "--screenshot-delay", "4294967296"},
+                                "--screenshot-delay takes 0 to 3600000 milliseconds, not "
+                                "'4294967296'"},
+                      WrongCase{{"--screenshot", "a.png", "--screenshot-delay=4294967297"},
+                                "--screenshot-delay takes 0 to 3600000 milliseconds, not "
+                                "'4294967297'"},
+                      WrongCase{{"--screenshot", "a.png", "--screenshot-delay", "3600001"},
+                                "--screenshot-delay takes 0 to 3600000 milliseconds, not "
+                                "'3600001'"},
+                      WrongCase{{},
+                                "no display to show windows on: run with --qt (off screen) or "
+                                "--script FILE",
+                                false},
+                      WrongCase{{"--gui", "--record", "s.script"},
+                                "no display to show windows on: run with --qt (off screen) or "
+                                "--script FILE",
+                                false},
                       WrongCase{
                           {"--screenshot", "a.png", "--script", "s.txt"},
                           "--screenshot pictures Qt windows and --script runs headless: give one"}),
-    [](const ::testing::TestParamInfo<WrongCase>& info) { return CaseName(info.param.Arguments); });
+    [](const ::testing::TestParamInfo<WrongCase>& info) {
+        return CaseName(info.param.Arguments) + (info.param.Display ? "" : "_NoDisplay");
+    });
+
+TEST(StartSwitchesHelp, IsAskedAnywhereBeforeADoubleDash) {
+    for (const auto& [arguments, help] :
+         std::vector<std::pair<std::vector<std::string>, bool>>{{{"--help"}, true},
+                                                                {{"--qt", "x", "--help"}, true},
+                                                                {{"--", "--help"}, false},
+                                                                {{"--helper"}, false}}) {
+        SCOPED_TRACE(CaseName(arguments));
+        testing::TCommandLine line(arguments);
+        EXPECT_EQ(ReadStartOptions(line.Argc(), line.Argv()).Help, help);
+    }
+}
+
+TEST(StartSwitchesHelp, ListsTheStartsSwitchesAndTheProgramsOwn) {
+    const String help = StartSwitchesHelp(
+        "/opt/bin/thermostat", {{"--room", "NAME", "starts in the room NAME"}, {"--cold", "", ""}});
+    EXPECT_TRUE(help.starts_with("Usage: thermostat [SWITCH]...\n")) << help;
+    for (const char* line :
+         {"\n  --script FILE          runs the script FILE (- for standard input) headless\n",
+          "\n  --screenshot-delay MS  with --screenshot: after MS ms (0 to 3600000)\n",
+          "\n  --help                 prints this and exits\n",
+          "\nIts own:\n  --room NAME            starts in the room NAME\n  --cold\n"})
+        EXPECT_NE(help.find(line), String::npos) << line << "\nin\n" << help;
+}
+
+struct SwitchCase {
+    std::vector<std::string> Arguments;  // what the start left of the command line
+    String Error;
+};
+
+class SwitchesLeftOver : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SwitchesLeftOver, AreTheScriptRunnersOrTheProgramsOwn) {
+    testing::TCommandLine line(GetParam().Arguments);
+    const TProgramSwitches own = {{"--room", "NAME", "starts in the room NAME"},
+                                  {"--cold", "", "starts with the heating off"}};
+    EXPECT_EQ(UnknownSwitch(line.Argc(), line.Argv(), own), GetParam().Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SwitchesLeftOver,
+    ::testing::Values(SwitchCase{{"--strict", "--script", "s.txt", "notes.txt", "-v"}, ""},
+                      SwitchCase{{"--room", "--cold", "--cold", "--room=Hall"}, ""},
+                      SwitchCase{{"--", "--colour"}, ""},
+                      SwitchCase{{"--cold", "--colour=red"},
+                                 "unknown switch '--colour' (--help lists the switches)"},
+                      SwitchCase{{"--script", "s.txt", "--stirct"},
+                                 "unknown switch '--stirct' (--help lists the switches)"}),
+    [](const ::testing::TestParamInfo<SwitchCase>& info) {
+        return CaseName(info.param.Arguments);
+    });
 
 }  // namespace
 }  // namespace vcl

@@ -25,7 +25,7 @@ using StartUpDeathTest = testing::HeadlessTest;
 TEST_F(StartUpDeathTest, AFormFileThatCannotBeReadEndsTheProgramWithItsFileAndLine) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(Application->CreateForm(TBrokenStartForm::StaticClass()),
-                ::testing::ExitedWithCode(EXIT_FAILURE),
+                ::testing::ExitedWithCode(StartFormFailed),
                 "^tests/headless/start_up_broken.form:3: unknown property 'Captoin' of "
                 "TBrokenStartForm\n$");
 }

@@ -120,7 +120,13 @@ TEST_F(FormFileTest, StrictCheckRefusesAComponentWithoutFieldAndAFieldWithoutCom
     EXPECT_EQ(LiveProbes(), 0) << "the read is undone";
 }
 
-TEST_F(FormFileTest, DefaultCheckWarnsOnStandardErrorAndKeepsTheForm) {
+TEST_F(FormFileTest, AMismatchIsRefusedByDefault) {
+    EXPECT_EQ(FormFieldCheck(), TFormFieldCheck::Raise);
+    EXPECT_NE(ReadError(kMisnamed), "");
+    EXPECT_EQ(LiveProbes(), 0) << "the read is undone";
+}
+
+TEST_F(FormFileTest, WarnCheckWarnsOnStandardErrorAndKeepsTheForm) {
     SetFormFieldCheck(TFormFieldCheck::Warn);
     ::testing::internal::CaptureStderr();
     TCheckedDialog* dialog = Read(kMisnamed);

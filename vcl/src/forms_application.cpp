@@ -99,10 +99,10 @@ void TApplication::FailStartUp() {
     } catch (...) {
     }
     std::cerr << message << '\n';
-    if (HasWidgetSet())
+    if (HasWidgetSet() && interactive_)
         WidgetSet().MessageBox(
             {title_.empty() ? String("Error") : title_, AsSentence(message), mtError, {mbOK}});
-    std::exit(EXIT_FAILURE);
+    std::exit(StartFormFailed);
 }
 
 void TApplication::Run() {
@@ -145,8 +145,9 @@ void TApplication::HandleException(TObject* sender) {
 
 void TApplication::ShowException(const std::exception& error) {
     const String message = AsSentence(error.what());
-    if (!HasWidgetSet()) {
+    if (!HasWidgetSet() || !interactive_) {
         std::cerr << message << '\n';
+        ++errorsUnanswered_;
         return;
     }
     detail::WatchedMessageBox(

@@ -439,7 +439,7 @@ std::vector<FormText> FormTextsOf(const TComponent* instance, TClass rootAncesto
     return chain;
 }
 
-std::atomic<TFormFieldCheck> fieldCheck{TFormFieldCheck::Warn};
+std::atomic<TFormFieldCheck> fieldCheck{TFormFieldCheck::Raise};
 
 // The published fields of the classes below `rootAncestor` that no component read
 // fills, and the named components read that no such field holds, one message each.

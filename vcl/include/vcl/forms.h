@@ -338,6 +338,9 @@ private:
 
 VCL_EVENT_TYPE(TIdleEvent, void(TObject* Sender, Boolean& Done))
 
+// The exit status of a program whose start fails: a form that cannot be made before Run.
+constexpr int StartFormFailed = 3;
+
 // The program: its forms, its main form and its message loop.
 class TApplication : public TComponent {
     VCL_CLASS(TApplication, TComponent)
@@ -360,9 +363,10 @@ public:
     // made this way becomes the main form. Raises EInvalidOperation for a class that
     // cannot be created from its class reference. Outside Run, as at start-up, a
     // component that cannot be made (a form file that cannot be read, a constructor
-    // that raises) ends the program: its message goes to standard error and to a
-    // message box of the widget set, and the program exits with EXIT_FAILURE. Inside
-    // Run the exception passes to the caller, as any handler's does.
+    // that raises) ends the program: its message goes to standard error and, when the
+    // program is Interactive, to a message box of the widget set, and the program exits
+    // with StartFormFailed. Inside Run the exception passes to the caller, as any
+    // handler's does.
     TComponent* CreateForm(TClass componentClass);
     template <class T>
     void CreateForm(T*& reference) {
@@ -384,8 +388,16 @@ public:
     // or shows its message; an OnException that raises has its own exception shown.
     void HandleException(TObject* sender);
     // A message box (mtError, OK) with the message, a full stop added unless it ends in
-    // one or in other punctuation; without a widget set the message goes to stderr.
+    // one or in other punctuation; without a widget set, or when the program is not
+    // Interactive, the message goes to standard error instead.
     void ShowException(const std::exception& error);
+    // Whether someone is there to answer message boxes: true unless the program says
+    // otherwise, as RunApplication does for a program that runs off screen, where a box
+    // would wait for ever. ErrorsUnanswered counts the messages that ShowException
+    // wrote to standard error in the place of a box.
+    bool Interactive() const { return interactive_; }
+    void SetInteractive(bool interactive) { interactive_ = interactive; }
+    int ErrorsUnanswered() const { return errorsUnanswered_; }
     std::function<void(TObject* sender, const std::exception& error)> OnException;
 
     // Keys that work on every form of the program. Each key that goes down on a form or
@@ -422,8 +434,10 @@ private:
     std::vector<TOwnedHook<TMouseHook>> mouseHooks_;
     TCustomForm* mainForm_ = nullptr;
     String title_;
+    int errorsUnanswered_ = 0;
     bool terminated_ = false;
     bool running_ = false;
+    bool interactive_ = true;
 };
 
 // The screen: every form and data module of the program, the cursor, the size.

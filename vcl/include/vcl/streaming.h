@@ -126,8 +126,10 @@ struct TFormResourceRegistration {
 bool InitInheritedComponent(TComponent* instance, TClass rootAncestor);
 
 // What InitInheritedComponent does with a form whose components and published fields
-// do not match: Warn writes one line per mismatch to standard error and keeps the form;
-// Raise raises EReadError naming them all and reads nothing, as for a broken text.
+// do not match: Raise, the default, raises EReadError naming them all, one line each,
+// and reads nothing, as for a broken text (a field left nil would fail far from its
+// cause, at the first handler that uses it); Warn writes one line per mismatch to
+// standard error and keeps the form.
 enum class TFormFieldCheck { Warn, Raise };
 void SetFormFieldCheck(TFormFieldCheck check);
 TFormFieldCheck FormFieldCheck();
