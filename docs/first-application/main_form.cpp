@@ -13,15 +13,5 @@ void TMainForm::Thermostat1Change(vcl::TObject*) {
     SetCaption(Thermostat1->Mode() == tmHeat ? "Thermostat: heating" : "Thermostat");
 }
 
-VCL_PUBLISHED(TMainForm, "MainForm") {
-    field("EditRoom", &TMainForm::EditRoom);
-    field("ListRooms", &TMainForm::ListRooms);
-    field("PanelBottom", &TMainForm::PanelBottom);
-    field("btnAdd", &TMainForm::btnAdd);
-    field("CheckHeating", &TMainForm::CheckHeating);
-    field("Thermostat1", &TMainForm::Thermostat1);
-    field("Debugger", &TMainForm::Debugger);
-    method("btnAddClick", &TMainForm::btnAddClick);
-    method("CheckHeatingClick", &TMainForm::CheckHeatingClick);
-    method("Thermostat1Change", &TMainForm::Thermostat1Change);
-}
+// The fields and handlers publish themselves; this gives the class its record.
+VCL_PUBLISHED(TMainForm, "MainForm") {}

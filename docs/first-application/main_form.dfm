@@ -36,6 +36,7 @@ object MainForm: TMainForm
     Step = 0.5
     Room = 'Hall'
     Days = [wdMon, wdTue, wdWed, wdThu, wdFri]
+    Schedule.From = 7
     OnChange = Thermostat1Change
   end
   object Debugger: TVeskOrvex

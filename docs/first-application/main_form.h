@@ -13,17 +13,19 @@ class TMainForm : public vcl::TForm {
 public:
     using vcl::TForm::TForm;  // reads main_form.dfm, then runs OnCreate
 
-    // Filled by the form reader: each names a component of main_form.dfm.
-    vcl::TEdit* EditRoom = nullptr;
-    vcl::TListBox* ListRooms = nullptr;
-    vcl::TPanel* PanelBottom = nullptr;
-    vcl::TButton* btnAdd = nullptr;
-    vcl::TCheckBox* CheckHeating = nullptr;
-    TThermostat* Thermostat1 = nullptr;
-    orvex::TVeskOrvex* Debugger = nullptr;
+    // Published fields, filled by the form reader: each names a component of
+    // main_form.dfm.
+    VCL_FIELD(vcl::TEdit*, EditRoom);
+    VCL_FIELD(vcl::TListBox*, ListRooms);
+    VCL_FIELD(vcl::TPanel*, PanelBottom);
+    VCL_FIELD(vcl::TButton*, btnAdd);
+    VCL_FIELD(vcl::TCheckBox*, CheckHeating);
+    VCL_FIELD(TThermostat*, Thermostat1);
+    VCL_FIELD(orvex::TVeskOrvex*, Debugger);
 
-    // Bound by name to the events of main_form.dfm.
-    void btnAddClick(vcl::TObject* Sender);
-    void CheckHeatingClick(vcl::TObject* Sender);
-    void Thermostat1Change(vcl::TObject* Sender);
+    // Published handlers, bound by name to the events of main_form.dfm:
+    // void btnAddClick(vcl::TObject* Sender) and so on.
+    VCL_HANDLER(btnAddClick);
+    VCL_HANDLER(CheckHeatingClick);
+    VCL_HANDLER(Thermostat1Change);
 };

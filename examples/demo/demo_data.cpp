@@ -17,10 +17,6 @@ void TDemoData::Gadget1Change(TObject*) {
 
 VCL_PUBLISHED(TDemoData, "Data") {
     property("ChangeCount", &TDemoData::ChangeCount);
-    field("Timer1", &TDemoData::Timer1);
-    field("Gadget1", &TDemoData::Gadget1);
-    method("Timer1Timer", &TDemoData::Timer1Timer);
-    method("Gadget1Change", &TDemoData::Gadget1Change);
 }
 
 }  // namespace demo

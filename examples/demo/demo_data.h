@@ -15,14 +15,14 @@ class TDemoData : public TDataModule {
 public:
     using TDataModule::TDataModule;
 
-    TTimer* Timer1 = nullptr;
-    TSampleGadget* Gadget1 = nullptr;
+    VCL_FIELD(TTimer*, Timer1);
+    VCL_FIELD(TSampleGadget*, Gadget1);
 
     // How often the gadget reported a change.
     Integer ChangeCount() const { return changeCount_; }
 
-    void Timer1Timer(TObject* Sender);
-    void Gadget1Change(TObject* Sender);
+    VCL_HANDLER(Timer1Timer);
+    VCL_HANDLER(Gadget1Change);
 
 private:
     Integer changeCount_ = 0;

@@ -55,28 +55,6 @@ void TMainForm::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove) std::erase(added_, component);
 }
 
-VCL_PUBLISHED(TMainForm, "Main") {
-    field("btnAddButton", &TMainForm::btnAddButton);
-    field("btnFreeButton", &TMainForm::btnFreeButton);
-    field("btnNewForm", &TMainForm::btnNewForm);
-    field("btnFreeSecond", &TMainForm::btnFreeSecond);
-    field("PageControl1", &TMainForm::PageControl1);
-    field("TabSheet1", &TMainForm::TabSheet1);
-    field("TabSheet2", &TMainForm::TabSheet2);
-    field("Label1", &TMainForm::Label1);
-    field("Edit1", &TMainForm::Edit1);
-    field("ComboBox1", &TMainForm::ComboBox1);
-    field("CheckBox1", &TMainForm::CheckBox1);
-    field("Memo1", &TMainForm::Memo1);
-    field("ListBox1", &TMainForm::ListBox1);
-    field("Panel1", &TMainForm::Panel1);
-    field("VeskOrvex1", &TMainForm::VeskOrvex1);
-    method("FormCreate", &TMainForm::FormCreate);
-    method("btnAddButtonClick", &TMainForm::btnAddButtonClick);
-    method("btnFreeButtonClick", &TMainForm::btnFreeButtonClick);
-    method("btnNewFormClick", &TMainForm::btnNewFormClick);
-    method("btnFreeSecondClick", &TMainForm::btnFreeSecondClick);
-    method("CheckBox1Click", &TMainForm::CheckBox1Click);
-}
+VCL_PUBLISHED(TMainForm, "Main") {}
 
 }  // namespace demo

@@ -17,34 +17,36 @@ class TMainForm : public TForm {
 public:
     using TForm::TForm;
 
-    TButton* btnAddButton = nullptr;
-    TButton* btnFreeButton = nullptr;
-    TButton* btnNewForm = nullptr;
-    TButton* btnFreeSecond = nullptr;
-    TPageControl* PageControl1 = nullptr;
-    TTabSheet* TabSheet1 = nullptr;
-    TTabSheet* TabSheet2 = nullptr;
-    TLabel* Label1 = nullptr;
-    TEdit* Edit1 = nullptr;
-    TComboBox* ComboBox1 = nullptr;
-    TCheckBox* CheckBox1 = nullptr;
-    TMemo* Memo1 = nullptr;
-    TListBox* ListBox1 = nullptr;
-    TPanel* Panel1 = nullptr;
-    orvex::TVeskOrvex* VeskOrvex1 = nullptr;
+    // Each a component of main_form.dfm, filled by the form reader, and published.
+    VCL_FIELD(TButton*, btnAddButton);
+    VCL_FIELD(TButton*, btnFreeButton);
+    VCL_FIELD(TButton*, btnNewForm);
+    VCL_FIELD(TButton*, btnFreeSecond);
+    VCL_FIELD(TPageControl*, PageControl1);
+    VCL_FIELD(TTabSheet*, TabSheet1);
+    VCL_FIELD(TTabSheet*, TabSheet2);
+    VCL_FIELD(TLabel*, Label1);
+    VCL_FIELD(TEdit*, Edit1);
+    VCL_FIELD(TComboBox*, ComboBox1);
+    VCL_FIELD(TCheckBox*, CheckBox1);
+    VCL_FIELD(TMemo*, Memo1);
+    VCL_FIELD(TListBox*, ListBox1);
+    VCL_FIELD(TPanel*, Panel1);
+    VCL_FIELD(orvex::TVeskOrvex*, VeskOrvex1);
 
-    // Starts the lists with their first items chosen.
-    void FormCreate(TObject* Sender);
+    // Handlers, bound by name to the events of main_form.dfm. FormCreate starts the
+    // lists with their first items chosen.
+    VCL_HANDLER(FormCreate);
     // Puts a new button on Panel1, owned by this form and named Added1, Added2, ...
-    void btnAddButtonClick(TObject* Sender);
+    VCL_HANDLER(btnAddButtonClick);
     // Frees the newest of the added buttons that are still there.
-    void btnFreeButtonClick(TObject* Sender);
+    VCL_HANDLER(btnFreeButtonClick);
     // Opens a new, empty form owned by the application.
-    void btnNewFormClick(TObject* Sender);
+    VCL_HANDLER(btnNewFormClick);
     // Frees the application's SecondForm, if it still exists.
-    void btnFreeSecondClick(TObject* Sender);
+    VCL_HANDLER(btnFreeSecondClick);
     // Shows or hides Panel1 as the check box says.
-    void CheckBox1Click(TObject* Sender);
+    VCL_HANDLER(CheckBox1Click);
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

@@ -14,11 +14,11 @@ class TSecondForm : public TForm {
 public:
     using TForm::TForm;
 
-    TLabel* Label1 = nullptr;
-    TEdit* Edit1 = nullptr;
-    TButton* btnClose = nullptr;
+    VCL_FIELD(TLabel*, Label1);
+    VCL_FIELD(TEdit*, Edit1);
+    VCL_FIELD(TButton*, btnClose);
 
-    void btnCloseClick(TObject* Sender);
+    VCL_HANDLER(btnCloseClick);
 };
 
 }  // namespace demo

@@ -57,7 +57,9 @@ class TPersistent : public TObject {
     VCL_CLASS(TPersistent, TObject)
 public:
     // Copies `source`; a class that cannot take it asks `source` to AssignTo this, and
-    // raises EConvertError ("Cannot assign a TX to a TY") when neither can.
+    // raises EConvertError ("Cannot assign a TX to a TY") when neither can. A sub-object
+    // class whose state is its published properties copies them member-wise in one line:
+    //   void Assign(TPersistent* source) override { AssignPublishedProperties(*this, source); }
     virtual void Assign(TPersistent* source);
     // The class name, after the owner's name path and a dot when it has one; a
     // component's is its name.
@@ -81,6 +83,13 @@ protected:
     virtual TPersistent* GetOwner() const { return nullptr; }
     [[noreturn]] void AssignError(const TPersistent* source) const;
 };
+
+// Copies, through their setters, the published properties of `dest`'s class from
+// `source` when it is of that class or derives from it: the values of every kind, a
+// sub-object's properties into `dest`'s own sub-object (its Assign), a component
+// reference as it is; not the events, which bind handlers rather than hold the state.
+// Any other source goes to TPersistent::Assign: AssignTo, or EConvertError.
+void AssignPublishedProperties(TPersistent& dest, TPersistent* source);
 
 VCL_ENUM(TComponentStateItem, csLoading, csReading, csWriting, csDestroying, csDesigning,
          csAncestor, csUpdating, csFixups, csFreeNotification, csInline, csDesignInstance)

@@ -18,6 +18,24 @@
 //
 // The type of each property is deduced from its accessors; a type without run-time type
 // information does not compile.
+//
+// A form's component fields and event handlers can be declared and published in one
+// line each, in the class body, in place of the member and its field() or method():
+//
+//   class TMainForm : public TForm {
+//       VCL_CLASS(TMainForm, TForm)
+//   public:
+//       using TForm::TForm;
+//       VCL_FIELD(TButton*, Button1);               // TButton* Button1 = nullptr;
+//       VCL_HANDLER(Button1Click);                  // void Button1Click(TObject* Sender);
+//       VCL_HANDLER(Edit1KeyPress, TKeyPressEvent); // the signature of another event type
+//   };
+//
+//   VCL_PUBLISHED(TMainForm, "Main") {}             // still once, in the class's .cpp
+//
+// They are published in the order they stand, before what the VCL_PUBLISHED body
+// declares. They count on __COUNTER__: a class body that uses it for something else
+// between two of them may do so up to 15 times in a row.
 #pragma once
 
 #include <initializer_list>
@@ -146,6 +164,39 @@ private:
 
 namespace vcl::detail {
 
+// The place of a VCL_FIELD or VCL_HANDLER among those of its class body, from 1.
+template <int N>
+struct MemberSlot {};
+
+// The walk over the slots of a class body, in their order (a friend of every class).
+struct MemberSlots {
+    // Gaps in the numbering come from other uses of __COUNTER__ in the class body.
+    static constexpr int MaxGap = 16;
+
+    template <class C, class P>
+    static void Declare(P& publisher) {
+        if constexpr (requires { typename C::vcl_members_of_this_class; }) Walk<C, 1, 0>(publisher);
+    }
+
+private:
+    // The slot's tag is the class's own, so a class without slots of its own does not
+    // take its ancestor's.
+    template <class C, int N, int Misses, class P>
+    static void Walk(P& publisher) {
+        using Tag = typename C::vcl_members_of_this_class;
+        if constexpr (requires { C::vcl_member(MemberSlot<N>{}, Tag{}, publisher); }) {
+            C::vcl_member(MemberSlot<N>{}, Tag{}, publisher);
+            Walk<C, N + 1, 0>(publisher);
+        } else if constexpr (Misses + 1 < MaxGap) {
+            Walk<C, N + 1, Misses + 1>(publisher);
+        }
+    }
+};
+
+// The member function type of a handler of the event type E (the first type given).
+template <class E, class... Otherwise>
+using HandlerSignature = typename E::Signature;
+
 // What a property declaration adds: its default, its index, when it is stored.
 template <class C>
 class PropertyBuilder {
@@ -186,7 +237,11 @@ private:
 // The declarations of a VCL_PUBLISHED body, for class C.
 template <class C>
 struct Publisher {
+    using Class = C;
     explicit Publisher(ClassBuild& build) : build_(build) {}
+
+    // What the class body declares with VCL_FIELD and VCL_HANDLER.
+    void DeclareClassBody() { MemberSlots::Declare<C>(*this); }
 
     // A property read through `read` (a field or a const getter) and written through
     // `write` (a field or a setter); a field alone is read and written, a getter alone
@@ -227,6 +282,31 @@ private:
 };
 
 }  // namespace vcl::detail
+
+// Declares a published field of the class, `Type Name = nullptr`: a pointer to a
+// component that the form reader fills by the name. Put it in the class body after
+// VCL_CLASS; the access is the one it stands under.
+#define VCL_FIELD(Type, Name)                                                            \
+    template <class vcl_P>                                                               \
+    static void vcl_member(::vcl::detail::MemberSlot<__COUNTER__ - vcl_members_begin>,   \
+                           vcl_members_of_this_class, vcl_P& publisher) {                \
+        static_assert(::std::is_pointer_v<Type>,                                         \
+                      "VCL_FIELD takes a pointer type: VCL_FIELD(TButton*, " #Name ")"); \
+        publisher.field(#Name, &vcl_P::Class::Name);                                     \
+    }                                                                                    \
+    Type Name = nullptr
+
+// Declares a published method of the class, an event handler bound by its name: with
+// the signature of TNotifyEvent, `void Name(TObject* Sender)`, or of the event type
+// given (VCL_HANDLER(Edit1KeyPress, TKeyPressEvent)). Define it in the class's source
+// file as any member function.
+#define VCL_HANDLER(Name, ...)                                                         \
+    template <class vcl_P>                                                             \
+    static void vcl_member(::vcl::detail::MemberSlot<__COUNTER__ - vcl_members_begin>, \
+                           vcl_members_of_this_class, vcl_P& publisher) {              \
+        publisher.method(#Name, &vcl_P::Class::Name);                                  \
+    }                                                                                  \
+    ::vcl::detail::HandlerSignature<__VA_ARGS__ __VA_OPT__(, )::vcl::TNotifyEvent> Name
 
 // Defines the class record of Class (declared with VCL_CLASS), registers the class and
 // opens the body that declares its published properties, methods and fields.

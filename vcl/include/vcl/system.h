@@ -185,7 +185,8 @@ private:
 namespace detail {
 template <class C>
 struct Publisher;
-}
+struct MemberSlots;
+}  // namespace detail
 
 #define VCL_CONCAT_(a, b) a##b
 #define VCL_CONCAT(a, b) VCL_CONCAT_(a, b)
@@ -198,18 +199,24 @@ struct Publisher;
 
 // Names a class of the platform's class tree. Put it first in the class body; what
 // follows it is private until an access specifier says otherwise. The class must also be
-// published (VCL_PUBLISHED in its source file).
-#define VCL_CLASS(Class, Parent)                                        \
-public:                                                                 \
-    using inherited = Parent;                                           \
-    static ::vcl::TClass VCL_PUBLISHED_CLASS_FUNCTION(Class)();         \
-    static ::vcl::TClass StaticClass() {                                \
-        return VCL_PUBLISHED_CLASS_FUNCTION(Class)();                   \
-    }                                                                   \
-    ::vcl::TClass ClassType() const override { return StaticClass(); } \
-                                                                        \
-private:                                                                \
-    friend struct VCL_CONCAT(vcl_publish_, Class);
+// published (VCL_PUBLISHED in its source file). The last two lines are where the fields
+// and handlers that the class body publishes itself (VCL_FIELD, VCL_HANDLER) count from.
+#define VCL_CLASS(Class, Parent)                                \
+public:                                                         \
+    using inherited = Parent;                                   \
+    static ::vcl::TClass VCL_PUBLISHED_CLASS_FUNCTION(Class)(); \
+    static ::vcl::TClass StaticClass() {                        \
+        return VCL_PUBLISHED_CLASS_FUNCTION(Class)();           \
+    }                                                           \
+    ::vcl::TClass ClassType() const override {                  \
+        return StaticClass();                                   \
+    }                                                           \
+                                                                \
+private:                                                        \
+    friend struct VCL_CONCAT(vcl_publish_, Class);              \
+    friend struct ::vcl::detail::MemberSlots;                   \
+    struct vcl_members_of_this_class {};                        \
+    static constexpr int vcl_members_begin = __COUNTER__;
 
 // An object's identity: a number that no other object of the process ever gets, also
 // when it is built at the address of a freed one. 0 stands for no object.

@@ -69,6 +69,7 @@ std::unique_ptr<TMetaClass> BuildClass(std::string_view name, std::string_view u
         NewMetaClass(name, unit, parent, sizeof(C), create, typeid(C), overridesNotification);
     ClassBuild build{*meta};
     P publisher(build);
+    publisher.DeclareClassBody();
     publisher.Declare();
     FinishMetaClass(*meta);
     return meta;
