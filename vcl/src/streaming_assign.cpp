@@ -178,12 +178,8 @@ void AssignString(const PropertyTarget& target, const Value& value) {
     SetStrProp(target.Object, target.Prop, value.Text);
 }
 
-bool IsNil(const Value& value) {
-    return value.Kind == ValueKind::Identifier && SameText(value.Text, "nil");
-}
-
 void AssignMethod(const PropertyTarget& target, const Value& value, TComponent* root) {
-    if (value.Kind != ValueKind::Identifier) Mismatch(target, value, "a method name");
+    CheckMethodValue(target, value);
     if (IsNil(value)) {
         SetMethodProp(target.Object, target.Prop, TMethod{});
         return;
@@ -325,6 +321,10 @@ PropertyTarget ResolveProperty(TObject* instance, const std::vector<String>& pat
     }
 }
 
+bool IsNil(const Value& value) {
+    return value.Kind == ValueKind::Identifier && SameText(value.Text, "nil");
+}
+
 bool IsComponentReference(const PropertyTarget& target) {
     if (target.Prop == nullptr || TypeOf(target)->Kind != tkClass) return false;
     TClass cls = GetTypeData(TypeOf(target))->ClassType;
@@ -335,24 +335,66 @@ void AssignValue(const PropertyTarget& target, const Value& value, TComponent* r
     Guarded(target, value, [&] { AssignByKind(target, value, root); });
 }
 
-void AssignReference(const PropertyTarget& target, const Value& value, TComponent* root) {
+void CheckReferenceValue(const PropertyTarget& target, const Value& value) {
     if (value.Kind != ValueKind::Identifier) Mismatch(target, value, "a component name");
     if (!target.Prop->Writable()) Fail(value.Line, Describe(target) + " is read-only");
+}
+
+void UnknownComponent(const PropertyTarget& target, const Value& value) {
+    Fail(value.Line, "unknown component '" + value.Text + "' for " + Describe(target));
+}
+
+void CheckReferencedClass(const PropertyTarget& target, const Value& value, TClass named) {
+    TClass wanted = GetTypeData(TypeOf(target))->ClassType;
+    if (!named->InheritsFrom(wanted))
+        Fail(value.Line, "type mismatch: " + Describe(target) + " takes a " + wanted->ClassName() +
+                             ", not the " + named->ClassName() + " '" + value.Text + "'");
+}
+
+void CheckMethodValue(const PropertyTarget& target, const Value& value) {
+    if (value.Kind != ValueKind::Identifier) Mismatch(target, value, "a method name");
+}
+
+void AssignReference(const PropertyTarget& target, const Value& value, TComponent* root) {
+    CheckReferenceValue(target, value);
     TComponent* component = nullptr;
     if (!IsNil(value)) {
         if (root && !root->Name().empty() && SameText(root->Name(), value.Text))
             component = root;
         else if (root)
             component = root->FindComponent(value.Text);
-        if (component == nullptr)
-            Fail(value.Line, "unknown component '" + value.Text + "' for " + Describe(target));
-        TClass wanted = GetTypeData(TypeOf(target))->ClassType;
-        if (!component->InheritsFrom(wanted))
-            Fail(value.Line, "type mismatch: " + Describe(target) + " takes a " +
-                                 wanted->ClassName() + ", not the " + component->ClassName() +
-                                 " '" + value.Text + "'");
+        if (component == nullptr) UnknownComponent(target, value);
+        CheckReferencedClass(target, value, component->ClassType());
     }
     Guarded(target, value, [&] { SetObjectProp(target.Object, target.Prop, component); });
+}
+
+bool IsIntegerList(const TComponent* instance, const PropertyAssignment& assignment) {
+    return assignment.Path.size() == 1 && assignment.Assigned.Kind == ValueKind::List &&
+           GetPropInfo(instance, assignment.Path[0]) == nullptr;
+}
+
+void AssignIntegerList(TComponent* instance, const PropertyAssignment& assignment) {
+    std::vector<int64_t> values;
+    bool integers = true;
+    for (const Value& item : assignment.Assigned.Items) {
+        integers = integers && item.Kind == ValueKind::Integer;
+        if (integers && item.Magnitude > uint64_t(INT32_MAX))
+            Fail(item.Line, "integer out of range in the list '" + assignment.Path[0] + "' of " +
+                                instance->ClassName());
+        auto magnitude = static_cast<int64_t>(item.Magnitude);
+        values.push_back(item.Negative ? -magnitude : magnitude);
+    }
+    bool taken = false;
+    try {
+        taken = integers && instance->ReadIntegerList(assignment.Path[0], values);
+    } catch (const Exception& error) {
+        Fail(assignment.Line, "cannot assign '" + assignment.Path[0] + "' of " +
+                                  instance->ClassName() + ": " + error.Message);
+    }
+    if (!taken)
+        Fail(assignment.Line,
+             "unknown property '" + assignment.Path[0] + "' of " + instance->ClassName());
 }
 
 }  // namespace vcl::streaming

@@ -29,4 +29,22 @@ void AssignValue(const PropertyTarget& target, const Value& value, TComponent* r
 // nil clears it.
 void AssignReference(const PropertyTarget& target, const Value& value, TComponent* root);
 
+// What can be told of a component reference without the components: the value is an
+// identifier (else a type mismatch), the name is nil or one the text gives
+// (UnknownComponent raises the failure for one that it does not), and the component of
+// that name is of the class the property takes (else a type mismatch).
+void CheckReferenceValue(const PropertyTarget& target, const Value& value);
+[[noreturn]] void UnknownComponent(const PropertyTarget& target, const Value& value);
+void CheckReferencedClass(const PropertyTarget& target, const Value& value, TClass named);
+// An event takes the name of a method: an identifier.
+void CheckMethodValue(const PropertyTarget& target, const Value& value);
+bool IsNil(const Value& value);
+
+// A list under a name that the component's class does not publish, which may be one
+// the class keeps itself (a grid's column widths); AssignIntegerList hands it over and
+// raises ReadFailure for integers out of range, a list the class does not keep or one
+// it refuses.
+bool IsIntegerList(const TComponent* instance, const PropertyAssignment& assignment);
+void AssignIntegerList(TComponent* instance, const PropertyAssignment& assignment);
+
 }  // namespace vcl::streaming

@@ -266,7 +266,7 @@ private:
     }
 
     void ReadProperty(TComponent* instance, const PropertyAssignment& assignment) {
-        if (IsIntegerList(instance, assignment)) return ReadIntegerList(instance, assignment);
+        if (IsIntegerList(instance, assignment)) return AssignIntegerList(instance, assignment);
         PropertyTarget target = ResolveProperty(instance, assignment.Path, assignment.Line);
         if (IsComponentReference(target)) {
             fixups_.push_back({instance, &assignment, texts_.size() - 1});
@@ -274,35 +274,6 @@ private:
         }
         AssignValue(target, assignment.Assigned, root_);
         Remember(instance, assignment.Path, target);
-    }
-
-    // A list under a name that is no published property: one the class keeps itself.
-    static bool IsIntegerList(TComponent* instance, const PropertyAssignment& assignment) {
-        return assignment.Path.size() == 1 && assignment.Assigned.Kind == ValueKind::List &&
-               GetPropInfo(instance, assignment.Path[0]) == nullptr;
-    }
-
-    static void ReadIntegerList(TComponent* instance, const PropertyAssignment& assignment) {
-        std::vector<int64_t> values;
-        bool integers = true;
-        for (const Value& item : assignment.Assigned.Items) {
-            integers = integers && item.Kind == ValueKind::Integer;
-            if (integers && item.Magnitude > uint64_t(INT32_MAX))
-                Fail(item.Line, "integer out of range in the list '" + assignment.Path[0] +
-                                    "' of " + instance->ClassName());
-            auto magnitude = static_cast<int64_t>(item.Magnitude);
-            values.push_back(item.Negative ? -magnitude : magnitude);
-        }
-        bool taken = false;
-        try {
-            taken = integers && instance->ReadIntegerList(assignment.Path[0], values);
-        } catch (const Exception& error) {
-            Fail(assignment.Line, "cannot assign '" + assignment.Path[0] + "' of " +
-                                      instance->ClassName() + ": " + error.Message);
-        }
-        if (!taken)
-            Fail(assignment.Line,
-                 "unknown property '" + assignment.Path[0] + "' of " + instance->ClassName());
     }
 
     // A component of the root that an ancestor's form made: read again, not created.
