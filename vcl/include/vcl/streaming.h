@@ -50,12 +50,18 @@ TComponent* ReadComponentFromText(const String& text, TComponent* owner,
                                   TComponent* root = nullptr);
 void ReadRootFromText(TComponent* instance, const String& text);
 
-// Checks a form text as far as it can without constructing anything: raises EReadError
-// "FILE:N: what" (with `fileName`) or "Line N: what" for a text that the reader cannot
-// parse, or that assigns a property that the class of a nested object does not publish
-// (for the classes registered in the process; the top object and inherited objects may
-// be of derived classes and are left to the reader). The build checks each form file with
-// it (vcl_add_form_resources).
+// Checks a form text as far as it can without the classes of the program that reads it:
+// raises EReadError "FILE:N: what" (with `fileName`) or "Line N: what" for what the
+// reader would refuse of a text that it cannot parse, two components of one name, and
+// the objects nested in the text whose class is registered in the process: each is made
+// (without an owner, named, in csLoading) and given its values through its own setters,
+// as the reader does, so that an unknown property, a value of the wrong kind, out of
+// range or refused by a setter fails here; a reference must name nil, the root or a
+// component of the text (unless the text has inherited components, from an ancestor's
+// text), of the class that the property takes; an event, an identifier. The top object
+// and inherited objects may be of derived classes, and the methods are the root's: they
+// are left to the reader. The build checks each form file with it, in vcl-check-form,
+// where the platform's classes are the registered ones (vcl_add_form_resources).
 void CheckFormText(std::string_view text, std::string_view fileName = {});
 
 // Writes `root` and the components it owns: the properties that are stored and differ
