@@ -18,6 +18,11 @@ const CheckedText kCheckedTexts[] = {
      "forms/main.dfm:2: expected a value, found '='"},
     {"object Main: TMainForm\n  object Edit1: TEdit\n  end\n",
      "forms/main.dfm:4: missing 'end' of the object opened on line 1, found the end of the text"},
+    // The object left open is the one whose `end` is missing, as the indentation tells:
+    // the `end` of line 5 is its owner's.
+    {"object Main: TMainForm\n  object Panel1: TPanel\n    object Button1: TButton\n"
+     "      Caption = 'OK'\n  end\nend\n",
+     "forms/main.dfm:7: missing 'end' of the object opened on line 3, found the end of the text"},
     {"object Main: TMainForm\n  Caption = 'abc\nend\n", "forms/main.dfm:2: unterminated string"},
     {"", "forms/main.dfm:1: expected 'object', 'inherited' or 'inline', found the end of the text"},
     // A property that a nested object's registered class does not publish.

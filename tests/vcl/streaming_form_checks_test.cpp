@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "  object OkButton: TStreamProbe\n"
                     "    Caption = 'OK'\n"
                     "end\n",
-                    "dialogs/checked.dfm:5: missing 'end' of the object opened on line 1, "
+                    "dialogs/checked.dfm:5: missing 'end' of the object opened on line 2, "
                     "found the end of the text"},
         MistakeCase{"UnknownComponentReference",
                     "object Checked: TCheckedDialog\n"

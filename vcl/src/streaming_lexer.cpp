@@ -39,6 +39,7 @@ public:
         SkipBlanks();
         Token token;
         token.Line = line_;
+        token.Column = static_cast<int>(pos_ - lineStart_) + 1;
         if (AtEnd()) return token;
         char c = Peek();
         if (IsLetter(c))
@@ -68,9 +69,10 @@ private:
     void SkipBlanks() {
         while (!AtEnd()) {
             char c = Peek();
-            if (c == '\n' || (c == '\r' && Peek(1) != '\n'))
+            if (c == '\n' || (c == '\r' && Peek(1) != '\n')) {
                 ++line_;
-            else if (c != ' ' && c != '\t' && c != '\r')
+                lineStart_ = pos_ + 1;
+            } else if (c != ' ' && c != '\t' && c != '\r')
                 return;
             ++pos_;
         }
@@ -179,6 +181,7 @@ private:
 
     std::string_view text_;
     size_t pos_ = 0;
+    size_t lineStart_ = 0;
     int line_ = 1;
 };
 

@@ -114,6 +114,7 @@ private:
         if (depth > MaxNesting)
             Fail("objects nested deeper than " + IntToStr(MaxNesting) + " levels");
         block.Line = Current().Line;
+        const int column = Current().Column;
         block.Kind = IsKeyword("object")      ? BlockKind::Object
                      : IsKeyword("inherited") ? BlockKind::Inherited
                                               : BlockKind::Inline;
@@ -128,11 +129,13 @@ private:
         }
         for (;;) {
             if (BlockEndsHere()) {
+                if (Current().Column < column && unclosedLine_ == 0) unclosedLine_ = block.Line;
                 Take();
                 return;
             }
             if (Current().Kind == TokenKind::EndOfText)
-                Fail("missing 'end' of the object opened on line " + IntToStr(block.Line));
+                Fail("missing 'end' of the object opened on line " +
+                     IntToStr(unclosedLine_ ? unclosedLine_ : block.Line));
             if (BlockStartsHere())
                 Block(block.Children.emplace_back(), depth + 1);
             else
@@ -237,7 +240,11 @@ private:
     }
 
     TokenStream tokens_;
-    bool lexFailed_ = false;  // set before current_ and ahead_ are made
+    bool lexFailed_ = false;
+    // The line of the first object whose `end` stands left of its `object`: that `end`
+    // is its owner's and its own is missing, so it is the object that a text without
+    // enough of them leaves open, rather than the outermost.
+    int unclosedLine_ = 0;  // set before current_ and ahead_ are made
     Token current_;
     Token ahead_;
 };

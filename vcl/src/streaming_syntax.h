@@ -26,6 +26,7 @@ enum class TokenKind { Identifier, Integer, Float, String, Symbol, EndOfText };
 struct Token {
     TokenKind Kind = TokenKind::EndOfText;
     int Line = 1;
+    int Column = 1;          // of the token's first character, a tab counting as one
     String Text;             // an identifier, a string's characters, a float's digits or
                              // the symbol
     uint64_t Magnitude = 0;  // an integer without its sign
