@@ -142,7 +142,8 @@ TEST_F(RunningTheApplicationDeathTest, AFormFileThatCannotBeReadEndsWithItsFileA
         RunApplication(line.Argc(), line.Argv(),
                        [](TApplication& app) { app.CreateForm(TBrokenAppForm::StaticClass()); }),
         ::testing::ExitedWithCode(StartFormFailed),
-        "^tests/app/broken_form.form:3: unknown property 'Captoin' of TBrokenAppForm\n$");
+        "^tests/app/broken_form.form:3: unknown property 'Captoin' of TBrokenAppForm \\(did you "
+        "mean 'Caption'\\?\\)\n$");
 }
 
 TEST_F(RunningTheApplicationDeathTest,
@@ -171,7 +172,7 @@ TEST_F(RunningTheApplicationDeathTest, OffScreenAFormThatCannotBeMadeEndsWithout
             });
         },
         ::testing::ExitedWithCode(StartFormFailed),
-        "tests/app/broken_form.form:3: unknown property 'Captoin' of TBrokenAppForm\n");
+        "tests/app/broken_form.form:3: unknown property 'Captoin' of TBrokenAppForm");
 }
 
 TEST_F(RunningTheApplicationDeathTest, OffScreenAnErrorGoesToStandardErrorAndEndsTheRunNonZero) {

@@ -78,7 +78,8 @@ TEST_F(ScriptTest, EachFailingLineIsReportedWithWhatWasWrong) {
         {"answer cancel color clRed", "unexpected 'clRed'"},
         {"answer ok font Bold", "a font answer takes NAME=VALUE, not 'Bold'"},
         {"answer ok font Weight=3",
-         "cannot answer with this font: unknown property 'Weight' of TFont"},
+         "cannot answer with this font: unknown property 'Weight' of TFont (did you mean "
+         "'Height'?)"},
         {"print ScriptForm.Edit1.Nothing", "no property 'Nothing' of TEdit"},
         {"print ScriptForm.Edit1.Text.Length", "property 'Text' of TEdit is not an object"},
         {"print ScriptForm.Label1.FocusControl.Name", "property 'FocusControl' is nil"},

@@ -27,7 +27,7 @@ TEST_F(StartUpDeathTest, AFormFileThatCannotBeReadEndsTheProgramWithItsFileAndLi
     EXPECT_EXIT(Application->CreateForm(TBrokenStartForm::StaticClass()),
                 ::testing::ExitedWithCode(StartFormFailed),
                 "^tests/headless/start_up_broken.form:3: unknown property 'Captoin' of "
-                "TBrokenStartForm\n$");
+                "TBrokenStartForm \\(did you mean 'Caption'\\?\\)\n$");
 }
 
 TEST_F(StartUp, AFormThatCannotBeMadeWhileTheLoopRunsIsShownAndTheLoopGoesOn) {
@@ -45,7 +45,7 @@ TEST_F(StartUp, AFormThatCannotBeMadeWhileTheLoopRunsIsShownAndTheLoopGoesOn) {
     ASSERT_EQ(headless.MessageBoxes().size(), 1u);
     EXPECT_EQ(headless.MessageBoxes()[0].Text,
               "tests/headless/start_up_broken.form:3: unknown property 'Captoin' of "
-              "TBrokenStartForm.");
+              "TBrokenStartForm (did you mean 'Caption'?).");
     delete main;
     // The form whose file failed stays with its owner, as a form whose OnCreate raises.
     delete Screen->Forms(Screen->FormCount() - 1);

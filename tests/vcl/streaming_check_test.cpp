@@ -28,7 +28,7 @@ const CheckedText kCheckedTexts[] = {
     // A property that a nested object's registered class does not publish.
     {"object Main: TMainForm\n  object Panel1: TPanel\n    object Button1: TButton\n"
      "      Caption = 'OK'\n      Captoin = 'OK'\n    end\n  end\nend\n",
-     "forms/main.dfm:5: unknown property 'Captoin' of TButton"},
+     "forms/main.dfm:5: unknown property 'Captoin' of TButton (did you mean 'Caption'?)"},
     // What the reader refuses of the values of an object of a registered class, read
     // through the class's own setters: a value of the wrong kind or out of the type's
     // range, one the setter refuses, a list the class does not keep.
@@ -54,7 +54,8 @@ const CheckedText kCheckedTexts[] = {
     // takes.
     {"object Main: TMainForm\n  object Label1: TLabel\n    FocusControl = Edit2\n  end\n"
      "  object Edit1: TEdit\n  end\nend\n",
-     "forms/main.dfm:3: unknown component 'Edit2' for property 'FocusControl' of TLabel"},
+     "forms/main.dfm:3: unknown component 'Edit2' for property 'FocusControl' of TLabel (did you "
+     "mean 'Edit1'?)"},
     {"object Main: TMainForm\n  object Label1: TLabel\n    FocusControl = Label2\n  end\n"
      "  object Label2: TLabel\n  end\nend\n",
      "forms/main.dfm:3: type mismatch: property 'FocusControl' of TLabel takes a TWinControl, not "

@@ -75,13 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "    Captoin = 'OK'\n"
                     "  end\n"
                     "end\n",
-                    "dialogs/checked.dfm:3: unknown property 'Captoin' of TStreamProbe"},
+                    "dialogs/checked.dfm:3: unknown property 'Captoin' of TStreamProbe (did you "
+                    "mean 'Caption'?)"},
         MistakeCase{"UnknownClass",
                     "object Checked: TCheckedDialog\n"
                     "  object OkButton: TStreamPorbe\n"
                     "  end\n"
                     "end\n",
-                    "dialogs/checked.dfm:2: unknown class 'TStreamPorbe'"},
+                    "dialogs/checked.dfm:2: unknown class 'TStreamPorbe' (did you mean "
+                    "'TStreamProbe'?)"},
         MistakeCase{"MissingEnd",
                     "object Checked: TCheckedDialog\n"
                     "  object OkButton: TStreamProbe\n"
@@ -98,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "  end\n"
                     "end\n",
                     "dialogs/checked.dfm:5: unknown component 'OkButon' for property 'Buddy' "
-                    "of TStreamProbe"}),
+                    "of TStreamProbe (did you mean 'OkButton'?)"}),
     [](const ::testing::TestParamInfo<MistakeCase>& info) { return info.param.Name; });
 
 // "CancelButon" for "CancelButton": neither the component nor the field has its partner.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "name_suggestion.h"
 #include "vcl/graphics.h"
 #include "vcl/streaming.h"
 #include "vcl/variants.h"
@@ -24,6 +25,38 @@ String Describe(const PropertyTarget& target) {
 
 PTypeInfo TypeOf(const PropertyTarget& target) {
     return target.Prop->PropType;
+}
+
+// The names that the messages of a name not found suggest from.
+std::vector<String> PropertyNames(const TObject* object) {
+    std::vector<String> names;
+    for (PPropInfo prop : GetPropList(object)) names.push_back(prop->Name.str());
+    if (Is<TStrings>(object)) names.push_back("Strings");
+    return names;
+}
+
+std::vector<String> EnumNames(PTypeInfo type) {
+    std::vector<String> names;
+    const TTypeData* data = GetTypeData(type);
+    for (int value = data->MinValue; value <= data->MaxValue; ++value)
+        names.push_back(GetEnumName(type, value));
+    return names;
+}
+
+// The names of the colours and the cursors; other integer types have none to offer.
+std::vector<String> IdentifierNames(PTypeInfo type) {
+    std::vector<String> names;
+    auto add = [&](const String& name) { names.push_back(name); };
+    if (type == TypeInfoOf<TColor>()) GetColorValues(add);
+    if (type == TypeInfoOf<TCursor>()) GetCursorValues(add);
+    return names;
+}
+
+std::vector<String> MethodNames(TClass cls) {
+    std::vector<String> names;
+    for (; cls; cls = cls->ClassParent())
+        for (const auto& method : cls->OwnMethods()) names.push_back(method->Name);
+    return names;
 }
 
 [[noreturn]] void Mismatch(const PropertyTarget& target, const Value& value, const String& wanted) {
@@ -101,7 +134,8 @@ void AssignInteger(const PropertyTarget& target, const Value& value) {
         return;
     }
     if (value.Kind == ValueKind::Identifier)
-        Fail(value.Line, "unknown identifier '" + value.Text + "' for " + Describe(target));
+        Fail(value.Line, "unknown identifier '" + value.Text + "' for " + Describe(target) +
+                             detail::DidYouMean(value.Text, IdentifierNames(type)));
     Mismatch(target, value, "an integer");
 }
 
@@ -117,9 +151,12 @@ void AssignChar(const PropertyTarget& target, const Value& value) {
 
 int EnumValueOf(const PropertyTarget& target, PTypeInfo type, const String& name, int line) {
     int ordinal = GetEnumValue(type, name);
-    if (ordinal < 0)
+    if (ordinal < 0) {
+        const String closest = detail::ClosestName(name, EnumNames(type));
         Fail(line, "unknown identifier '" + name + "' for " + Describe(target) + " (a " +
-                       type->Name.str() + ")");
+                       type->Name.str() +
+                       (closest.empty() ? String() : ", did you mean '" + closest + "'?") + ")");
+    }
     return ordinal;
 }
 
@@ -187,7 +224,8 @@ void AssignMethod(const PropertyTarget& target, const Value& value, TComponent* 
     if (root == nullptr) Fail(value.Line, "no root to find method '" + value.Text + "' in");
     const TMethodEntry* entry = root->ClassType()->FindMethod(value.Text);
     if (entry == nullptr)
-        Fail(value.Line, "unknown method '" + value.Text + "' of " + root->ClassName());
+        Fail(value.Line, "unknown method '" + value.Text + "' of " + root->ClassName() +
+                             detail::DidYouMean(value.Text, MethodNames(root->ClassType())));
     if (target.Prop->MethodSignature == nullptr ||
         *entry->Signature != *target.Prop->MethodSignature)
         Fail(value.Line, "type mismatch: method '" + value.Text + "' of " + root->ClassName() +
@@ -220,7 +258,8 @@ void AssignVariant(const PropertyTarget& target, const Value& value) {
             break;
         case ValueKind::Identifier:
             if (!SameText(value.Text, "True") && !SameText(value.Text, "False"))
-                Fail(value.Line, "unknown identifier '" + value.Text + "' for " + Describe(target));
+                Fail(value.Line, "unknown identifier '" + value.Text + "' for " + Describe(target) +
+                                     detail::DidYouMean(value.Text, {"True", "False"}));
             variant = Variant(SameText(value.Text, "True"));
             break;
         default:
@@ -304,7 +343,8 @@ PropertyTarget ResolveProperty(TObject* instance, const std::vector<String>& pat
         if (prop == nullptr && last && SameText(name, "Strings") && Is<TStrings>(object))
             return {object, nullptr, static_cast<TStrings*>(object)};
         if (prop == nullptr)
-            Fail(line, "unknown property '" + name + "' of " + object->ClassName());
+            Fail(line, "unknown property '" + name + "' of " + object->ClassName() +
+                           detail::DidYouMean(name, PropertyNames(object)));
         if (last) return {object, prop, nullptr};
         if (prop->PropType->Kind != tkClass || !prop->GetOrd)
             Fail(line, "property '" + name + "' of " + object->ClassName() + " is not an object");
@@ -325,6 +365,14 @@ bool IsNil(const Value& value) {
     return value.Kind == ValueKind::Identifier && SameText(value.Text, "nil");
 }
 
+std::vector<String> ComponentNames(const TComponent* root) {
+    std::vector<String> names;
+    if (root == nullptr) return names;
+    names.push_back(root->Name());
+    for (int i = 0; i < root->ComponentCount(); ++i) names.push_back(root->Components(i)->Name());
+    return names;
+}
+
 bool IsComponentReference(const PropertyTarget& target) {
     if (target.Prop == nullptr || TypeOf(target)->Kind != tkClass) return false;
     TClass cls = GetTypeData(TypeOf(target))->ClassType;
@@ -340,8 +388,10 @@ void CheckReferenceValue(const PropertyTarget& target, const Value& value) {
     if (!target.Prop->Writable()) Fail(value.Line, Describe(target) + " is read-only");
 }
 
-void UnknownComponent(const PropertyTarget& target, const Value& value) {
-    Fail(value.Line, "unknown component '" + value.Text + "' for " + Describe(target));
+void UnknownComponent(const PropertyTarget& target, const Value& value,
+                      const std::vector<String>& names) {
+    Fail(value.Line, "unknown component '" + value.Text + "' for " + Describe(target) +
+                         detail::DidYouMean(value.Text, names));
 }
 
 void CheckReferencedClass(const PropertyTarget& target, const Value& value, TClass named) {
@@ -363,7 +413,7 @@ void AssignReference(const PropertyTarget& target, const Value& value, TComponen
             component = root;
         else if (root)
             component = root->FindComponent(value.Text);
-        if (component == nullptr) UnknownComponent(target, value);
+        if (component == nullptr) UnknownComponent(target, value, ComponentNames(root));
         CheckReferencedClass(target, value, component->ClassType());
     }
     Guarded(target, value, [&] { SetObjectProp(target.Object, target.Prop, component); });
@@ -393,8 +443,9 @@ void AssignIntegerList(TComponent* instance, const PropertyAssignment& assignmen
                                   instance->ClassName() + ": " + error.Message);
     }
     if (!taken)
-        Fail(assignment.Line,
-             "unknown property '" + assignment.Path[0] + "' of " + instance->ClassName());
+        Fail(assignment.Line, "unknown property '" + assignment.Path[0] + "' of " +
+                                  instance->ClassName() +
+                                  detail::DidYouMean(assignment.Path[0], PropertyNames(instance)));
 }
 
 }  // namespace vcl::streaming

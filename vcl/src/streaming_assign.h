@@ -31,14 +31,18 @@ void AssignReference(const PropertyTarget& target, const Value& value, TComponen
 
 // What can be told of a component reference without the components: the value is an
 // identifier (else a type mismatch), the name is nil or one the text gives
-// (UnknownComponent raises the failure for one that it does not), and the component of
-// that name is of the class the property takes (else a type mismatch).
+// (UnknownComponent raises the failure for one that it does not; `names` are those the
+// text gives, which a close one is suggested from), and the component of that name is
+// of the class the property takes (else a type mismatch).
 void CheckReferenceValue(const PropertyTarget& target, const Value& value);
-[[noreturn]] void UnknownComponent(const PropertyTarget& target, const Value& value);
+[[noreturn]] void UnknownComponent(const PropertyTarget& target, const Value& value,
+                                   const std::vector<String>& names);
 void CheckReferencedClass(const PropertyTarget& target, const Value& value, TClass named);
 // An event takes the name of a method: an identifier.
 void CheckMethodValue(const PropertyTarget& target, const Value& value);
 bool IsNil(const Value& value);
+// The names of `root` and its components: those a reference may name.
+std::vector<String> ComponentNames(const TComponent* root);
 
 // A list under a name that the component's class does not publish, which may be one
 // the class keeps itself (a grid's column widths); AssignIntegerList hands it over and

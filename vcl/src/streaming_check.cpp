@@ -115,10 +115,16 @@ private:
         if (streaming::IsNil(value)) return;
         auto named = names_.find(value.Text);
         if (named == names_.end()) {
-            if (complete_) streaming::UnknownComponent(reference.Target, value);
+            if (complete_) streaming::UnknownComponent(reference.Target, value, Names());
             return;
         }
         if (named->second) streaming::CheckReferencedClass(reference.Target, value, named->second);
+    }
+
+    std::vector<String> Names() const {
+        std::vector<String> names;
+        for (const auto& [name, cls] : names_) names.push_back(name);
+        return names;
     }
 
     const ObjectBlock& top_;

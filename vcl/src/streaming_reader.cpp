@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "name_suggestion.h"
 #include "streaming_assign.h"
 #include "streaming_syntax.h"
 #include "vcl/stored_values.h"
@@ -41,9 +42,22 @@ bool IsOfClass(const TObject* object, const String& className) {
     return false;
 }
 
+// A name close to a registered class's is a typo; any other may be a class whose object
+// file the linker left out: one of a static library that only form files name.
+String UnknownClass(const String& name) {
+    std::vector<String> names;
+    for (TClass cls : RegisteredClasses()) names.push_back(cls->ClassName());
+    String closest = detail::DidYouMean(name, names);
+    if (closest.empty())
+        closest =
+            " (no class of that name is registered; one of a static library that only form files "
+            "name is left out by the linker unless the program links it with vcl_link_classes)";
+    return "unknown class '" + name + "'" + closest;
+}
+
 TClass CreatableClass(const ObjectBlock& block) {
     TClass cls = GetClass(block.ClassName);
-    if (cls == nullptr) Fail(block.Line, "unknown class '" + block.ClassName + "'");
+    if (cls == nullptr) Fail(block.Line, UnknownClass(block.ClassName));
     if (!cls->InheritsFrom(TComponent::StaticClass()))
         Fail(block.Line, "class '" + block.ClassName + "' is not a component");
     if (!cls->CanCreate()) Fail(block.Line, "class '" + block.ClassName + "' cannot be created");
@@ -280,8 +294,9 @@ private:
     void ReadInherited(const ObjectBlock& block) {
         TComponent* existing = root_->FindComponent(block.Name);
         if (existing == nullptr)
-            Fail(block.Line,
-                 "no inherited component '" + block.Name + "' in " + root_->ClassName());
+            Fail(block.Line, "no inherited component '" + block.Name + "' in " +
+                                 root_->ClassName() +
+                                 detail::DidYouMean(block.Name, ComponentNames(root_)));
         if (!IsOfClass(existing, block.ClassName))
             Fail(block.Line, "type mismatch: inherited component '" + block.Name + "' is a " +
                                  existing->ClassName() + ", not a " + block.ClassName);
