@@ -1,5 +1,6 @@
 # Installation: the libraries and the inspector package, their public headers, the form
-# resource helper and its form file checker, a CMake package (find_package(Orvex CONFIG))
+# resource helper and its form file checker, the helper that links a static library's
+# classes, a CMake package (find_package(Orvex CONFIG))
 # with the targets Vcl::vcl50, Vcl::headless, Vcl::script, Vcl::qt, Vcl::choose, Vcl::app,
 # Vcl::check_form and Orvex::Orvex5, pkg-config files, and Debian packages through CPack.
 include(CMakePackageConfigHelpers)
@@ -62,6 +63,7 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/OrvexConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/OrvexConfig.cmake
               ${PROJECT_BINARY_DIR}/OrvexConfigVersion.cmake
               cmake/FormResources.cmake
+              cmake/LinkClasses.cmake
   DESTINATION ${ORVEX_CMAKE_DIR} COMPONENT development)
 
 # pkg-config files, one a library; the prefix is found from the file's own place.
