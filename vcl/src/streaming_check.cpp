@@ -137,10 +137,11 @@ private:
 
 }  // namespace
 
-void CheckFormText(std::string_view text, std::string_view fileName) {
+String CheckFormText(std::string_view text, std::string_view fileName) {
     try {
         const ObjectBlock top = streaming::ParseForm(text);
         FormCheck(top).Run();
+        return top.ClassName;
     } catch (const ReadFailure& failure) {
         const String line = IntToStr(failure.Line);
         throw EReadError(fileName.empty() ? "Line " + line + ": " + failure.What

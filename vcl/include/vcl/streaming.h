@@ -62,7 +62,9 @@ void ReadRootFromText(TComponent* instance, const String& text);
 // and inherited objects may be of derived classes, and the methods are the root's: they
 // are left to the reader. The build checks each form file with it, in vcl-check-form,
 // where the platform's classes are the registered ones (vcl_add_form_resources).
-void CheckFormText(std::string_view text, std::string_view fileName = {});
+// Returns the class name of the top object, under which a form resource registers the
+// text.
+String CheckFormText(std::string_view text, std::string_view fileName = {});
 
 // Writes `root` and the components it owns: the properties that are stored and differ
 // from their defaults (ordinals unless equal to a declared default, strings when not
