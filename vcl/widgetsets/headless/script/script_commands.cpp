@@ -34,6 +34,7 @@ constexpr TCommand Commands[] = {
     {"clipboard", ClipboardCommand},
     {"set", SetCommand},
     {"expect", ExpectCommand},
+    {"components", ComponentsCommand},
 };
 
 }  // namespace

@@ -61,4 +61,7 @@ void SetCommand(TArguments& arguments, TScriptContext& context);
 // Checks (script_expect_command.cpp).
 void ExpectCommand(TArguments& arguments, TScriptContext& context);
 
+// What a form is made of (script_components_command.cpp).
+void ComponentsCommand(TArguments& arguments, TScriptContext& context);
+
 }  // namespace vcl::script

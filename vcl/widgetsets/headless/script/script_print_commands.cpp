@@ -3,6 +3,7 @@
 #include "script_messages.h"
 #include "script_paths.h"
 #include "script_state.h"
+#include "script_string_lists.h"
 #include "script_values.h"
 #include "vcl/clipbrd.h"
 
@@ -17,7 +18,8 @@ void PrintCommand(TArguments& arguments, TScriptContext& context) {
         return;
     }
     // The value first: a property that cannot be read prints nothing but the error.
-    const String value = PropertyPathText(*target.Component, target.Property);
+    const String value =
+        PropertyPathText(*target.Component, PathToRead(*target.Component, target.Property));
     context.Out << path << " = " << value << '\n';
 }
 

@@ -2,6 +2,7 @@
 // as in a form file.
 #include "script_commands.h"
 #include "script_paths.h"
+#include "script_string_lists.h"
 #include "vcl/streaming.h"
 
 namespace vcl::script {
@@ -12,7 +13,8 @@ void SetCommand(TArguments& arguments, TScriptContext& context) {
     const TPropertyPath target = SplitPropertyPath(context.Input, path);
     if (target.Property.empty()) throw EScriptError("'" + path + "' names no property");
     try {
-        AssignPropertyText(target.Component, target.Property, value, target.Root);
+        AssignPropertyText(target.Component, PathToAssign(*target.Component, target.Property),
+                           value, target.Root);
     } catch (const EReadError& error) {
         throw EScriptError("cannot set " + path + ": " + error.Message);
     }
