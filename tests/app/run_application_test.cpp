@@ -115,6 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
                 false}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.Name; });
 
+using RefusingTheStart = testing::HeadlessTest;
+
+// Without a display a mistyped --script would otherwise be told to give --script.
+TEST_F(RefusingTheStart, NamesAMistypedSwitchBeforeSayingThereIsNothingToShow) {
+    testing::TDisplayEnvironment environment(false);
+    testing::TCommandLine line({"--scirpt", "session.script"});
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunApplication(line.Argc(), line.Argv(), [](TApplication&) {}), StartSwitchesWrong);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "unknown switch '--scirpt' (--help lists the switches)\n");
+}
+
 using RecordingTheApplication = testing::HeadlessTest;
 
 // What a script does is input too: the recording of a script run is that script.

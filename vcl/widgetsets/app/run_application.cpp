@@ -66,6 +66,11 @@ int RunApplication(int argc, char** argv, const std::function<void(TApplication&
     }
     if (!options.Screenshot.empty() && !QtBackEndBuilt() && options.Error.empty())
         options.Error = "--screenshot needs the Qt back end, which this build does not have";
+    // Headless, no toolkit takes options of its own: a mistyped switch ("--scirpt") is
+    // the reason to give before any other.
+    if (options.BackEnd == TWidgetSetChoice::Headless)
+        if (String unknown = UnknownSwitch(argc, argv, switches); !unknown.empty())
+            options.Error = std::move(unknown);
     if (!options.Error.empty()) {
         std::cerr << options.Error << '\n';
         return StartSwitchesWrong;
