@@ -31,8 +31,8 @@ String DefaultText(PPropInfo prop) {
             String names;
             for (int bit = 0; bit < 32; ++bit)
                 if ((static_cast<uint32_t>(value) >> bit) & 1u)
-                    names += (names.empty() ? "" : ", ") +
-                             GetEnumName(GetTypeData(type)->CompType, bit);
+                    names +=
+                        (names.empty() ? "" : ", ") + GetEnumName(GetTypeData(type)->CompType, bit);
             return "[" + names + "]";
         }
         case tkInteger: {
@@ -63,7 +63,10 @@ String Parameters(PTypeInfo eventType) {
         const uint8_t flags = *at++;
         const String parameter = name();
         const String type = name();
-        const char* mode = flags & pfVar ? "var " : flags & pfOut ? "out " : flags & pfConst ? "const " : "";
+        const char* mode = flags & pfVar     ? "var "
+                           : flags & pfOut   ? "out "
+                           : flags & pfConst ? "const "
+                                             : "";
         list += (i ? "; " : "") + String(mode) + parameter + ": " + type;
     }
     if (data->MethodKind == mkFunction) list += "): " + name();
