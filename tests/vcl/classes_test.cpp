@@ -345,22 +345,20 @@ TEST(Component, NewsReachesListenersBehindComponentsThatStartedOwningLater) {
     delete grandchild;
 }
 
-// A quiet component that links another one drops the link when that one leaves their
-// owner, as the default Notification does.
-TEST(Component, AQuietComponentThatLinksAnotherDropsTheLinkWhenItLeaves) {
+// A quiet component that links another one needs none of their owner's news: the link
+// outlasts the other's leaving the owner, and still tells of a destruction.
+TEST(Component, ALinkOutlastsTheLinkedComponentsLeavingTheOwner) {
     std::vector<TNoteEntry> log;
     TComponent root(nullptr);
     auto* watcher = new TComponent(&root);
-    auto* target = new TComponent(&root);
+    auto* target = new TClsListener(&root, "Target", &log);
     new TComponent(&root);
     watcher->FreeNotification(target);
     root.RemoveComponent(target);
-    // Freeing the target tells nobody: the link went when it left.
-    auto* spy = new TClsListener(nullptr, "Spy", &log);
-    spy->FreeNotification(watcher);
+    log.clear();
+    delete watcher;
+    EXPECT_EQ(log, (std::vector<TNoteEntry>{{"Target", watcher, opRemove}}));
     delete target;
-    EXPECT_TRUE(log.empty());
-    delete spy;
 }
 
 TEST(Component, AFailedConstructionLeavesTheOwnerUntouched) {

@@ -35,6 +35,7 @@ void TStreamProbe::SetParentComponent(TComponent* parent) {
 
 void TStreamProbe::Loaded() {
     LoadingInLoaded = ComponentState().Contains(csLoading);
+    OwnerLoadingInLoaded = Owner() && Owner()->Loading();
     BuddyCountInLoaded = Buddy ? Buddy->GetCount() : -1;
     TComponent::Loaded();
     Log().push_back("loaded " + Name());

@@ -72,6 +72,7 @@ public:
     // when Loaded ran, and the buddy's count Loaded saw.
     bool ReadingWhenCounted = false;
     bool LoadingInLoaded = false;
+    bool OwnerLoadingInLoaded = false;
     int BuddyCountInLoaded = -1;
 
 private:

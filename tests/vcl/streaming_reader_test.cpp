@@ -20,15 +20,17 @@ const char* const kTwoProbes =
     "  end\n"
     "end\n";
 
+// The root is loaded last, once its components are where their own Loaded put them.
 TEST_F(StreamingTest, ConstructsNamesAndParentsBeforeAssigningAndLoadsAfterTheWholeTree) {
     TStreamForm* form = ReadForm(kTwoProbes);
     const std::vector<String> expected = {
-        "create",      "name Probe1",   "parent Probe1 Form", "set Probe1.Count",
-        "create",      "name Probe2",   "parent Probe2 Form", "set Probe2.Count",
-        "loaded Form", "loaded Probe1", "loaded Probe2"};
+        "create",        "name Probe1",   "parent Probe1 Form", "set Probe1.Count",
+        "create",        "name Probe2",   "parent Probe2 Form", "set Probe2.Count",
+        "loaded Probe1", "loaded Probe2", "loaded Form"};
     EXPECT_EQ(Log(), expected);
     EXPECT_TRUE(form->Probe1->ReadingWhenCounted);
     EXPECT_FALSE(form->Probe1->LoadingInLoaded);
+    EXPECT_TRUE(form->Probe1->OwnerLoadingInLoaded);
     EXPECT_EQ(form->Probe1->BuddyCountInLoaded, 2) << "Loaded ran before the tree was read";
     EXPECT_TRUE(form->ComponentState().Empty());
     for (int i = 0; i < form->ComponentCount(); ++i)
@@ -116,7 +118,7 @@ TEST_F(StreamingTest, InheritedBlocksReadIntoComponentsTheRootAlreadyHas) {
                      "end\n");
     EXPECT_EQ(form->ComponentCount(), 2);
     EXPECT_EQ(form->Probe2->GetCount(), 9);
-    const std::vector<String> expected = {"set Probe2.Count", "loaded Form", "loaded Probe2"};
+    const std::vector<String> expected = {"set Probe2.Count", "loaded Probe2", "loaded Form"};
     EXPECT_EQ(Log(), expected);
 }
 

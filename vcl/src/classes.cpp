@@ -6,6 +6,7 @@
 #include <map>
 #include <typeinfo>
 
+#include "erase_last.h"
 #include "vcl/stored_values.h"
 #include "vcl/sysutils.h"
 
@@ -108,12 +109,6 @@ bool IsValidIdent(const String& text) {
 
 void Erase(std::vector<TComponent*>& list, const TComponent* component) {
     list.erase(std::remove(list.begin(), list.end(), component), list.end());
-}
-
-// Searched from the back: the components are freed the last first.
-void EraseLast(std::vector<TComponent*>& list, const TComponent* component) {
-    auto it = std::find(list.rbegin(), list.rend(), component);
-    if (it != list.rend()) list.erase(std::next(it).base());
 }
 
 }  // namespace
@@ -261,16 +256,19 @@ void TComponent::Insert(TComponent* component) {
 void TComponent::Remove(TComponent* component) {
     UnindexName(component);
     if (component->hearing_ == THearing::Hearing) --owned_->Hearers;
-    if (component->hearing_ == THearing::Unsettled) EraseLast(owned_->Unsettled, component);
+    if (component->hearing_ == THearing::Unsettled) detail::EraseLast(owned_->Unsettled, component);
     component->hearing_ = THearing::Unsettled;
-    EraseLast(owned_->Components, component);
+    detail::EraseLast(owned_->Components, component);
     component->owner_ = nullptr;
 }
 
+// A component that owns others passes the news on; one of a C++ class without a class
+// record of its own may act on anything. Links need no news from the owner: a linked
+// component that leaves the owner stays linked, and tells of its destruction itself.
 bool TComponent::CanHear() const {
     TClass cls = ClassType();
-    return cls->OverridesNotification() || typeid(*this) != cls->CppType() ||
-           ComponentCount() > 0 || !freeNotifies_.empty();
+    if (ComponentCount() > 0 || typeid(*this) != cls->CppType()) return true;
+    return cls->OverridesNotification() && !cls->NotifiedOfLinksOnly();
 }
 
 void TComponent::StartHearing() {
@@ -320,8 +318,6 @@ void TComponent::FreeNotification(TComponent* component) {
         return;
     freeNotifies_.push_back(component);
     component->freeNotifies_.push_back(this);
-    StartHearing();
-    component->StartHearing();
 }
 
 void TComponent::RemoveFreeNotification(TComponent* component) {

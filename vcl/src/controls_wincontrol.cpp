@@ -1,6 +1,8 @@
 // Windowed controls: children, window handles, tab order and focus.
 #include <algorithm>
+#include <utility>
 
+#include "erase_last.h"
 #include "vcl/controls.h"
 #include "vcl/forms.h"
 #include "vcl/sysutils.h"
@@ -47,7 +49,10 @@ bool TWinControl::ContainsControl(const TControl* control) const {
 void TWinControl::AttachControl(TControl* control) {
     controls_.push_back(control);
     control->parent_ = this;
-    if (auto* windowed = dynamic_cast<TWinControl*>(control)) tabOrder_.push_back(windowed);
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+        tabOrder_.push_back(windowed);
+        control->inTabOrder_ = true;
+    }
     control->ParentFontChanged();
     control->ParentColorChanged();
     control->ParentShowHintChanged();
@@ -56,10 +61,11 @@ void TWinControl::AttachControl(TControl* control) {
     ChildPlacementChanged();
 }
 
-// Called from a child's destructor too, so `control` is only compared, never asked.
+// Called from a child's destructor too, so `control` is only compared, never asked. The
+// children of a control that goes are freed the last first, so each is found at once.
 void TWinControl::DetachControl(TControl* control) {
-    std::erase(controls_, control);
-    std::erase_if(tabOrder_, [control](TWinControl* c) { return c == control; });
+    detail::EraseLast(controls_, control);
+    if (std::exchange(control->inTabOrder_, false)) detail::EraseLast(tabOrder_, control);
     control->parent_ = nullptr;
     if (TCustomForm* form = GetParentForm(this)) form->DefocusControl(control, true);
     if (control->align_ != alNone && control->visible_) Realign();

@@ -5,6 +5,7 @@
 #include <deque>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -112,11 +113,17 @@ public:
     // The components read but the root, in the order they were read.
     const std::vector<std::pair<TComponent*, Origin>>& Children() const { return children_; }
 
-    // Resolves what references are left, then runs Loaded for every component read.
+    // Resolves what references are left, then runs Loaded for every component read. The
+    // root's runs last and the root stays loading until then: what it works out from
+    // its controls (its scroll range, say) it works out once, from where their own
+    // Loaded put them, rather than again for each of them.
     TComponent* Finish() {
         ResolveReferences();
-        for (TComponent* component : read_) component->SetLoadingState(false);
-        for (TComponent* component : read_) component->Loaded();
+        const auto children = std::span(read_).subspan(1);  // read_ starts with the root
+        for (TComponent* component : children) component->SetLoadingState(false);
+        for (TComponent* component : children) component->Loaded();
+        root_->SetLoadingState(false);
+        root_->Loaded();
         finished_ = true;
         StoreRemembered();
         RecordStoredValues(root_, std::move(stored_));

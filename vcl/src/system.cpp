@@ -205,6 +205,7 @@ struct MetaClassAccess {
     static auto& UnitName(TMetaClass& m) { return m.unitName_; }
     static auto& CppType(TMetaClass& m) { return m.cppType_; }
     static auto& OverridesNotification(TMetaClass& m) { return m.overridesNotification_; }
+    static auto& NotifiedOfLinksOnly(TMetaClass& m) { return m.notifiedOfLinksOnly_; }
     static auto& Parent(TMetaClass& m) { return m.parent_; }
     static auto& InstanceSize(TMetaClass& m) { return m.instanceSize_; }
     static auto& TypeInfo(TMetaClass& m) { return m.typeInfo_; }
@@ -227,10 +228,11 @@ std::unique_ptr<TMetaClass> NewMetaClass(std::string_view name, std::string_view
                                          TClass parent, size_t instanceSize,
                                          TComponent* (*create)(TComponent*),
                                          const std::type_info& cppType,
-                                         bool overridesNotification) {
+                                         TNotificationUse notifications) {
     auto meta = MetaClassAccess::New();
     MetaClassAccess::CppType(*meta) = &cppType;
-    MetaClassAccess::OverridesNotification(*meta) = overridesNotification;
+    MetaClassAccess::OverridesNotification(*meta) = notifications.Overridden;
+    MetaClassAccess::NotifiedOfLinksOnly(*meta) = notifications.LinksOnly;
     MetaClassAccess::Name(*meta) = String(name);
     MetaClassAccess::UnitName(*meta) = String(unit);
     MetaClassAccess::Parent(*meta) = parent;

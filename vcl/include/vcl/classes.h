@@ -174,7 +174,16 @@ public:
 protected:
     // Told of insertions into and removals from this component, and of the destruction
     // of linked components. The default drops the link to a removed component and passes
-    // the news on to the owned components.
+    // the news on to the owned components that may act on it.
+    //
+    // An owned component whose class overrides Notification hears of every component
+    // that joins or leaves its owner, so a form of many such components is quadratic to
+    // build and free. A class whose override acts only on the components it links says
+    // so beside it, naming itself:
+    //     using NotifiedOfLinksOnly = TCustomLabel;
+    // Its components are then told only of their links' destruction, and of their own
+    // components. A class derived from it that overrides Notification again hears
+    // everything unless it says the same of itself.
     virtual void Notification(TComponent* component, TOperation operation);
     // Raises EComponentError when `next` names another component of this owner.
     virtual void ValidateRename(TComponent* component, const String& current,
@@ -186,10 +195,10 @@ protected:
     TComponentState& MutableComponentState() { return state_; }
 
 private:
-    // What an owner knows of whether an owned component would do anything with a
-    // Notification: nothing yet (it may still be under construction), or that it would
-    // not (its class keeps the default and it owns nothing and links nothing), or that
-    // it may.
+    // What an owner knows of whether an owned component would do anything with its news
+    // in Notification: nothing yet (it may still be under construction), or that it
+    // would not (it owns nothing, and its class keeps the default or acts on its links
+    // alone), or that it may.
     enum class THearing : uint8_t { Unsettled, Deaf, Hearing };
     // The owned components by name, letter case ignored, for FindComponent: an open
     // table of the names' hashes, so that a look-up touches one or two slots and the
@@ -233,7 +242,7 @@ private:
     // were unsettled, except `subject` itself, which is only asked.
     bool AnyOwnedHears(const TComponent* subject);
     bool CanHear() const;
-    // A deaf component that now owns or links something hears from then on.
+    // A deaf component that now owns something hears from then on.
     void StartHearing();
     // Points the owner's published field of this name at this component, or clears it.
     void SetReference(bool enable);

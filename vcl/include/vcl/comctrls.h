@@ -83,7 +83,9 @@ public:
 protected:
     TRect AlignRect() const override;
     void Resize() override;
+    // Drops a page that goes; each page is linked.
     void Notification(TComponent* component, TOperation operation) override;
+    using NotifiedOfLinksOnly = TPageControl;
     void Loaded() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 

@@ -299,6 +299,7 @@ private:
     bool followingParentFont_ = false;
     bool showHint_ = false;
     bool parentShowHint_ = true;
+    bool inTabOrder_ = false;   // a windowed control in its parent's tab order
     bool pressed_ = false;      // a press went through and waits for its release
     bool doublePress_ = false;  // that press was the second one of a double click
     TMouseButton pressedButton_ = mbLeft;

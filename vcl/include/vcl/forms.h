@@ -220,7 +220,9 @@ protected:
     virtual void DoDestroy();
     virtual void DoClose(TCloseAction& action);
     virtual bool CloseQuery();
+    // Clears Menu when it goes, which it links.
     void Notification(TComponent* component, TOperation operation) override;
+    using NotifiedOfLinksOnly = TCustomForm;
     // For the keys the focused control left: Tab navigation, Ctrl+Tab and Ctrl+Shift+Tab
     // to the pages of the page control around the focus (or else of the form's first
     // one that shows), Alt+F4, Return and Escape to the default and cancel buttons, the

@@ -326,6 +326,18 @@ private:
             else                                                                                 \
                 return true;                                                                     \
         }                                                                                        \
+        /* The class whose Notification C uses may say that it acts on its links alone. */       \
+        template <class C>                                                                       \
+        static constexpr bool HearsOnlyLinks(C*) {                                               \
+            if constexpr (requires {                                                             \
+                              &C::Notification;                                                  \
+                              typename C::NotifiedOfLinksOnly;                                   \
+                          })                                                                     \
+                return std::is_same_v<::vcl::detail::MemberClassOf<decltype(&C::Notification)>,  \
+                                      typename C::NotifiedOfLinksOnly>;                          \
+            else                                                                                 \
+                return false;                                                                    \
+        }                                                                                        \
     };                                                                                           \
     ::vcl::TClass Class::VCL_PUBLISHED_CLASS_FUNCTION(Class)() {                                 \
         static const ::vcl::detail::ClassHolder holder(                                          \

@@ -125,7 +125,9 @@ public:
 protected:
     void TextChanged() override;
     void FontChanged() override;
+    // Clears FocusControl when it goes, which it links.
     void Notification(TComponent* component, TOperation operation) override;
+    using NotifiedOfLinksOnly = TCustomLabel;
     void Loaded() override;
 
 private:

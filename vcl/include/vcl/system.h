@@ -155,6 +155,10 @@ public:
     // True for a component class that overrides TComponent::Notification, itself or
     // through an ancestor.
     bool OverridesNotification() const { return overridesNotification_; }
+    // True when the override a component class uses acts only on the components it
+    // links with FreeNotification (TComponent's NotifiedOfLinksOnly): they tell it
+    // themselves, and its owner's news of the others can pass it by.
+    bool NotifiedOfLinksOnly() const { return notifiedOfLinksOnly_; }
 
     TMetaClass(const TMetaClass&) = delete;
     TMetaClass& operator=(const TMetaClass&) = delete;
@@ -172,6 +176,7 @@ private:
     TComponent* (*create_)(TComponent*) = nullptr;
     const std::type_info* cppType_ = nullptr;
     bool overridesNotification_ = false;
+    bool notifiedOfLinksOnly_ = false;
     std::vector<std::unique_ptr<TPropInfo>> ownProps_;
     std::vector<PPropInfo> allProps_;
     std::vector<std::unique_ptr<TMethodEntry>> methods_;

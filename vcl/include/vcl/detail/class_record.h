@@ -48,10 +48,17 @@ struct ClassHolder {
     std::unique_ptr<TMetaClass> Meta;
 };
 
+// What a component class does with Notification (see TMetaClass).
+struct TNotificationUse {
+    bool Overridden = false;
+    bool LinksOnly = false;
+};
+
 std::unique_ptr<TMetaClass> NewMetaClass(std::string_view name, std::string_view unit,
                                          TClass parent, size_t instanceSize,
                                          TComponent* (*create)(TComponent*),
-                                         const std::type_info& cppType, bool overridesNotification);
+                                         const std::type_info& cppType,
+                                         TNotificationUse notifications);
 void FinishMetaClass(TMetaClass& meta);
 
 template <class C, class P>
@@ -62,11 +69,11 @@ std::unique_ptr<TMetaClass> BuildClass(std::string_view name, std::string_view u
     if constexpr (std::is_base_of_v<TComponent, C> && !std::is_abstract_v<C> &&
                   std::is_constructible_v<C, TComponent*>)
         create = [](TComponent* owner) -> TComponent* { return new C(owner); };
-    bool overridesNotification = false;
+    TNotificationUse notifications;
     if constexpr (std::is_base_of_v<TComponent, C>)
-        overridesNotification = P::OverridesNotification(static_cast<C*>(nullptr));
-    auto meta =
-        NewMetaClass(name, unit, parent, sizeof(C), create, typeid(C), overridesNotification);
+        notifications = {P::OverridesNotification(static_cast<C*>(nullptr)),
+                         P::HearsOnlyLinks(static_cast<C*>(nullptr))};
+    auto meta = NewMetaClass(name, unit, parent, sizeof(C), create, typeid(C), notifications);
     ClassBuild build{*meta};
     P publisher(build);
     publisher.DeclareClassBody();
