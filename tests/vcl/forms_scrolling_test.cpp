@@ -262,6 +262,33 @@ TEST_F(Scrolling, ControlsThatMoveShowHideComeOrGoBringAndTakeTheBars) {
     EXPECT_TRUE(form->HorzScrollBar().Visible) << "added";
 }
 
+// The range is kept as controls come and move rather than found from them all each
+// time: it must still follow the farthest one down when that one shrinks, hides, goes or
+// is scrolled, and when a handler moves another control in the middle of a change.
+TEST_F(Scrolling, TheRangeFollowsTheFarthestControlAsControlsShrinkHideGoAndScroll) {
+    SetInnerSize(200, 100);
+    TWinControl* nearer = Child(Bounds(10, 10, 50, 150));
+    TWinControl* farthest = Child(Bounds(10, 10, 50, 300));
+    TWinControl* other = Child(Bounds(70, 10, 50, 150));
+    const auto range = [&] { return form->VertScrollBar().Range; };
+    EXPECT_EQ(range(), 310);
+    farthest->SetHeight(200);
+    EXPECT_EQ(range(), 210) << "shrunk";
+    farthest->Hide();
+    EXPECT_EQ(range(), 160) << "hidden";
+    farthest->Show();
+    EXPECT_EQ(range(), 210) << "shown";
+    form->ScrollTo(0, 40);
+    EXPECT_EQ(range(), 210) << "scrolled";
+    delete farthest;
+    EXPECT_EQ(range(), 160) << "gone";
+    nearer->OnResize = [&](TObject*) { other->SetTop(other->Top() + 200); };
+    nearer->SetHeight(100);
+    EXPECT_EQ(range(), 360) << "moved by a handler";
+    other->SetAlign(alBottom);
+    EXPECT_EQ(range(), 110) << "aligned";
+}
+
 // The client size written is the one read back, though a bar takes part of the area.
 TEST(ScrollingInFormText, AFormWithABarKeepsItsClientSizeThroughARoundTrip) {
     TComponent owner(nullptr);

@@ -103,6 +103,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     height = std::max(HeldCoordinate(height), 0);
     constraints_->Apply(width, height);
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    const TChildPlacement before = Placement();
     const bool resized = width != width_ || height != height_;
     left_ = left;
     top_ = top;
@@ -112,7 +113,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     // A parent placing its aligned children does not need to be asked again.
     if (parent_ && !parent_->aligning_) RequestAlign();
     if (resized) Resize();
-    if (parent_) parent_->ChildPlacementChanged();
+    if (parent_) parent_->ChildPlacementChanged(*this, before);
 }
 
 void TControl::RequestAlign() const {
@@ -148,21 +149,23 @@ TPoint TControl::ScreenToClient(TPoint p) const {
 
 void TControl::SetAlign(TAlign align) {
     if (align == align_) return;
+    const TChildPlacement before = Placement();
     align_ = align;
     // The old alignment may have taken room as well as the new one.
     if (parent_ && visible_) parent_->Realign();
-    if (parent_) parent_->ChildPlacementChanged();
+    if (parent_) parent_->ChildPlacementChanged(*this, before);
 }
 
 void TControl::SetVisible(bool visible) {
     if (visible == visible_) return;
     VisibleChanging();
+    const TChildPlacement before = Placement();
     visible_ = visible;
     Changed(TChange::Visible);
     if (!visible)
         if (TCustomForm* form = ParentForm()) form->DefocusControl(this, false);
     if (parent_ && align_ != alNone) parent_->Realign();
-    if (parent_) parent_->ChildPlacementChanged();
+    if (parent_) parent_->ChildPlacementChanged(*this, before);
 }
 
 void TControl::SetEnabled(bool enabled) {

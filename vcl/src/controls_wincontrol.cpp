@@ -58,18 +58,19 @@ void TWinControl::AttachControl(TControl* control) {
     control->ParentShowHintChanged();
     if (HandleAllocated()) control->CreateWindowTree();
     if (control->align_ != alNone && control->visible_) Realign();
-    ChildPlacementChanged();
+    ChildPlacementChanged(*control, {});
 }
 
 // Called from a child's destructor too, so `control` is only compared, never asked. The
 // children of a control that goes are freed the last first, so each is found at once.
 void TWinControl::DetachControl(TControl* control) {
+    const TChildPlacement before = control->Placement();
     detail::EraseLast(controls_, control);
     if (std::exchange(control->inTabOrder_, false)) detail::EraseLast(tabOrder_, control);
     control->parent_ = nullptr;
     if (TCustomForm* form = GetParentForm(this)) form->DefocusControl(control, true);
     if (control->align_ != alNone && control->visible_) Realign();
-    ChildPlacementChanged();
+    ChildPlacementChanged(*control, before);
 }
 
 HWND TWinControl::Handle() {

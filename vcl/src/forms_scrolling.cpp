@@ -50,13 +50,30 @@ void TCustomForm::Resize() {
 }
 
 TPoint TCustomForm::ControlsExtent() const {
+    if (extent_.Known) return extent_.Extent;
     TPoint extent;
     for (const TControl* control : controls_) {
         if (control->Align() != alNone || !control->Visible()) continue;
         extent.X = std::max(extent.X, control->Left() + control->Width() + horzScrollBar_.Position);
         extent.Y = std::max(extent.Y, control->Top() + control->Height() + vertScrollBar_.Position);
     }
+    extent_ = {extent, true};
     return extent;
+}
+
+void TCustomForm::FollowExtent(const TControl& child, const TChildPlacement& before) {
+    TPoint& extent = extent_.Extent;
+    if (!extent_.Known) return;
+    // The extent is never below 0, so a control that stood at 0 leaves it where it is.
+    if (before.ByBounds &&
+        ((extent.X > 0 && before.Bounds.Right + horzScrollBar_.Position >= extent.X) ||
+         (extent.Y > 0 && before.Bounds.Bottom + vertScrollBar_.Position >= extent.Y))) {
+        extent_.Known = false;
+        return;
+    }
+    if (child.Parent() != this || child.Align() != alNone || !child.Visible()) return;
+    extent.X = std::max(extent.X, child.Left() + child.Width() + horzScrollBar_.Position);
+    extent.Y = std::max(extent.Y, child.Top() + child.Height() + vertScrollBar_.Position);
 }
 
 void TCustomForm::ApplyClientSize(int clientWidth, int clientHeight) {
@@ -80,9 +97,12 @@ void TCustomForm::ApplyClientSize(int clientWidth, int clientHeight) {
     SetBounds(Left(), Top(), Width() - now.X + inner.X, Height() - now.Y + inner.Y);
 }
 
-void TCustomForm::ChildPlacementChanged() {
-    TWinControl::ChildPlacementChanged();
-    if (!scrollingControls_) ScrollBarsChanged();
+void TCustomForm::ChildPlacementChanged(const TControl& child, const TChildPlacement& before) {
+    TWinControl::ChildPlacementChanged(child, before);
+    // A scroll moves every control, and the extent is worked out again after it.
+    if (scrollingControls_) return;
+    FollowExtent(child, before);
+    ScrollBarsChanged();
 }
 
 bool TCustomForm::UpdateScrollBars() {
@@ -116,11 +136,14 @@ bool TCustomForm::MoveScrollPositions(int horzPosition, int vertPosition) {
     horzScrollBar_.Position = horzPosition;
     vertScrollBar_.Position = vertPosition;
     // Only the places change, so no handler runs meanwhile.
-    const detail::TScopedFlag scrolling(scrollingControls_);
-    for (TControl* control : controls_)
-        if (control->Align() == alNone)
-            control->SetBounds(control->Left() - dx, control->Top() - dy, control->Width(),
-                               control->Height());
+    {
+        const detail::TScopedFlag scrolling(scrollingControls_);
+        for (TControl* control : controls_)
+            if (control->Align() == alNone)
+                control->SetBounds(control->Left() - dx, control->Top() - dy, control->Width(),
+                                   control->Height());
+    }
+    extent_.Known = false;
     return true;
 }
 

@@ -93,6 +93,13 @@ class TWinControl;
 class TCustomForm;
 class TPopupMenu;
 
+// Where a child stood before its placement changed: its bounds, and whether it was
+// shown without an alignment, so that its bounds placed it.
+struct TChildPlacement {
+    TRect Bounds;
+    bool ByBounds = false;
+};
+
 // A visual component: placed in a parent, with bounds, text, colour and font.
 // How far from 0 a control's position and size may lie: far beyond any screen, and near
 // enough that the sums of a few (a right edge, a point on the screen) stay in an int.
@@ -272,6 +279,7 @@ private:
     friend class TCustomForm;
     void FontChange(TObject* sender);
     void ConstraintsChange(TObject* sender);
+    TChildPlacement Placement() const { return {BoundsRect(), align_ == alNone && visible_}; }
     void RequestAlign() const;
     // Opens the PopupMenu of this control or of its nearest parent that has one, at `at`
     // of this control's client area.
@@ -397,8 +405,10 @@ protected:
     void ColorChanged() override;
     void ShowHintChanged() override;
     void Loaded() override;
-    // A child came or went, or its place, size, visibility or alignment changed.
-    virtual void ChildPlacementChanged() {}
+    // `child` came or went, or its place, size, visibility or alignment changed from
+    // `before` (a child that came was not placed before).
+    virtual void ChildPlacementChanged(const TControl& /*child*/,
+                                       const TChildPlacement& /*before*/) {}
 
 private:
     friend class TControl;

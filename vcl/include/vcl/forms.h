@@ -233,7 +233,7 @@ protected:
     // The scroll bars follow the new size before the client area is laid out.
     void Resize() override;
     // The bars follow the controls as they come, go, move, show or hide.
-    void ChildPlacementChanged() override;
+    void ChildPlacementChanged(const TControl& child, const TChildPlacement& before) override;
     TPoint ClientOffset() const override;
     // Frame and title bar around the client area, in pixels per side.
     int FrameWidth() const;
@@ -266,6 +266,8 @@ private:
     TPoint InnerSize() const;
     // How far the visible unaligned controls reach when not scrolled.
     TPoint ControlsExtent() const;
+    // Keeps the extent as `child` moved from `before`, without a walk of the controls.
+    void FollowExtent(const TControl& child, const TChildPlacement& before);
     // Works the bars out again and scrolls back what they no longer allow, telling the
     // peer of a change; true when a bar came or went.
     bool UpdateScrollBars();
@@ -299,6 +301,15 @@ private:
     bool autoScroll_ = true;
     TFormScrollBar horzScrollBar_;
     TFormScrollBar vertScrollBar_;
+    // ControlsExtent as the controls come, go and move: a control that reaches past it
+    // moves it out; one that stood at an edge and goes or moves makes it unknown, to be
+    // worked out again from all the controls when next asked for, and so does a scroll.
+    // Following a change twice (once more after a handler had it worked out) keeps it.
+    struct TKeptExtent {
+        TPoint Extent;
+        bool Known = false;
+    };
+    mutable TKeptExtent extent_;
     bool scrollingControls_ = false;  // the controls are being moved by a scroll
     bool modal_ = false;
     bool releaseAfterModal_ = false;

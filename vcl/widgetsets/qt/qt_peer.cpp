@@ -9,6 +9,7 @@
 #include <QShortcutEvent>
 #include <QWidget>
 
+#include "qt_child_hosts.h"
 #include "qt_convert.h"
 #include "qt_widgetset.h"
 #include "vcl/forms.h"
@@ -73,7 +74,8 @@ TQtPeer* TQtPeer::Of(const TControl* control) {
 
 void TQtPeer::Attach(QWidget* widget) {
     widget_ = widget;
-    if (TQtPeer* parent = Of(control_.Parent())) widget->setParent(parent->ClientWidget());
+    if (TQtPeer* parent = Of(control_.Parent()))
+        widget->setParent(HostForChild(parent->ClientWidget()));
     new TQtEventFilter(*this, widget);
     ListenToParts();
     MirrorAll();
@@ -202,7 +204,9 @@ void TQtPeer::MirrorBounds() {
     const QPoint origin = parent->ClientOrigin();
     const QRect bounds(origin.x() + control_.Left(), origin.y() + control_.Top(), control_.Width(),
                        control_.Height());
-    if (widget_->geometry() != bounds) widget_->setGeometry(bounds);
+    if (widget_->geometry() == bounds) return;
+    widget_->setGeometry(bounds);
+    ChildPlaced(widget_);
 }
 
 void TQtPeer::PlaceChildren() const {
@@ -222,8 +226,9 @@ void TQtPeer::RestackSiblings() const {
 }
 
 void TQtPeer::MirrorVisible() {
-    if (widget_->isVisibleTo(widget_->parentWidget()) != control_.Visible())
-        widget_->setVisible(control_.Visible());
+    if (widget_->isVisibleTo(widget_->parentWidget()) == control_.Visible()) return;
+    widget_->setVisible(control_.Visible());
+    ChildPlaced(widget_);
 }
 
 void TQtPeer::MirrorEnabled() {
