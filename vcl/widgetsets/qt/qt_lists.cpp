@@ -37,6 +37,9 @@ public:
 
     // The control goes: the rows read as empty from now on.
     void Forget() { items_ = nullptr; }
+    // While set, the rows read as empty (see TQtComboWidget::showPopup).
+    void HideTexts(bool hide) { textsHidden_ = hide; }
+
     void Inserted(int index) {
         beginInsertRows({}, index, index);
         ++count_;
@@ -64,6 +67,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (items_ == nullptr || index.row() >= items_->Count()) return {};
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+        if (textsHidden_) return QString();
         return ToQString(items_->Get(index.row()));
     }
 
@@ -77,10 +81,15 @@ private:
 
     const TStrings* items_;
     int count_;
+    bool textsHidden_ = false;
     std::optional<size_t> texts_;  // the fingerprint of what Qt read, none when unknown
 };
 
 // Opening and closing the drop-down list go through the peer.
+//
+// As it opens the list, Qt measures the text of every row to make the list as wide as
+// the widest (0.25 s for 100,000 rows); the list is as wide as the box instead, its rows
+// reading as empty while Qt opens it, and they show their texts as they are painted.
 //
 // While the list is closed its view is not told of inserted rows: Qt's view restarts a
 // timer for each row it hears of while hidden, and all it would do with them is lay its
@@ -105,7 +114,11 @@ public:
             rowsToView_ = TRowsToView::Told;
             view()->doItemsLayout();
         }
-        if (!OnShowPopup || OnShowPopup()) QComboBox::showPopup();
+        if (OnShowPopup && !OnShowPopup()) return;
+        auto* items = static_cast<TQtItemsModel*>(model());
+        items->HideTexts(true);
+        QComboBox::showPopup();
+        items->HideTexts(false);
     }
     void hidePopup() override {
         QComboBox::hidePopup();
