@@ -57,6 +57,19 @@ void ListChosen(TVeskOrvexForm& form, const std::function<void()>& list) {
     resume();
 }
 
+// The components of a big form take more memory than the cache holds: the fill asks for
+// the class and the name of the one a few places ahead, so that they are there in time.
+constexpr int kFetchAhead = 8;
+
+void FetchAhead(const TComponent* component) {
+#if defined(__GNUC__)
+    __builtin_prefetch(component);
+    __builtin_prefetch(&component->Name());
+#else
+    (void)component;
+#endif
+}
+
 // Lists the root and its components, and settles the inspected object among them. A
 // root that is not a live listed one counts as none.
 void FillComponents(TVeskOrvexForm& form) {
@@ -67,7 +80,9 @@ void FillComponents(TVeskOrvexForm& form) {
     if (root != nullptr) {
         items.AddObject(Format("%s: %s", {root->Name(), root->ClassName()}), root);
         form.ListedComps.Add(root);
-        for (int i = 0; i < root->ComponentCount(); ++i) {
+        const int count = root->ComponentCount();
+        for (int i = 0; i < count; ++i) {
+            if (i + kFetchAhead < count) FetchAhead(root->Components(i + kFetchAhead));
             TComponent* component = root->Components(i);
             items.AddObject(Format("%s: %s", {component->Name(), component->ClassName()}),
                             component);
