@@ -23,8 +23,9 @@ String ComponentName(int n) {
     return "Component" + IntToStr(n);
 }
 
-// A root owning `count` plain named components.
-std::unique_ptr<TComponent> BuildRoot(TComponent* root, int count) {
+// A root owning `count` plain named components. Not inlined: scripts/bench counts its
+// instructions by its name.
+[[gnu::noinline]] std::unique_ptr<TComponent> BuildRoot(TComponent* root, int count) {
     std::unique_ptr<TComponent> owned(root);
     for (int n = 1; n <= count; ++n) (new TComponent(root))->SetName(ComponentName(n));
     return owned;
