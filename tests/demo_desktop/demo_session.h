@@ -83,7 +83,9 @@ protected:
         ClickAt(OnScreen(*box, box->rect().center()));
         ASSERT_TRUE(WaitFor([&] { return PopupOpen() && box->view()->isVisible(); }));
         QAbstractItemView* view = box->view();
-        const QRect item = view->visualRect(box->model()->index(index, 0));
+        // Rows may reach past the list's right edge: the click goes where the row shows.
+        const QRect item =
+            view->visualRect(box->model()->index(index, 0)).intersected(view->viewport()->rect());
         ClickAt(view->viewport()->mapToGlobal(item.center()));
         ASSERT_TRUE(WaitFor([&] { return !PopupOpen() && combo.ItemIndex() == index; })) << entry;
     }

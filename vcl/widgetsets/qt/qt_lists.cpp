@@ -88,8 +88,9 @@ private:
 // Opening and closing the drop-down list go through the peer.
 //
 // As it opens the list, Qt measures the text of every row to make the list as wide as
-// the widest (0.25 s for 100,000 rows); the list is as wide as the box instead, its rows
-// reading as empty while Qt opens it, and they show their texts as they are painted.
+// the widest, and its view every row for its size (0.25 s for 100,000 rows). The list is
+// as wide as the box instead, its rows reading as empty while Qt opens it (they show
+// their texts as they are painted), and the rows are all of one size.
 //
 // While the list is closed its view is not told of inserted rows: Qt's view restarts a
 // timer for each row it hears of while hidden, and all it would do with them is lay its
@@ -116,6 +117,8 @@ public:
         }
         if (OnShowPopup && !OnShowPopup()) return;
         auto* items = static_cast<TQtItemsModel*>(model());
+        // The size of every row is taken from a text, before they read as empty.
+        if (items->rowCount() > 0) view()->visualRect(items->index(0));
         items->HideTexts(true);
         QComboBox::showPopup();
         items->HideTexts(false);
@@ -146,6 +149,8 @@ public:
           combo_(new TQtComboWidget),
           items_(new TQtItemsModel(*combo.Items(), combo_)) {
         combo_->setModel(items_);
+        // Rows of one size: the list lays out 100,000 of them without measuring each.
+        if (auto* rows = qobject_cast<QListView*>(combo_->view())) rows->setUniformItemSizes(true);
         combo_->setInsertPolicy(QComboBox::NoInsert);
         // Without a placeholder Qt itself chooses the first item put into an empty box,
         // which the model then undoes; and once Qt has held a choice, every row inserted
