@@ -15,8 +15,8 @@ using QtManyControls = QtTest;
 // last one covers the pile.
 TEST_F(QtManyControls, AFormOfAHundredThousandButtonsInOnePlaceShowsAndEachIsFound) {
 #ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "100,000 native widgets take minutes under AddressSanitizer; the plain "
-                    "build runs this";
+    GTEST_SKIP() << "100,000 native widgets take some 15 s under AddressSanitizer, more "
+                    "than twice the plain build's time; the plain build runs this";
 #endif
     constexpr int count = 100000;
     TForm* form = NewForm(640, 480);
