@@ -39,6 +39,21 @@ TEST_F(QtForm, TheWindowHasTheModelsPlaceAndClientSizeBelowItsMenuBar) {
     delete form;
 }
 
+// What Qt keeps in memory for a window follows its size: a window and its widgets are
+// at most four screens wide and high, whatever the model's sizes within MaxCoordinate.
+TEST_F(QtForm, AWindowAndItsWidgetsAreAtMostFourScreensWideAndHigh) {
+    TForm* form = NewForm(40000, 40000);
+    auto* panel = Add<TPanel>(form, 0, 0, MaxCoordinate, MaxCoordinate);
+    ShowActive(*form);
+    const QSize largest(MaxScreensPerForm * Screen->Width(), MaxScreensPerForm * Screen->Height());
+    EXPECT_EQ(QSize(form->Width(), form->Height()), largest);
+    EXPECT_TRUE(largest.expandedTo(Widget(*form)->size()) == largest);
+    EXPECT_EQ(panel->Width(), MaxCoordinate) << "the model keeps its size";
+    EXPECT_EQ(Widget(*panel)->size(), largest);
+    EXPECT_FALSE(Widget(*form)->grab().isNull());
+    delete form;
+}
+
 TEST_F(QtForm, MovingAndSizingTheWindowMoveAndSizeTheForm) {
     TForm* form = NewForm(300, 200);
     auto* panel = Add<TPanel>(form, 0, 0, 10, 10);

@@ -104,14 +104,14 @@ void TBitBtn::SetLayout(TButtonLayout value) {
 }
 
 void TBitBtn::SetMargin(int value) {
-    if (value < -1) value = -1;
+    value = std::clamp(value, -1, MaxCoordinate);
     if (margin_ == value) return;
     margin_ = value;
     Changed(TChange::Style);
 }
 
 void TBitBtn::SetSpacing(int value) {
-    if (value < -1) value = -1;
+    value = std::clamp(value, -1, MaxCoordinate);
     if (spacing_ == value) return;
     spacing_ = value;
     Changed(TChange::Style);
@@ -137,9 +137,11 @@ void TBitBtn::Click() {
 VCL_PUBLISHED(TBitBtn, "Buttons") {
     property("Kind", &TBitBtn::Kind, &TBitBtn::SetKind).Default(bkCustom);
     property("Layout", &TBitBtn::Layout, &TBitBtn::SetLayout).Default(blGlyphLeft);
-    property("Margin", &TBitBtn::Margin, &TBitBtn::SetMargin).Default(-1);
+    property("Margin", &TBitBtn::Margin, &TBitBtn::SetMargin).Default(-1).Range(-1, MaxCoordinate);
     property("NumGlyphs", &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs).Default(1);
-    property("Spacing", &TBitBtn::Spacing, &TBitBtn::SetSpacing).Default(4);
+    property("Spacing", &TBitBtn::Spacing, &TBitBtn::SetSpacing)
+        .Default(4)
+        .Range(-1, MaxCoordinate);
 }
 
 }  // namespace vcl

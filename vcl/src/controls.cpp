@@ -18,13 +18,21 @@ int HeldCoordinate(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, -MaxCoordinate, MaxCoordinate));
 }
 
+// The screen point of a control nested deep in far places; held where the difference
+// of two points still fits an int.
+TPoint HeldScreenPoint(int64_t x, int64_t y) {
+    constexpr int64_t limit = 4 * int64_t{MaxCoordinate};
+    return {static_cast<int>(std::clamp(x, -limit, limit)),
+            static_cast<int>(std::clamp(y, -limit, limit))};
+}
+
 }  // namespace
 
 VCL_PUBLISHED(TControl, "Controls") {
-    property("Left", &TControl::Left, &TControl::SetLeft);
-    property("Top", &TControl::Top, &TControl::SetTop);
-    property("Width", &TControl::Width, &TControl::SetWidth);
-    property("Height", &TControl::Height, &TControl::SetHeight);
+    property("Left", &TControl::Left, &TControl::SetLeft).Range(-MaxCoordinate, MaxCoordinate);
+    property("Top", &TControl::Top, &TControl::SetTop).Range(-MaxCoordinate, MaxCoordinate);
+    property("Width", &TControl::Width, &TControl::SetWidth).Range(0, MaxCoordinate);
+    property("Height", &TControl::Height, &TControl::SetHeight).Range(0, MaxCoordinate);
     property("Cursor", &TControl::Cursor, &TControl::SetCursor).Default(crDefault);
     property("Hint", &TControl::Hint, &TControl::SetHint);
 }
@@ -102,6 +110,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     width = std::max(HeldCoordinate(width), 0);
     height = std::max(HeldCoordinate(height), 0);
     constraints_->Apply(width, height);
+    LimitSize(width, height);
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
     const TChildPlacement before = Placement();
     const bool resized = width != width_ || height != height_;
@@ -138,13 +147,14 @@ void TControl::SetClientHeight(int value) {
 
 TPoint TControl::ClientToScreen(TPoint p) const {
     const TPoint offset = ClientOffset();
-    const TPoint inParent{p.X + offset.X + left_, p.Y + offset.Y + top_};
+    const TPoint inParent =
+        HeldScreenPoint(int64_t{p.X} + offset.X + left_, int64_t{p.Y} + offset.Y + top_);
     return parent_ ? parent_->ClientToScreen(inParent) : inParent;
 }
 
 TPoint TControl::ScreenToClient(TPoint p) const {
     const TPoint origin = ClientToScreen({});
-    return {p.X - origin.X, p.Y - origin.Y};
+    return HeldScreenPoint(int64_t{p.X} - origin.X, int64_t{p.Y} - origin.Y);
 }
 
 void TControl::SetAlign(TAlign align) {

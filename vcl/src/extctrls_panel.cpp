@@ -44,14 +44,14 @@ void TCustomPanel::SetBevelOuter(TPanelBevel value) {
 }
 
 void TCustomPanel::SetBevelWidth(int value) {
-    if (value < 1) value = 1;
+    value = std::clamp(value, 1, MaxCoordinate);
     if (bevelWidth_ == value) return;
     bevelWidth_ = value;
     FrameChanged();
 }
 
 void TCustomPanel::SetBorderWidth(int value) {
-    if (value < 0) value = 0;
+    value = std::clamp(value, 0, MaxCoordinate);
     if (borderWidth_ == value) return;
     borderWidth_ = value;
     FrameChanged();
@@ -98,9 +98,13 @@ VCL_PUBLISHED(TPanel, "ExtCtrls") {
     property("Alignment", &TPanel::Alignment, &TPanel::SetAlignment).Default(taCenter);
     property("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner).Default(bvNone);
     property("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter).Default(bvRaised);
-    property("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth).Default(1);
+    property("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth)
+        .Default(1)
+        .Range(1, MaxCoordinate);
     property("BorderStyle", &TPanel::BorderStyle, &TPanel::SetBorderStyle).Default(bsNone);
-    property("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth).Default(0);
+    property("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth)
+        .Default(0)
+        .Range(0, MaxCoordinate);
     property("Caption", &TPanel::Caption, &TPanel::SetCaption);
 }
 

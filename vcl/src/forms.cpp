@@ -2,6 +2,7 @@
 // Focus lives in forms_focus.cpp, showing and closing in forms_show.cpp.
 #include "vcl/forms.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -21,22 +22,22 @@ VCL_PUBLISHED(TForm, "Forms") {
     property("AutoScroll", &TForm::AutoScroll, &TForm::SetAutoScroll).Default(true);
     property("BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle).Default(bsSizeable);
     property("Caption", &TForm::Caption, &TForm::SetCaption);
-    property("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight);
-    property("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth);
+    property("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight).Range(0, MaxCoordinate);
+    property("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth).Range(0, MaxCoordinate);
     property("Color", &TForm::Color, &TForm::SetColor).Default(clBtnFace);
     property("Constraints", &TForm::Constraints, &TForm::SetConstraints);
     property("Enabled", &TForm::Enabled, &TForm::SetEnabled).Default(true);
     property("Font", &TForm::Font, &TForm::SetFont);
     property("FormStyle", &TForm::FormStyle, &TForm::SetFormStyle).Default(fsNormal);
     // A form keeps its client size; the outer size follows from the frame.
-    property("Height", &TForm::Height, &TForm::SetHeight).Stored(false);
+    property("Height", &TForm::Height, &TForm::SetHeight).Stored(false).Range(0, MaxCoordinate);
     property("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview).Default(false);
     property("Menu", &TForm::Menu, &TForm::SetMenu);
     property("ParentFont", &TForm::ParentFont, &TForm::SetParentFont).Default(false);
     property("Position", &TForm::Position, &TForm::SetPosition).Default(poDesigned);
     property("ShowHint", &TForm::ShowHint, &TForm::SetShowHint).Default(false);
     property("Visible", &TForm::Visible, &TForm::SetVisible).Default(false);
-    property("Width", &TForm::Width, &TForm::SetWidth).Stored(false);
+    property("Width", &TForm::Width, &TForm::SetWidth).Stored(false).Range(0, MaxCoordinate);
     property("WindowState", &TForm::WindowState, &TForm::SetWindowState).Default(wsNormal);
     property("OnActivate", &TForm::OnActivate);
     property("OnClick", &TForm::OnClick);
@@ -217,14 +218,14 @@ TPoint TCustomForm::ClientOffset() const {
 // from a form file is applied once the whole form is read.
 void TCustomForm::SetClientWidth(int value) {
     if (Loading())
-        clientWidthRead_ = value;
+        clientWidthRead_ = std::clamp(value, 0, MaxCoordinate);
     else
         TControl::SetClientWidth(value);
 }
 
 void TCustomForm::SetClientHeight(int value) {
     if (Loading())
-        clientHeightRead_ = value;
+        clientHeightRead_ = std::clamp(value, 0, MaxCoordinate);
     else
         TControl::SetClientHeight(value);
 }
@@ -332,8 +333,15 @@ void TCustomForm::ApplyDefaultPlacement() {
               sized ? Screen->Height() * 3 / 4 : Height());
 }
 
+void TCustomForm::LimitSize(int& width, int& height) const {
+    if (Parent() != nullptr || !HandleAllocated() || !Screen) return;
+    width = std::min<int64_t>(width, int64_t{Screen->Width()} * MaxScreensPerForm);
+    height = std::min<int64_t>(height, int64_t{Screen->Height()} * MaxScreensPerForm);
+}
+
 void TCustomForm::CreateHandle() {
     TWinControl::CreateHandle();
+    SetBounds(Left(), Top(), Width(), Height());  // within the screen now
     ApplyPosition();
     // A window gets its size when it is made: the first OnResize.
     Resize();

@@ -37,6 +37,13 @@ int DistanceIntoView(int low, int high, int page) {
     return 0;
 }
 
+// How far a control from `start`, `size` long, reaches when not scrolled: at most
+// 2 * MaxCoordinate, the farthest far edge, so that the scroll range, the positions and
+// the distances between them stay in an int.
+int Reach(int start, int size, int position) {
+    return static_cast<int>(std::min<int64_t>(int64_t{start} + size + position, 2 * MaxCoordinate));
+}
+
 // What a peer shows of a bar: nothing while it is hidden.
 TFormScrollBar Shown(const TFormScrollBar& bar) {
     return bar.Visible ? bar : TFormScrollBar{};
@@ -54,8 +61,10 @@ TPoint TCustomForm::ControlsExtent() const {
     TPoint extent;
     for (const TControl* control : controls_) {
         if (control->Align() != alNone || !control->Visible()) continue;
-        extent.X = std::max(extent.X, control->Left() + control->Width() + horzScrollBar_.Position);
-        extent.Y = std::max(extent.Y, control->Top() + control->Height() + vertScrollBar_.Position);
+        extent.X =
+            std::max(extent.X, Reach(control->Left(), control->Width(), horzScrollBar_.Position));
+        extent.Y =
+            std::max(extent.Y, Reach(control->Top(), control->Height(), vertScrollBar_.Position));
     }
     extent_ = {extent, true};
     return extent;
@@ -72,8 +81,8 @@ void TCustomForm::FollowExtent(const TControl& child, const TChildPlacement& bef
         return;
     }
     if (child.Parent() != this || child.Align() != alNone || !child.Visible()) return;
-    extent.X = std::max(extent.X, child.Left() + child.Width() + horzScrollBar_.Position);
-    extent.Y = std::max(extent.Y, child.Top() + child.Height() + vertScrollBar_.Position);
+    extent.X = std::max(extent.X, Reach(child.Left(), child.Width(), horzScrollBar_.Position));
+    extent.Y = std::max(extent.Y, Reach(child.Top(), child.Height(), vertScrollBar_.Position));
 }
 
 void TCustomForm::ApplyClientSize(int clientWidth, int clientHeight) {

@@ -12,10 +12,10 @@ namespace vcl {
 VCL_PUBLISHED(TFont, "Graphics") {
     property("Charset", &TFont::Charset, &TFont::SetCharset);
     property("Color", &TFont::Color, &TFont::SetColor);
-    property("Height", &TFont::Height, &TFont::SetHeight);
+    property("Height", &TFont::Height, &TFont::SetHeight).Range(-MaxFontHeight, MaxFontHeight);
     property("Name", &TFont::Name, &TFont::SetName);
     property("Pitch", &TFont::Pitch, &TFont::SetPitch).Default(fpDefault);
-    property("Size", &TFont::Size, &TFont::SetSize).Stored(false);
+    property("Size", &TFont::Size, &TFont::SetSize).Stored(false).Range(-MaxFontSize, MaxFontSize);
     property("Style", &TFont::Style, &TFont::SetStyle);
 }
 
@@ -25,10 +25,18 @@ VCL_PUBLISHED(TBrush, "Graphics") {
 }
 
 VCL_PUBLISHED(TSizeConstraints, "Graphics") {
-    property("MaxHeight", &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight).Default(0);
-    property("MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth).Default(0);
-    property("MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight).Default(0);
-    property("MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth).Default(0);
+    property("MaxHeight", &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight)
+        .Default(0)
+        .Range(0, MaxCoordinate);
+    property("MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth)
+        .Default(0)
+        .Range(0, MaxCoordinate);
+    property("MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight)
+        .Default(0)
+        .Range(0, MaxCoordinate);
+    property("MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth)
+        .Default(0)
+        .Range(0, MaxCoordinate);
 }
 
 namespace {
@@ -65,11 +73,12 @@ int TFont::Size() const {
 }
 
 void TFont::SetSize(int size) {
+    size = std::clamp(size, -MaxFontSize, MaxFontSize);
     SetHeight(-MulDiv(size, ScreenPixelsPerInch, kPointsPerInch));
 }
 
 void TFont::SetHeight(int height) {
-    if (Update(height_, height)) Changed();
+    if (Update(height_, std::clamp(height, -MaxFontHeight, MaxFontHeight))) Changed();
 }
 
 void TFont::SetStyle(TFontStyles style) {
@@ -156,14 +165,14 @@ void TSizeConstraints::SetMinWidth(int value) {
 }
 
 void TSizeConstraints::SetMaximum(int& maximum, int& minimum, int value) {
-    value = std::max(value, 0);
+    value = std::clamp(value, 0, MaxCoordinate);
     if (!Update(maximum, value)) return;
     if (value > 0 && value < minimum) minimum = value;
     Changed();
 }
 
 void TSizeConstraints::SetMinimum(int& minimum, int& maximum, int value) {
-    value = std::max(value, 0);
+    value = std::clamp(value, 0, MaxCoordinate);
     if (!Update(minimum, value)) return;
     if (maximum > 0 && value > maximum) maximum = value;
     Changed();

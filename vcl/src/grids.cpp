@@ -271,21 +271,33 @@ VCL_PUBLISHED(TDrawGrid, "Grids") {
     property("Color", &TDrawGrid::Color, &TDrawGrid::SetColor)
         .Default(clWindow)
         .Stored(&TDrawGrid::IsColorStored);
-    property("ColCount", &TDrawGrid::ColCount, &TDrawGrid::SetColCount).Default(InitialLines);
+    property("ColCount", &TDrawGrid::ColCount, &TDrawGrid::SetColCount)
+        .Default(InitialLines)
+        .Range(1, TDrawGrid::MaxLines);
     property("Constraints", &TDrawGrid::Constraints, &TDrawGrid::SetConstraints);
     property("DefaultColWidth", &TDrawGrid::DefaultColWidth, &TDrawGrid::SetDefaultColWidth)
-        .Default(64);
+        .Default(64)
+        .Range(0, INT32_MAX);
     property("DefaultRowHeight", &TDrawGrid::DefaultRowHeight, &TDrawGrid::SetDefaultRowHeight)
-        .Default(24);
+        .Default(24)
+        .Range(0, INT32_MAX);
     property("DefaultDrawing", &TDrawGrid::DefaultDrawing, &TDrawGrid::SetDefaultDrawing)
         .Default(true);
     property("Enabled", &TDrawGrid::Enabled, &TDrawGrid::SetEnabled).Default(true);
     property("FixedColor", &TDrawGrid::FixedColor, &TDrawGrid::SetFixedColor).Default(clBtnFace);
-    property("FixedCols", &TDrawGrid::FixedCols, &TDrawGrid::SetFixedCols).Default(1);
-    property("RowCount", &TDrawGrid::RowCount, &TDrawGrid::SetRowCount).Default(InitialLines);
-    property("FixedRows", &TDrawGrid::FixedRows, &TDrawGrid::SetFixedRows).Default(1);
+    property("FixedCols", &TDrawGrid::FixedCols, &TDrawGrid::SetFixedCols)
+        .Default(1)
+        .Range(0, TDrawGrid::MaxLines - 1);
+    property("RowCount", &TDrawGrid::RowCount, &TDrawGrid::SetRowCount)
+        .Default(InitialLines)
+        .Range(1, TDrawGrid::MaxLines);
+    property("FixedRows", &TDrawGrid::FixedRows, &TDrawGrid::SetFixedRows)
+        .Default(1)
+        .Range(0, TDrawGrid::MaxLines - 1);
     property("Font", &TDrawGrid::Font, &TDrawGrid::SetFont).Stored(&TDrawGrid::IsFontStored);
-    property("GridLineWidth", &TDrawGrid::GridLineWidth, &TDrawGrid::SetGridLineWidth).Default(1);
+    property("GridLineWidth", &TDrawGrid::GridLineWidth, &TDrawGrid::SetGridLineWidth)
+        .Default(1)
+        .Range(0, INT32_MAX);
     property("Options", &TDrawGrid::Options, &TDrawGrid::SetOptions)
         .Default(
             TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect}

@@ -56,6 +56,7 @@ void TCustomComboBox::SetSorted(bool value) {
 }
 
 void TCustomComboBox::SetDropDownCount(int value) {
+    value = std::clamp(value, 0, MaxCoordinate);
     if (dropDownCount_ == value) return;
     dropDownCount_ = value;
     Changed(TChange::Style);
@@ -69,6 +70,7 @@ void TCustomComboBox::SetMaxLength(int value) {
 }
 
 void TCustomComboBox::SetItemHeight(int value) {
+    value = std::min(value, MaxCoordinate);
     if (value <= 0 || itemHeight_ == value) return;
     itemHeight_ = value;
     Changed(TChange::Style);
@@ -277,10 +279,16 @@ VCL_PUBLISHED(TComboBox, "StdCtrls") {
     detail::PublishAppearance(*this, clWindow, false);
     detail::PublishMouseEvents(*this);
     detail::PublishFocus(*this, true);
-    property("DropDownCount", &TComboBox::DropDownCount, &TComboBox::SetDropDownCount).Default(8);
-    property("ItemHeight", &TComboBox::ItemHeight, &TComboBox::SetItemHeight).Default(16);
+    property("DropDownCount", &TComboBox::DropDownCount, &TComboBox::SetDropDownCount)
+        .Default(8)
+        .Range(0, MaxCoordinate);
+    property("ItemHeight", &TComboBox::ItemHeight, &TComboBox::SetItemHeight)
+        .Default(16)
+        .Range(1, MaxCoordinate);
     property("Items", &TComboBox::Items, &TComboBox::SetItems);
-    property("MaxLength", &TComboBox::MaxLength, &TComboBox::SetMaxLength).Default(0);
+    property("MaxLength", &TComboBox::MaxLength, &TComboBox::SetMaxLength)
+        .Default(0)
+        .Range(0, INT32_MAX);
     property("Sorted", &TComboBox::Sorted, &TComboBox::SetSorted).Default(false);
     property("Style", &TComboBox::Style, &TComboBox::SetStyle).Default(csDropDown);
     property("Text", &TComboBox::Text, &TComboBox::SetText);

@@ -211,7 +211,7 @@ VCL_PUBLISHED(TEdit, "StdCtrls") {
     property("BorderStyle", &TEdit::BorderStyle, &TEdit::SetBorderStyle).Default(bsSingle);
     property("CharCase", &TEdit::CharCase, &TEdit::SetCharCase).Default(ecNormal);
     property("HideSelection", &TEdit::HideSelection, &TEdit::SetHideSelection).Default(true);
-    property("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength).Default(0);
+    property("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength).Default(0).Range(0, INT32_MAX);
     property("PasswordChar", &TEdit::PasswordChar, &TEdit::SetPasswordChar).Default(0);
     property("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly).Default(false);
     property("Text", &TEdit::Text, &TEdit::SetText);

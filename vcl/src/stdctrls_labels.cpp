@@ -2,6 +2,7 @@
 #include "vcl/stdctrls.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "publish_controls.h"
 #include "text_metrics.h"
@@ -146,7 +147,8 @@ void TCustomLabel::AdjustBounds() {
     }
     // A right-aligned label grows to the left, keeping its right edge.
     const int left = alignment_ == taRightJustify ? Left() + Width() - width : Left();
-    SetBounds(left, Top(), width, lines * detail::TextLineHeight(font));
+    const int64_t height = int64_t{lines} * detail::TextLineHeight(font);
+    SetBounds(left, Top(), width, static_cast<int>(std::min<int64_t>(height, MaxCoordinate)));
 }
 
 VCL_PUBLISHED(TCustomLabel, "StdCtrls") {}

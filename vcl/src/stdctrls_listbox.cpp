@@ -14,8 +14,13 @@ namespace {
 // The sunken frame of a list box with a single border, per side.
 constexpr int ListFrameWidth = 2;
 
-int FloorDiv(int a, int b) {
+int64_t FloorDiv(int64_t a, int64_t b) {
     return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+
+// A coordinate of an item, which lies anywhere for an item far from the top one.
+int ItemCoordinate(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, -MaxCoordinate, MaxCoordinate));
 }
 
 }  // namespace
@@ -86,6 +91,7 @@ void TCustomListBox::SetStyle(TListBoxStyle value) {
 }
 
 void TCustomListBox::SetItemHeight(int value) {
+    value = std::min(value, MaxCoordinate);
     if (value <= 0 || itemHeight_ == value) return;
     itemHeight_ = value;
     Changed(TChange::Style);
@@ -94,7 +100,7 @@ void TCustomListBox::SetItemHeight(int value) {
 }
 
 void TCustomListBox::SetColumns(int value) {
-    if (value < 0) value = 0;
+    value = std::clamp(value, 0, MaxCoordinate);
     if (columns_ == value) return;
     columns_ = value;
     Changed(TChange::Style);
@@ -131,13 +137,14 @@ int TCustomListBox::ItemAtPos(TPoint pos, bool existing) const {
 }
 
 TRect TCustomListBox::ItemRect(int index) const {
-    const int place = index - topIndex_;
-    if (columns_ == 0) return Bounds(0, place * itemHeight_, ClientWidth(), itemHeight_);
+    const int64_t place = int64_t{index} - topIndex_;
+    if (columns_ == 0)
+        return Bounds(0, ItemCoordinate(place * itemHeight_), ClientWidth(), itemHeight_);
     const int rows = VisibleItemRows();
     const int columnWidth = ClientWidth() / columns_;
-    const int column = FloorDiv(place, rows);
-    return Bounds(column * columnWidth, (place - column * rows) * itemHeight_, columnWidth,
-                  itemHeight_);
+    const int64_t column = FloorDiv(place, rows);
+    return Bounds(ItemCoordinate(column * columnWidth),
+                  ItemCoordinate((place - column * rows) * itemHeight_), columnWidth, itemHeight_);
 }
 
 TRect TCustomListBox::ClientRect() const {
@@ -149,6 +156,7 @@ TRect TCustomListBox::ClientRect() const {
 void TCustomListBox::SetBounds(int left, int top, int width, int height) {
     if (integralHeight_ && style_ != lbOwnerDrawVariable) {
         const int frame = 2 * FrameWidth();
+        height = std::clamp(height, 0, MaxCoordinate);
         const int rows = std::max((height - frame) / itemHeight_, 1);
         height = rows * itemHeight_ + frame;
     }
@@ -183,8 +191,10 @@ void TCustomListBox::KeyDown(Word& key, TShiftState shift) {
     const int count = items_->Count();
     if (count == 0) return;
     const int column = columns_ > 0 ? VisibleItemRows() : 1;
-    const int page = std::max(VisibleItemRows() * std::max(columns_, 1) - 1, 1);
-    const auto by = [&](int step) { return std::clamp(itemIndex_ + step, 0, count - 1); };
+    const int64_t page = std::max<int64_t>(ShownItems() - 1, 1);
+    const auto by = [&](int64_t step) {
+        return static_cast<int>(std::clamp<int64_t>(itemIndex_ + step, 0, count - 1));
+    };
     int next = itemIndex_;
     switch (key) {
         case VK_UP:
@@ -298,11 +308,11 @@ void TCustomListBox::MarkRange(int from, int to) {
 }
 
 void TCustomListBox::MakeVisible(int index) {
-    const int shown = VisibleItemRows() * std::max(columns_, 1);
+    const int64_t shown = ShownItems();
     if (index < topIndex_)
         topIndex_ = StepStart(index);
     else if (index >= topIndex_ + shown)
-        topIndex_ = StepStart(index) + ScrollStep() - shown;
+        topIndex_ = static_cast<int>(StepStart(index) + ScrollStep() - shown);
     else
         return;
     ShowChange(TChange::Contents);
@@ -323,11 +333,15 @@ int TCustomListBox::VisibleItemRows() const {
 bool TCustomListBox::HasColumnScrollBar() const {
     if (columns_ == 0) return false;
     const int rowsWithoutBar = RowsIn(Height() - 2 * FrameWidth());
-    return items_->Count() > rowsWithoutBar * columns_;
+    return items_->Count() > int64_t{rowsWithoutBar} * columns_;
 }
 
 int TCustomListBox::RowsIn(int height) const {
     return std::max(height / itemHeight_, 1);
+}
+
+int64_t TCustomListBox::ShownItems() const {
+    return int64_t{VisibleItemRows()} * std::max(columns_, 1);
 }
 
 int TCustomListBox::ScrollStep() const {
@@ -345,12 +359,16 @@ VCL_PUBLISHED(TListBox, "StdCtrls") {
     detail::PublishMouseEvents(*this);
     detail::PublishFocus(*this, true);
     property("BorderStyle", &TListBox::BorderStyle, &TListBox::SetBorderStyle).Default(bsSingle);
-    property("Columns", &TListBox::Columns, &TListBox::SetColumns).Default(0);
+    property("Columns", &TListBox::Columns, &TListBox::SetColumns)
+        .Default(0)
+        .Range(0, MaxCoordinate);
     property("ExtendedSelect", &TListBox::ExtendedSelect, &TListBox::SetExtendedSelect)
         .Default(true);
     property("IntegralHeight", &TListBox::IntegralHeight, &TListBox::SetIntegralHeight)
         .Default(false);
-    property("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight).Default(16);
+    property("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight)
+        .Default(16)
+        .Range(1, MaxCoordinate);
     property("Items", &TListBox::Items, &TListBox::SetItems);
     property("MultiSelect", &TListBox::MultiSelect, &TListBox::SetMultiSelect).Default(false);
     property("Sorted", &TListBox::Sorted, &TListBox::SetSorted).Default(false);

@@ -97,7 +97,7 @@ VCL_PUBLISHED(TMemo, "StdCtrls") {
     property("BorderStyle", &TMemo::BorderStyle, &TMemo::SetBorderStyle).Default(bsSingle);
     property("HideSelection", &TMemo::HideSelection, &TMemo::SetHideSelection).Default(true);
     property("Lines", &TMemo::Lines, &TMemo::SetLines);
-    property("MaxLength", &TMemo::MaxLength, &TMemo::SetMaxLength).Default(0);
+    property("MaxLength", &TMemo::MaxLength, &TMemo::SetMaxLength).Default(0).Range(0, INT32_MAX);
     property("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly).Default(false);
     property("ScrollBars", &TMemo::ScrollBars, &TMemo::SetScrollBars).Default(ssNone);
     property("WantReturns", &TMemo::WantReturns, &TMemo::SetWantReturns).Default(true);

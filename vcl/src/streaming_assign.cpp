@@ -1,6 +1,7 @@
 // Assigning form-text values to published properties, one property kind at a time.
 #include "streaming_assign.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -109,9 +110,16 @@ int64_t IntegerIn(const PropertyTarget& target, const Value& value, const Ordina
         if (magnitude >= signBit) Fail(value.Line, "integer overflow");
         result = static_cast<int64_t>(magnitude);
     }
-    if (result < range.Min || result > range.Max)
+    // A property may keep fewer values than its type holds.
+    int64_t min = range.Min;
+    int64_t max = range.Max;
+    if (target.Prop && target.Prop->Range) {
+        min = std::max<int64_t>(min, target.Prop->Range->Min);
+        max = std::min<int64_t>(max, target.Prop->Range->Max);
+    }
+    if (result < min || result > max)
         Fail(value.Line, "value " + IntToStr(result) + " out of range for " + Describe(target) +
-                             " (" + IntToStr(range.Min) + ".." + IntToStr(range.Max) + ")");
+                             " (" + IntToStr(min) + ".." + IntToStr(max) + ")");
     return result;
 }
 

@@ -7,12 +7,9 @@ namespace vcl::detail {
 
 namespace {
 
-constexpr int MaxFontHeight = 32767;
-
 // A negative font height is the character height; a positive one includes the leading.
-// Heights beyond any real font's are taken as the largest one.
 int CharacterHeight(const TFont& font) {
-    const int height = std::clamp(font.Height(), -MaxFontHeight, MaxFontHeight);
+    const int height = font.Height();
     return height < 0 ? -height : height * 11 / 13;
 }
 
@@ -27,14 +24,16 @@ int TextLineHeight(const TFont& font) {
     return std::max(height + (height + 5) / 8, 1);
 }
 
+// A text as wide as no control can be still leaves room for the sums of layout.
 int TextWidth(const TFont& font, std::string_view text) {
-    return HasWidgetSet() ? WidgetSet().TextWidth(font, String(text))
-                          : EstimatedTextWidth(font, text);
+    const int width =
+        HasWidgetSet() ? WidgetSet().TextWidth(font, String(text)) : EstimatedTextWidth(font, text);
+    return std::clamp(width, 0, MaxCoordinate);
 }
 
 int EstimatedTextWidth(const TFont& font, std::string_view text) {
     const auto width = static_cast<int64_t>(text.size()) * AverageCharWidth(font);
-    return static_cast<int>(std::min<int64_t>(width, INT32_MAX));
+    return static_cast<int>(std::min<int64_t>(width, MaxCoordinate));
 }
 
 int TextPosAt(const TFont& font, std::string_view text, TPoint point) {

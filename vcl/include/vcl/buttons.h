@@ -29,7 +29,8 @@ public:
     TBitBtnKind GlyphKind() const { return glyphKind_; }
     TButtonLayout Layout() const { return layout_; }
     void SetLayout(TButtonLayout value);
-    // Pixels from the edge to the glyph; -1 centres glyph and caption together.
+    // Pixels from the edge to the glyph; -1 centres glyph and caption together. Held to
+    // -1..MaxCoordinate, as Spacing is.
     int Margin() const { return margin_; }
     void SetMargin(int value);
     // Pixels between the glyph and the caption; -1 spaces them evenly.

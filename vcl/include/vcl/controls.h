@@ -101,10 +101,6 @@ struct TChildPlacement {
 };
 
 // A visual component: placed in a parent, with bounds, text, colour and font.
-// How far from 0 a control's position and size may lie: far beyond any screen, and near
-// enough that the sums of a few (a right edge, a point on the screen) stay in an int.
-constexpr int MaxCoordinate = 1 << 28;
-
 class TControl : public TComponent {
     VCL_CLASS(TControl, TComponent)
 public:
@@ -127,9 +123,9 @@ public:
     void SetWidth(int value) { SetBounds(left_, top_, value, height_); }
     void SetHeight(int value) { SetBounds(left_, top_, width_, value); }
     // Moves and sizes at once (sizes below 0 count as 0, each of the four is held to
-    // MaxCoordinate either side of 0, then Constraints apply); realigns the parent's
-    // aligned controls and, when the size changed, this control's own, then fires
-    // OnResize.
+    // MaxCoordinate either side of 0, then Constraints apply, then LimitSize); realigns
+    // the parent's aligned controls and, when the size changed, this control's own, then
+    // fires OnResize.
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
     void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
@@ -264,6 +260,8 @@ protected:
     virtual void ShowHintChanged();
     // The size changed: fires OnResize (not while the control is being read).
     virtual void Resize();
+    // The last say on a size that SetBounds takes, after Constraints: none here.
+    virtual void LimitSize(int& /*width*/, int& /*height*/) const {}
     virtual void VisibleChanging() {}
     // Where the client area starts within the control's bounds.
     virtual TPoint ClientOffset() const { return {}; }

@@ -22,9 +22,10 @@ public:
     void SetBevelInner(TPanelBevel value);
     TPanelBevel BevelOuter() const { return bevelOuter_; }
     void SetBevelOuter(TPanelBevel value);
+    // Held to 1..MaxCoordinate.
     int BevelWidth() const { return bevelWidth_; }
     void SetBevelWidth(int value);
-    // The gap between the outer and the inner bevel.
+    // The gap between the outer and the inner bevel, held to 0..MaxCoordinate.
     int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int value);
     // bsSingle draws a sunken frame around the panel, inside its bounds.

@@ -26,6 +26,9 @@ VCL_ENUM(TWindowState, wsNormal, wsMinimized, wsMaximized)
 VCL_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
          poDesktopCenter, poMainFormCenter, poOwnerFormCenter)
 
+// How many screens wide and high a form with a window of its own may be.
+constexpr int MaxScreensPerForm = 4;
+
 VCL_EVENT_TYPE(TCloseEvent, void(TObject* Sender, TCloseAction& Action))
 VCL_EVENT_TYPE(TCloseQueryEvent, void(TObject* Sender, Boolean& CanClose))
 
@@ -234,6 +237,11 @@ protected:
     void Resize() override;
     // The bars follow the controls as they come, go, move, show or hide.
     void ChildPlacementChanged(const TControl& child, const TChildPlacement& before) override;
+    // A form with a window of its own is at most MaxScreensPerForm times as wide and as
+    // high as the screen, from when its window is made (as it is first shown), whatever
+    // its size and Constraints ask: beyond what any desktop shows, and within what a
+    // back end can hold in memory for it.
+    void LimitSize(int& width, int& height) const override;
     TPoint ClientOffset() const override;
     // Frame and title bar around the client area, in pixels per side.
     int FrameWidth() const;

@@ -143,6 +143,16 @@ bool CharsetToIdent(int32_t charset, String& ident);
 // Pixels per inch of the screen; font sizes in points convert through it.
 constexpr int ScreenPixelsPerInch = 96;
 
+// How far from 0 a control's position and size, and the sizes that lay it out, may lie:
+// far beyond any screen, and near enough that the sums of a few (a right edge, a point
+// on the screen) stay in an int.
+constexpr int MaxCoordinate = 1 << 28;
+
+// The largest font height in pixels either way, several times any screen's height, and
+// the size in points that gives it.
+constexpr int MaxFontHeight = 1 << 14;
+constexpr int MaxFontSize = MaxFontHeight * 72 / ScreenPixelsPerInch;
+
 // A font: name, size (or height in pixels, negative for the character height),
 // style, colour, character set and pitch. Each change of a value fires OnChange once;
 // setting a value that is already there fires nothing.
@@ -154,7 +164,8 @@ public:
     const String& Name() const { return name_; }
     void SetName(const String& name);  // an empty name is ignored
     // Points: -Height * 72 / ScreenPixelsPerInch, rounded; setting it sets Height to
-    // -Size * ScreenPixelsPerInch / 72, rounded.
+    // -Size * ScreenPixelsPerInch / 72, rounded. A size is held to MaxFontSize and a
+    // height to MaxFontHeight either side of 0.
     int Size() const;
     void SetSize(int size);
     int Height() const { return height_; }
@@ -206,9 +217,9 @@ private:
     TBrushStyle style_ = bsSolid;
 };
 
-// Integer pixel sizes that a control must stay within; 0 means no limit. A negative
-// value counts as 0. A maximum set below the minimum lowers the minimum to it, and a
-// minimum set above the maximum raises the maximum. Each change fires OnChange.
+// Integer pixel sizes that a control must stay within; 0 means no limit. A value is
+// held to 0..MaxCoordinate. A maximum set below the minimum lowers the minimum to it,
+// and a minimum set above the maximum raises the maximum. Each change fires OnChange.
 class TSizeConstraints : public TPersistent {
     VCL_CLASS(TSizeConstraints, TPersistent)
 public:

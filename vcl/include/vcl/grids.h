@@ -185,13 +185,14 @@ public:
     int FixedRows() const { return rows_.Fixed; }
     void SetFixedRows(int count);
 
+    // Sizes below 0 are taken as 0, here and below; the layout computes in 64 bits, so
+    // that any int is a size.
     int DefaultColWidth() const { return defaultColWidth_; }
     // Gives every column this width.
     void SetDefaultColWidth(int width);
     int DefaultRowHeight() const { return defaultRowHeight_; }
     void SetDefaultRowHeight(int height);
-    // Sizes of single lines; an index outside the grid raises EInvalidGridOperation,
-    // a negative size is taken as 0.
+    // Sizes of single lines; an index outside the grid raises EInvalidGridOperation.
     int ColWidths(int index) const;
     void SetColWidths(int index, int width);
     int RowHeights(int index) const;

@@ -212,6 +212,12 @@ public:
         prop_.Default = vcl::NoDefault;
         return *this;
     }
+    // The values an integer property keeps, narrower than its type's; its setter holds
+    // others to them, and the form reader refuses them.
+    PropertyBuilder& Range(int32_t min, int32_t max) {
+        prop_.Range = TValueRange{min, max};
+        return *this;
+    }
     // The index passed to an indexed getter and setter: `V Name(int32_t) const` and
     // `void SetName(int32_t, V)`.
     PropertyBuilder& Index(int32_t index) {

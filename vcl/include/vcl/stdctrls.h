@@ -467,12 +467,14 @@ public:
     void SetItemIndex(int index);
     bool Sorted() const { return items_->Sorted(); }
     void SetSorted(bool value);
+    // The items the open list shows at once, held to 0..MaxCoordinate.
     int DropDownCount() const { return dropDownCount_; }
     void SetDropDownCount(int value);
     // The most characters the user can type into the edit field, 0 for no limit.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int value);
     int ItemHeight() const { return itemHeight_; }
+    // Ignores a height below 1; holds one above MaxCoordinate to it.
     void SetItemHeight(int value);
     // Opens or closes the list; from code without OnDropDown.
     bool DroppedDown() const { return droppedDown_; }
@@ -571,11 +573,12 @@ public:
     TListBoxStyle Style() const { return style_; }
     void SetStyle(TListBoxStyle value);
     int ItemHeight() const { return itemHeight_; }
+    // Ignores a height below 1; holds one above MaxCoordinate to it.
     void SetItemHeight(int value);
     // Above 0, the items flow top to bottom through columns ClientWidth / Columns wide
     // and VisibleItemRows high, and the list scrolls by whole columns: TopIndex is the
     // first item of a column. When the items overflow the columns, a horizontal scroll
-    // bar takes GetSystemMetrics(SM_CYHSCROLL) off ClientHeight.
+    // bar takes GetSystemMetrics(SM_CYHSCROLL) off ClientHeight. Held to 0..MaxCoordinate.
     int Columns() const { return columns_; }
     void SetColumns(int value);
     // Keeps the height to whole items (plus the frame).
@@ -630,6 +633,8 @@ private:
     int FrameWidth() const;
     // The whole rows of items in `height`, one at least.
     int RowsIn(int height) const;
+    // The items the client area shows at once: its rows in each column.
+    int64_t ShownItems() const;
     // The first item of the scroll step that holds `index`.
     int StepStart(int index) const { return index - index % ScrollStep(); }
     // `index` within the items and at the start of its scroll step.

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "vcl/system.h"
@@ -165,6 +166,13 @@ struct TDirectAccess {
 };
 
 // A published property: name, type, accessors, index, default and stored.
+// The least and greatest value of a range of integers.
+struct TValueRange {
+    int32_t Min = 0;
+    int32_t Max = 0;
+    bool Contains(int64_t value) const { return value >= Min && value <= Max; }
+};
+
 struct TPropInfo {
     TTypeRef PropType;
     TShortString Name;
@@ -189,6 +197,10 @@ struct TPropInfo {
     bool (*IsStored)(PPropInfo, const TObject*) = nullptr;  // nil: always stored
     // For method properties: the signature an assigned method must have.
     const std::type_info* MethodSignature = nullptr;
+    // For integer properties whose values are narrower than their type's, such as sizes
+    // that layout adds up: the values the setter keeps (it holds others to them) and the
+    // only ones the form reader takes.
+    std::optional<TValueRange> Range;
 
     alignas(16) unsigned char ReadAccess[16] = {};
     alignas(16) unsigned char WriteAccess[16] = {};

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "qt_controls.h"
@@ -29,7 +31,9 @@ QRect ToQRect(const TRect& rect) {
 }
 
 // Where a cell's text goes: inside the cell, two pixels from its sides.
-QRect TextPlace(const QRect& cell) { return cell.adjusted(2, 0, -2, 0); }
+QRect TextPlace(const QRect& cell) {
+    return cell.adjusted(2, 0, -2, 0);
+}
 
 // A string grid's cell whose text is cut at the cell's edge.
 struct TCutCell {
@@ -63,7 +67,11 @@ public:
           focused_(grid.Focused()) {}
 
     void Paint() {
-        painter_.fillRect(view_.rect(), ToQColor(grid_.Color()));
+        // Lines reach any size; what is drawn of them stays near the view, so that Qt's
+        // rectangles hold their ends. A cell shown whole is drawn as it is.
+        const QRect view = view_.rect();
+        reach_ = view.adjusted(-view.width(), -view.height(), view.width(), view.height());
+        painter_.fillRect(view, ToQColor(grid_.Color()));
         painter_.setFont(ToQFont(*grid_.Font()));
         const std::vector<int> cols = grid_.ColAxis().Shown(grid_.ClientWidth());
         for (int row : grid_.RowAxis().Shown(grid_.ClientHeight()))
@@ -71,8 +79,22 @@ public:
     }
 
 private:
+    // The part of a rectangle from (left, top), `width` by `height`, within reach.
+    QRect WithinReach(int64_t left, int64_t top, int64_t width, int64_t height) const {
+        const auto clamp = [](int64_t value, int low, int high) {
+            return static_cast<int>(std::clamp<int64_t>(value, low, int64_t{high} + 1));
+        };
+        const int x1 = clamp(left, reach_.left(), reach_.right());
+        const int y1 = clamp(top, reach_.top(), reach_.bottom());
+        const int x2 = clamp(left + width, reach_.left(), reach_.right());
+        const int y2 = clamp(top + height, reach_.top(), reach_.bottom());
+        return {x1, y1, x2 - x1, y2 - y1};
+    }
+
     void PaintCell(int col, int row) {
-        const QRect cell = ToQRect(grid_.CellRect(col, row));
+        const TRect rect = grid_.CellRect(col, row);
+        const QRect cell = WithinReach(rect.Left, rect.Top, int64_t{rect.Right} - rect.Left,
+                                       int64_t{rect.Bottom} - rect.Top);
         const bool fixed = col < grid_.FixedCols() || row < grid_.FixedRows();
         const bool focused = col == grid_.Col() && row == grid_.Row() && focused_;
         // The focused cell shows as selected only when the options ask for it; it has
@@ -100,8 +122,8 @@ private:
     // may be nothing after a click).
     void PaintFocus(const QRect& cell, bool selected) {
         painter_.save();
-        painter_.setPen(QPen(ToQColor(selected ? clHighlightText : grid_.Font()->Color()), 1,
-                             Qt::DotLine));
+        painter_.setPen(
+            QPen(ToQColor(selected ? clHighlightText : grid_.Font()->Color()), 1, Qt::DotLine));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(cell.adjusted(0, 0, -1, -1));
         painter_.restore();
@@ -109,13 +131,17 @@ private:
 
     // The grid lines to the right of the cell and below it.
     void PaintLines(const QRect& cell, bool fixed) {
-        const int width = grid_.GridLineWidth();
+        const int64_t width = grid_.GridLineWidth();
         if (width <= 0) return;
         const QColor color = view_.palette().color(fixed ? QPalette::Shadow : QPalette::Mid);
         if (options_.Contains(fixed ? goFixedVertLine : goVertLine))
-            painter_.fillRect(cell.right() + 1, cell.top(), width, cell.height() + width, color);
+            painter_.fillRect(
+                WithinReach(int64_t{cell.right()} + 1, cell.top(), width, cell.height() + width),
+                color);
         if (options_.Contains(fixed ? goFixedHorzLine : goHorzLine))
-            painter_.fillRect(cell.left(), cell.bottom() + 1, cell.width() + width, width, color);
+            painter_.fillRect(
+                WithinReach(cell.left(), int64_t{cell.bottom()} + 1, cell.width() + width, width),
+                color);
     }
 
     const TCustomGrid& grid_;
@@ -125,6 +151,7 @@ private:
     const TGridOptions options_;
     const TGridRect selection_;
     const bool focused_;
+    QRect reach_;
 };
 
 class TQtGridView : public QAbstractScrollArea {

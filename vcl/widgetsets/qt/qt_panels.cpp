@@ -3,6 +3,7 @@
 #include <qdrawutil.h>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 #include "qt_controls.h"
 #include "qt_convert.h"
@@ -49,11 +50,15 @@ private:
     QPointer<TQtPaintedWidget> painted_;
 };
 
-// Draws a bevel of `width` pixels around `area` and takes it off.
+// Draws a bevel of `width` pixels around `area` and takes it off. Qt draws each pixel of
+// a bevel's width as lines of its own, so a bevel wider than the area is drawn as wide as
+// fills it.
 void DrawBevel(QPainter& painter, QRect& area, TPanelBevel bevel, int width,
                const QPalette& palette) {
     if (bevel == bvNone) return;
-    if (bevel != bvSpace) qDrawShadePanel(&painter, area, palette, bevel == bvLowered, width);
+    const int filling = (std::min(area.width(), area.height()) + 1) / 2;
+    if (bevel != bvSpace && filling > 0)
+        qDrawShadePanel(&painter, area, palette, bevel == bvLowered, std::min(width, filling));
     area.adjust(width, width, -width, -width);
 }
 

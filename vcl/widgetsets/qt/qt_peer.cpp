@@ -198,12 +198,16 @@ QPoint TQtPeer::ClientOrigin() const {
     return {client.X - outer.X, client.Y - outer.Y};
 }
 
+// A widget is no larger than a form's window may be: no more of it could show, and Qt's
+// styles keep pictures as large as the widgets they paint.
 void TQtPeer::MirrorBounds() {
     const TQtPeer* parent = Of(control_.Parent());
     if (parent == nullptr) return;
     const QPoint origin = parent->ClientOrigin();
-    const QRect bounds(origin.x() + control_.Left(), origin.y() + control_.Top(), control_.Width(),
-                       control_.Height());
+    const QSize largest(widgetSet_->ScreenWidth() * MaxScreensPerForm,
+                        widgetSet_->ScreenHeight() * MaxScreensPerForm);
+    const QRect bounds(QPoint(origin.x() + control_.Left(), origin.y() + control_.Top()),
+                       QSize(control_.Width(), control_.Height()).boundedTo(largest));
     if (widget_->geometry() == bounds) return;
     widget_->setGeometry(bounds);
     ChildPlaced(widget_);

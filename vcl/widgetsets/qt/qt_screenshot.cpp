@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QWidget>
@@ -45,6 +46,15 @@ QImage Framed(QWidget& window) {
     return image;
 }
 
+// The picture reaches as far again as the screens on every side: windows partly off
+// the screens show whole, windows far from them do not make it huge.
+QRect PictureReach() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {};
+    const QRect desktop = screen->virtualGeometry();
+    return desktop.adjusted(-desktop.width(), -desktop.height(), desktop.width(), desktop.height());
+}
+
 }  // namespace
 
 bool SaveQtScreenshot(const String& fileName) {
@@ -63,7 +73,8 @@ bool SaveQtScreenshot(const String& fileName) {
         canvas |= QRect(at, picture.size());
         shots.push_back({at, std::move(picture)});
     }
-    if (shots.empty()) return false;
+    canvas &= PictureReach();
+    if (shots.empty() || canvas.isEmpty()) return false;
     QImage image(canvas.size(), QImage::Format_ARGB32);
     image.fill(QColor(0x3A, 0x6E, 0xA5));
     QPainter painter(&image);

@@ -1,0 +1,28 @@
+// The property sweep on the headless back end: every published integer property of every
+// control of the platform at the ends of its type, then a click, a key and a layout.
+#include <gtest/gtest.h>
+
+#include "headless/headless.h"
+#include "support/property_sweep.h"
+
+namespace vcl::testing {
+namespace {
+
+class HeadlessSweep : public ::testing::TestWithParam<String> {
+protected:
+    HeadlessSweep() { Application->Initialize(); }
+    ~HeadlessSweep() override { headless.Reset(); }
+
+    THeadlessWidgetSet& headless = UseHeadlessWidgetSet();
+};
+
+TEST_P(HeadlessSweep, IntegerPropertiesAtTheEndsOfTheirTypes) {
+    SweepClass(GetParam(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlatformControls, HeadlessSweep,
+                         ::testing::ValuesIn(SweptControlClassNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace vcl::testing
