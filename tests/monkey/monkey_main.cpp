@@ -3,9 +3,10 @@
 //   orvex_monkey SEEDS ACTIONS   runs ACTIONS random actions from each seed
 //   orvex_monkey --replay FILE   runs a script (one from a failure report) with the checks
 //
-// SEEDS is a count N (the seeds 1 to N), a range A-B, a list A,B,C, or @FILE with one
-// seed a line ('#' starts a comment). Each failure prints its seed, the broken rule and a
-// shrunk script that fails the same way; the exit code is 1 when any seed failed.
+// SEEDS is a count N (the seeds 1 to N), a range A-B, a list A,B,C, or @FILE with seeds
+// separated by blanks ('#' starts a comment), where SEED:N runs that seed for N actions
+// instead of ACTIONS. Each failure prints its seed, the broken rule and a shrunk script
+// that fails the same way; the exit code is 1 when any seed failed.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -27,6 +28,12 @@ constexpr int ShrinkAttempts = 400;
     std::exit(2);
 }
 
+// A seed and the actions it runs for; 0 for the command line's count.
+struct TSeedRun {
+    uint64_t Seed = 0;
+    uint64_t Actions = 0;
+};
+
 uint64_t Number(const String& text) {
     char* end = nullptr;
     const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
@@ -34,30 +41,43 @@ uint64_t Number(const String& text) {
     return value;
 }
 
-std::vector<uint64_t> SeedsFromFile(const String& file) {
+uint64_t ActionCount(const String& text) {
+    const uint64_t actions = Number(text);
+    if (actions == 0 || actions > 1'000'000) Usage("ACTIONS must be from 1 to 1000000");
+    return actions;
+}
+
+std::vector<TSeedRun> SeedsFromFile(const String& file) {
     std::ifstream in(file);
     if (!in) Usage("cannot read " + file);
-    std::vector<uint64_t> seeds;
+    std::vector<TSeedRun> seeds;
     for (String line; std::getline(in, line);) {
         line = line.substr(0, line.find('#'));
         std::istringstream words(line);
-        for (String word; words >> word;) seeds.push_back(Number(word));
+        for (String word; words >> word;) {
+            const size_t colon = word.find(':');
+            if (colon == String::npos)
+                seeds.push_back({Number(word)});
+            else
+                seeds.push_back(
+                    {Number(word.substr(0, colon)), ActionCount(word.substr(colon + 1))});
+        }
     }
     return seeds;
 }
 
-std::vector<uint64_t> Seeds(const String& text) {
+std::vector<TSeedRun> Seeds(const String& text) {
     if (text.starts_with('@')) return SeedsFromFile(text.substr(1));
-    std::vector<uint64_t> seeds;
+    std::vector<TSeedRun> seeds;
     if (const size_t dash = text.find('-'); dash != String::npos) {
         for (uint64_t seed = Number(text.substr(0, dash)); seed <= Number(text.substr(dash + 1));
              ++seed)
-            seeds.push_back(seed);
+            seeds.push_back({seed});
     } else if (text.find(',') != String::npos) {
         std::istringstream items(text);
-        for (String item; std::getline(items, item, ',');) seeds.push_back(Number(item));
+        for (String item; std::getline(items, item, ',');) seeds.push_back({Number(item)});
     } else {
-        for (uint64_t seed = 1; seed <= Number(text); ++seed) seeds.push_back(seed);
+        for (uint64_t seed = 1; seed <= Number(text); ++seed) seeds.push_back({seed});
     }
     return seeds;
 }
@@ -66,10 +86,13 @@ void PrintScript(const std::vector<String>& lines) {
     for (const String& line : lines) std::cout << "    " << line << '\n';
 }
 
-int RunSeeds(const std::vector<uint64_t>& seeds, int actions) {
+int RunSeeds(const std::vector<TSeedRun>& seeds, uint64_t actions) {
     int failures = 0;
-    for (uint64_t seed : seeds) {
-        const monkey::TOutcome outcome = monkey::RunSeed(seed, actions);
+    uint64_t total = 0;
+    for (const auto& [seed, own] : seeds) {
+        const uint64_t count = own != 0 ? own : actions;
+        total += count;
+        const monkey::TOutcome outcome = monkey::RunSeed(seed, static_cast<int>(count));
         if (!outcome.Failed) continue;
         ++failures;
         std::cout << "seed " << seed << ": after line " << outcome.Lines.size() << " ("
@@ -80,7 +103,7 @@ int RunSeeds(const std::vector<uint64_t>& seeds, int actions) {
         PrintScript(shrunk);
         std::cout.flush();
     }
-    std::cout << seeds.size() << " seeds x " << actions << " actions: " << failures
+    std::cout << seeds.size() << " seeds, " << total << " actions: " << failures
               << (failures == 1 ? " failure\n" : " failures\n");
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -105,7 +128,5 @@ int main(int argc, char** argv) {
     if (argc != 3) Usage("two arguments expected");
     const String first = argv[1];
     if (first == "--replay") return ReplayFile(argv[2]);
-    const uint64_t actions = Number(argv[2]);
-    if (actions == 0 || actions > 1'000'000) Usage("ACTIONS must be from 1 to 1000000");
-    return RunSeeds(Seeds(first), static_cast<int>(actions));
+    return RunSeeds(Seeds(first), ActionCount(argv[2]));
 }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -551,6 +552,16 @@ TEST_F(PackageTest, InspectorSettingNamesThePackageFile) {
         {"0", ""},
         {"1", platformFolder + "/libOrvex5.so"},
         {"/opt/inspectors/libOrvex5.so", "/opt/inspectors/libOrvex5.so"},
+        {"yes", platformFolder + "/libOrvex5.so"},
+        {"TRUE", platformFolder + "/libOrvex5.so"},
+        {"On", platformFolder + "/libOrvex5.so"},
+        {"no", ""},
+        {"False", ""},
+        {"OFF", ""},
+        {"2", "./2"},
+        {"libOrvex5.so", "./libOrvex5.so"},
+        {"inspectors/libOrvex5.so", "inspectors/libOrvex5.so"},
+        {" 1", "./ 1"},
     };
     for (const auto& [setting, file] : cases)
         EXPECT_EQ(InspectorPackageFile(setting), file) << "ORVEX_INSPECT=" << setting;
@@ -580,6 +591,83 @@ TEST_F(PackageTest, InspectorThatCannotJoinLeavesOneLineAndNothingLoaded) {
         EXPECT_THAT(text, HasSubstr(file));
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
         EXPECT_THAT(GetLoadedPackages(), ElementsAre(PlatformPackage())) << file;
+    }
+}
+
+TEST_F(PackageTest, AStartUpThatRaisesAnythingNamesThePackageAndLeavesItLoaded) {
+    const String troubled = BuiltFile(VCL_TEST_TROUBLEDPKG_FILE);
+    struct Case {
+        const char* mode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"exception", "Package TroubledPkg failed to start: TroubledPkg cannot start"},
+        {"int", "Package TroubledPkg failed to start: an exception of an unknown class"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ScopedPackage package(troubled);
+        setenv("TROUBLED_PKG_STARTUP", c.mode, 1);
+        try {
+            StartPackage(package.get());
+            ADD_FAILURE() << "started";
+        } catch (const EPackageError& error) {
+            EXPECT_EQ(error.Message, c.message);
+        }
+        unsetenv("TROUBLED_PKG_STARTUP");
+        EXPECT_THAT(GetLoadedPackages(), Contains(package.get()));
+        EXPECT_THROW(package.Unload(), EPackageError);  // its finalization always raises
+    }
+}
+
+TEST_F(PackageTest, AnInspectorWhoseStartUpRaisesAnIntegerLeavesOneLineNamingIt) {
+    const String troubled = BuiltFile(VCL_TEST_TROUBLEDPKG_FILE);
+    setenv("TROUBLED_PKG_STARTUP", "int", 1);
+    std::ostringstream errors;
+    EXPECT_EQ(LoadInspectorPackage(troubled, errors), nullptr);
+    unsetenv("TROUBLED_PKG_STARTUP");
+    EXPECT_EQ(errors.str(),
+              "ORVEX_INSPECT: no inspector: Package TroubledPkg failed to start: an exception of "
+              "an unknown class\n");
+    HMODULE left = FindPackage("TroubledPkg");
+    ASSERT_NE(left, nullptr);
+    EXPECT_THROW(UnloadPackage(left), EPackageError);  // its finalization always raises
+}
+
+// The dynamic loader runs a library's static constructors as it opens it, and what they
+// raise would end the program: such a library is refused unopened.
+TEST_F(PackageTest, ALibraryWhoseStaticConstructorRaisesIsRefusedUnopened) {
+    const String hostile = BuiltFile(VCL_TEST_THROWINGLIBRARY_FILE);
+    try {
+        LoadPackage(hostile);
+        ADD_FAILURE() << "loaded";
+    } catch (const EPackageError& error) {
+        EXPECT_EQ(error.Message, "Cannot load package " + hostile + ": " + hostile +
+                                     " is not a package: it has no package information");
+    }
+    EXPECT_FALSE(Resident(hostile));
+    std::ostringstream errors;
+    EXPECT_EQ(LoadInspectorPackage(hostile, errors), nullptr);
+    EXPECT_THAT(errors.str(), HasSubstr("is not a package"));
+}
+
+TEST_F(PackageTest, AnythingButARegularFileIsRefusedAtOnce) {
+    const String pipe = (scratch_ / "libPipe.so").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const String folder = (scratch_ / "libFolder.so").string();
+    std::filesystem::create_directory(folder);
+    for (const String& file : {pipe, folder, String("/dev/zero")}) {
+        SCOPED_TRACE(file);
+        try {
+            LoadPackage(file);
+            ADD_FAILURE() << "loaded";
+        } catch (const EPackageError& error) {
+            EXPECT_EQ(error.Message,
+                      "Cannot load package " + file + ": " + file + " is not a regular file");
+        }
+        std::ostringstream errors;
+        EXPECT_EQ(LoadInspectorPackage(file, errors), nullptr);
+        EXPECT_THAT(errors.str(), HasSubstr("is not a regular file"));
     }
 }
 

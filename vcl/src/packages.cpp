@@ -306,6 +306,10 @@ const void* LinkMapOfAddress(const void* address) {
 
 HMODULE LoadPackage(const String& fileName) {
     if (fileName.empty()) throw EPackageError("Cannot load a package without a file name");
+    // A name without a folder is the dynamic loader's to find in its library path.
+    if (fileName.find('/') != String::npos)
+        if (String reason = detail::PackageFileRefusal(fileName); !reason.empty())
+            RefuseLoad(fileName, reason);
     auto package = std::make_unique<Package>();
     HMODULE handle = nullptr;
     std::vector<UnitList> units;
@@ -420,7 +424,13 @@ bool StartPackage(HMODULE module) {
     Package& package = Loaded(module);
     Hook start = OwnHook(package, "vcl_package_startup");
     if (!start) return false;
-    if (String reason = RunAs(package, start); !reason.empty())
+    String reason;
+    try {
+        reason = RunAs(package, start);
+    } catch (...) {
+        throw EPackageError("Package " + package.Name() + " failed to start: " + HandledMessage());
+    }
+    if (!reason.empty())
         throw EPackageError("Package " + package.Name() + " cannot start: " + reason);
     return true;
 }

@@ -1,5 +1,6 @@
 // The inspector package at a program's start-up, asked for by ORVEX_INSPECT.
 #include <cstdlib>
+#include <initializer_list>
 #include <iostream>
 
 #include "packages_internal.h"
@@ -18,11 +19,20 @@ String PlatformFolder() {
     return slash == String::npos ? String(".") : platform.substr(0, slash);
 }
 
+bool IsOneOf(const String& setting, std::initializer_list<const char*> words) {
+    for (const char* word : words)
+        if (SameText(setting, word)) return true;
+    return false;
+}
+
 }  // namespace
 
 String InspectorPackageFile(const String& setting) {
-    if (setting.empty() || setting == "0") return {};
-    if (setting == "1") return PlatformFolder() + "/lib" + InspectorPackageName + ".so";
+    if (setting.empty() || IsOneOf(setting, {"0", "no", "false", "off"})) return {};
+    if (IsOneOf(setting, {"1", "yes", "true", "on"}))
+        return PlatformFolder() + "/lib" + InspectorPackageName + ".so";
+    // A path, which the dynamic loader would otherwise look for in its library path.
+    if (setting.find('/') == String::npos) return "./" + setting;
     return setting;
 }
 

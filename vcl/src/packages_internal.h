@@ -26,6 +26,12 @@ const void* PackageLinkMap(HMODULE module);
 // The dynamic loader's record of the module that holds `address`, or nil.
 const void* LinkMapOfAddress(const void* address);
 
+// Why the file at `fileName` cannot be a package, found before the dynamic loader opens
+// it (and runs its static constructors): it is no regular file, or a library of this
+// machine without package information. Empty otherwise, also where the dynamic loader
+// says why itself (no such file, not a library of this machine).
+String PackageFileRefusal(const String& fileName);
+
 // Loads the inspector package that ORVEX_INSPECT asks for (LoadInspectorPackage, with
 // its messages on standard error) the first time it is called in the process.
 void LoadInspectorFromEnvironment();

@@ -2,7 +2,8 @@
 // finalization always, and its Register, after it put its gadget on the palette, with
 // what TROUBLED_PKG_REGISTER names: "exception" an EComponentError, "int" a number. A
 // static constructor of its unit, after its gadget class registered, raises what
-// TROUBLED_PKG_UNIT names in the same way.
+// TROUBLED_PKG_UNIT names in the same way, and so does its start-up procedure with
+// TROUBLED_PKG_STARTUP.
 #include <cstdlib>
 #include <cstring>
 
@@ -44,6 +45,10 @@ VCL_PACKAGE_INITIALIZATION() {
 VCL_PACKAGE_REGISTER() {
     vcl::RegisterComponents("Troubled", {troubled::TTroubledGadget::StaticClass()});
     troubled::RaiseAsAsked("TROUBLED_PKG_REGISTER", "TroubledPkg cannot register");
+}
+
+VCL_PACKAGE_STARTUP() {
+    troubled::RaiseAsAsked("TROUBLED_PKG_STARTUP", "TroubledPkg cannot start");
 }
 
 VCL_PACKAGE_FINALIZATION() {

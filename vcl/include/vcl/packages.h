@@ -60,7 +60,10 @@ struct TPackageInfo {
 // be loaded, declares a class under the name of a class registered already, or its
 // initialization hook raises (the message is kept: the exception's class may belong to
 // the package, whose code is gone by then). Nothing of a package that failed stays
-// loaded.
+// loaded. A file named with a folder is checked before the dynamic loader opens it
+// (which runs a library's static constructors, out of reach of an exception): anything
+// but a regular file, and a library without package information, is refused unopened.
+// A name without a folder is found by the dynamic loader in its library path.
 HMODULE LoadPackage(const String& fileName);
 
 // Undoes one LoadPackage. The last one runs the package's finalization hook, takes its
@@ -77,15 +80,19 @@ void UnloadPackage(HMODULE module);
 bool RegisterPackage(HMODULE module);
 
 // Runs the package's start-up procedure, with which it joins a program that was not
-// built with it (the inspector package makes its debugger). False when it has none.
+// built with it (the inspector package makes its debugger). False when it has none. A
+// procedure that raises, whatever it raises, gives EPackageError naming the package
+// and the reason; the package stays loaded, since what it made may still run its code.
 bool StartPackage(HMODULE module);
 
 // The inspector for any program, unchanged: started with ORVEX_INSPECT set, a program
 // loads and starts the inspector package when it installs its widget set, once. The
-// setting "1" names Orvex5 in the platform library's own folder (where both the build
-// tree and an installed tree keep it); "" and "0" name none; any other value is the
-// package file. Failing to load or start it costs one line on `errors`, and the program
-// goes on without it. Returns the started package, or nil.
+// settings "1", "yes", "true" and "on", in any letter case, name Orvex5 in the platform
+// library's own folder (where both the build tree and an installed tree keep it); "",
+// "0", "no", "false" and "off" name none; any other value is the path of the package
+// file (a name alone is one in the current folder). Failing to load or start it costs
+// one line on `errors`, and the program goes on without it. Returns the started
+// package, or nil.
 String InspectorPackageFile(const String& setting);
 HMODULE LoadInspectorPackage(const String& setting, std::ostream& errors);
 // Raise EPackageError for a module that is not a loaded package.
