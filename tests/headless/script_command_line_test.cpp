@@ -1,6 +1,8 @@
 // The script options of a program's command line.
 #include <fstream>
 #include <iostream>
+#include <streambuf>
+#include <utility>
 #include <vector>
 
 #include "script_fixture.h"
@@ -70,6 +72,40 @@ TEST_F(ScriptCommandLineTest, AScriptThatCannotBeReadIsNotRun) {
     const String missing = ::testing::TempDir() + "no-such-directory/missing.script";
     EXPECT_EQ(RunCommandLine({"--script", missing}), ScriptNotRun);
     EXPECT_EQ(out.str(), "error: cannot open the script '" + missing + "'\n");
+    const String folder = ::testing::TempDir();
+    EXPECT_EQ(RunCommandLine({"--script", folder}), ScriptNotRun);
+    EXPECT_EQ(out.str(), "error: the script '" + folder + "' is a folder\n");
+}
+
+// Gives its text, then fails the read, as a disk or a pipe that breaks does.
+class TBreakingInput : public std::streambuf {
+public:
+    explicit TBreakingInput(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("the disk went away"); }
+
+private:
+    std::string text_;
+};
+
+TEST_F(ScriptCommandLineTest, AReadThatFailsMidwayEndsTheRunAsNotRunNamingTheLine) {
+    TBreakingInput broken("click ScriptForm.CountButton\nclick ScriptForm.Count");
+    std::istream in(&broken);
+    EXPECT_EQ(RunScript(in, out), ScriptNotRun);
+    EXPECT_EQ(out.str(), "error: line 2: the script cannot be read any further\n");
+    EXPECT_EQ(form->Clicks, 1) << "the line that was read whole ran";
+}
+
+TEST_F(ScriptCommandLineTest, AByteOrderMarkBeforeTheFirstLineIsNoPartOfIt) {
+    const String mark = "\xEF\xBB\xBF";
+    const String file = ScriptFile(mark + "click ScriptForm.CountButton\n" + mark + "\n");
+    EXPECT_EQ(RunCommandLine({"--script", file}), ScriptLineFailed);
+    EXPECT_EQ(out.str(), "error: line 2: unknown command '" + mark + "'\n")
+        << "only at the start of the script";
+    EXPECT_EQ(form->Clicks, 1);
 }
 
 }  // namespace

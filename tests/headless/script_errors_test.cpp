@@ -98,6 +98,18 @@ TEST_F(ScriptTest, EachFailingLineIsReportedWithWhatWasWrong) {
     EXPECT_EQ(headless.PendingAnswers(), 0) << "a failing answer queues nothing";
 }
 
+// Each name of a path is looked up once, from the root on: a path of many names costs in
+// proportion to its length (it once copied each of its leading parts).
+TEST_F(ScriptTest, APathOfManyNamesIsSplitWhereItsComponentsEnd) {
+    String tail;
+    for (int i = 0; i < 200'000; ++i) tail += ".Name";
+    const TRun run = Run("print ScriptForm.Edit1.Font" + tail);
+    EXPECT_EQ(run.ExitCode, ScriptLineFailed);
+    EXPECT_EQ(run.Output, "error: line 1: property 'Name' of TFont is not an object\n");
+    EXPECT_EQ(Run("print ScriptForm.Edit1" + tail).Output,
+              "error: line 1: property 'Name' of TEdit is not an object\n");
+}
+
 TEST_F(ScriptTest, AValueThatCannotBeAssignedFailsTheLineWithTheReadersReason) {
     const TRun run = Run("set ScriptForm.Edit1.MaxLength 'ten'");
     EXPECT_EQ(run.ExitCode, ScriptLineFailed);

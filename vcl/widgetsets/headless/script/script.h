@@ -34,10 +34,12 @@ struct TScriptOptions {
 // The exit codes of a script run.
 constexpr int ScriptSucceeded = 0;
 constexpr int ScriptLineFailed = 1;  // at least one line failed
-constexpr int ScriptNotRun = 2;      // no script could be read, or the program cannot run one
+constexpr int ScriptNotRun = 2;      // the script could not be read, or the program cannot run one
 
 // Runs the script read from `in` over the program's forms on the headless widget set
 // (installed if the program has chosen no widget set yet), writing its output to `out`.
+// A UTF-8 byte order mark before the first line is no part of it. A read that fails
+// ends the run with a report naming the line it could not read, and ScriptNotRun.
 // Exceptions that the program's handlers raise go to Application->HandleException, as
 // they do in the message loop. After each command the calls it posted are run, so the
 // next command finds the program idle. Returns ScriptNotRun when the program runs on
@@ -47,8 +49,8 @@ int RunScript(std::istream& in, std::ostream& out, const TScriptOptions& options
 // Runs the script that the command line names: `--script FILE`, or `--script -` for
 // standard input, with `--strict` anywhere; the program's other arguments are left
 // alone. Nothing when the command line asks for no script, else the exit code of the
-// run (ScriptNotRun, with a message on `out`, for a file that cannot be opened or a
-// `--script` without a file name).
+// run (ScriptNotRun, with a message on `out`, for a folder, a file that cannot be opened
+// or read, or a `--script` without a file name).
 std::optional<int> RunScriptFromCommandLine(int argc, char** argv, std::ostream& out);
 
 // Whether the command line asks for a script (`--script`, with a file name or not).

@@ -1,4 +1,5 @@
 // The script options of a program's command line.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -45,9 +46,15 @@ std::optional<int> RunScriptFromCommandLine(int argc, char** argv, std::ostream&
         return ScriptNotRun;
     }
     if (*request.File == "-") return RunScript(std::cin, out, request.Options);
-    std::ifstream file{std::string(*request.File)};
+    const std::string name(*request.File);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(name, ignored)) {
+        out << "error: the script '" << name << "' is a folder\n";
+        return ScriptNotRun;
+    }
+    std::ifstream file{name};
     if (!file) {
-        out << "error: cannot open the script '" << *request.File << "'\n";
+        out << "error: cannot open the script '" << name << "'\n";
         return ScriptNotRun;
     }
     return RunScript(file, out, request.Options);

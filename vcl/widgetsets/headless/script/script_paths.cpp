@@ -1,6 +1,9 @@
 // Paths of components and properties.
 #include "script_paths.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace vcl::script {
 
 TComponent& ComponentAt(const THeadlessInput& input, const String& path) {
@@ -10,18 +13,27 @@ TComponent& ComponentAt(const THeadlessInput& input, const String& path) {
 }
 
 // The longest leading part of the path that names a component is the component: where
-// an owned component and a property share a name, the path means the component.
+// an owned component and a property share a name, the path means the component. The
+// names are walked once from the root, as far as each names a component that the one
+// before owns.
 TPropertyPath SplitPropertyPath(const THeadlessInput& input, const String& path) {
-    for (size_t end = path.size(); end != String::npos && end > 0; end = path.rfind('.', end - 1)) {
-        TComponent* component = input.FindComponent(path.substr(0, end));
-        if (component == nullptr) continue;
-        const String property = end < path.size() ? path.substr(end + 1) : String();
-        if (end < path.size() && property.empty())
-            throw EScriptError("no property after '" + path.substr(0, end) + ".'");
-        TComponent* root = input.FindComponent(path.substr(0, path.find('.')));
-        return {root, component, property};
+    const std::string_view whole = path;
+    size_t end = std::min(whole.find('.'), whole.size());
+    TComponent* root = input.FindComponent(String(whole.substr(0, end)));
+    if (root == nullptr) throw EScriptError("no component '" + path + "'");
+    TComponent* component = root;
+    while (end < whole.size()) {
+        const size_t next = std::min(whole.find('.', end + 1), whole.size());
+        const std::string_view name = whole.substr(end + 1, next - end - 1);
+        TComponent* owned = name.empty() ? nullptr : component->FindComponent(name);
+        if (owned == nullptr) break;
+        component = owned;
+        end = next;
     }
-    throw EScriptError("no component '" + path + "'");
+    if (end + 1 == whole.size())
+        throw EScriptError("no property after '" + path.substr(0, end) + ".'");
+    const String property = end < whole.size() ? path.substr(end + 1) : String();
+    return {root, component, property};
 }
 
 }  // namespace vcl::script

@@ -24,6 +24,9 @@ THeadlessWidgetSet* HeadlessWidgetSetInUse() {
     return dynamic_cast<THeadlessWidgetSet*>(&WidgetSet());
 }
 
+// A byte order mark that an editor may write at the start of a UTF-8 file.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 // The line without its end-of-line characters and trailing blanks.
 std::string_view Trimmed(std::string_view line) {
     const size_t end = line.find_last_not_of(" \t\r\n");
@@ -82,10 +85,16 @@ int RunScript(std::istream& in, std::ostream& out, const TScriptOptions& options
     SettlePostedCalls(*headless);
     bool failed = false;
     String line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    int number = 1;
+    for (; std::getline(in, line); ++number) {
+        if (number == 1 && line.starts_with(ByteOrderMark)) line.erase(0, ByteOrderMark.size());
         if (RunLine(context, line, number)) continue;
         failed = true;
-        if (options.Strict) break;
+        if (options.Strict) return ScriptLineFailed;
+    }
+    if (in.bad()) {
+        out << "error: line " << number << ": the script cannot be read any further\n";
+        return ScriptNotRun;
     }
     return failed ? ScriptLineFailed : ScriptSucceeded;
 }
