@@ -158,38 +158,33 @@ TEST(ClassRegistry, UnregisterAndRegisterAgain) {
     EXPECT_EQ(FindClass("TZooDog"), dog);
 }
 
-// Two modules may each declare a class of one name; the one loaded last is found, and
-// when it goes away the earlier one is found again.
-namespace twin_a {
-class TRegistryTwin : public TObject {
-    VCL_CLASS(TRegistryTwin, TObject)
-};
-VCL_PUBLISHED(TRegistryTwin, "TwinA") {}
-}  // namespace twin_a
-
-namespace twin_b {
-class TRegistryTwin : public TObject {
-    VCL_CLASS(TRegistryTwin, TObject)
-};
-VCL_PUBLISHED(TRegistryTwin, "TwinB") {}
-}  // namespace twin_b
-
-TEST(ClassRegistry, ANameRegisteredTwiceResolvesToTheNewestUntilItGoes) {
-    TClass a = twin_a::TRegistryTwin::StaticClass();
-    TClass b = twin_b::TRegistryTwin::StaticClass();
-    UnRegisterClass(a);
-    UnRegisterClass(b);
-    RegisterClass(a);
-    RegisterClass(b);
-    EXPECT_EQ(GetClass("TRegistryTwin"), b);
-    UnRegisterClass(b);
-    EXPECT_EQ(GetClass("TRegistryTwin"), a);
-    RegisterClass(b);
-    RegisterClass(a);
-    EXPECT_EQ(GetClass("TRegistryTwin"), a);
-    const auto classes = RegisteredClasses();
-    EXPECT_EQ(std::count(classes.begin(), classes.end(), a), 1);
-    EXPECT_EQ(std::count(classes.begin(), classes.end(), b), 0);
+// A name stands for one class in a program: another class under a registered name is
+// refused, naming both classes, their units and, where known, their modules' files.
+// (tests/registry holds a program whose own two classes of one name stop it as it
+// starts.)
+TEST(ClassRegistry, AnotherClassUnderARegisteredNameIsRefusedNamingBothPlaces) {
+    TClass dog = TZooDog::StaticClass();
+    const std::unique_ptr<TMetaClass> impostor =
+        detail::NewMetaClass("TZooDog", "Farm", TObject::StaticClass(), sizeof(TObject), nullptr,
+                             typeid(TObject), false);
+    detail::FinishMetaClass(*impostor);
+    try {
+        RegisterClass(impostor.get());
+        ADD_FAILURE() << "registered";
+    } catch (const EComponentError& error) {
+        EXPECT_EQ(error.Message.rfind("Cannot register class TZooDog of unit Farm: class TZooDog "
+                                      "of unit Zoo (in ",
+                                      0),
+                  0u)
+            << error.Message;
+        EXPECT_NE(error.Message.find("vcl_tests) is registered under that name"), String::npos)
+            << error.Message;
+    }
+    EXPECT_EQ(GetClass("TZooDog"), dog);
+    RegisterClass(dog);
+    EXPECT_EQ(GetClass("TZooDog"), dog) << "the same class registered again changes nothing";
+    UnRegisterClass(impostor.get());
+    EXPECT_EQ(GetClass("TZooDog"), dog) << "an impostor that was refused takes nothing away";
 }
 
 TEST(PublishedMethods, AddressByNameOwnAndInheritedIgnoringCase) {

@@ -1,11 +1,14 @@
 // TObject, class records, method entries and the class registry.
 #include "vcl/system.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <map>
 #include <mutex>
 #include <unordered_set>
 
+#include "packages_internal.h"
 #include "vcl/publish.h"
 #include "vcl/sysutils.h"
 #include "vcl/typinfo.h"
@@ -141,11 +144,20 @@ struct NameLess {
     bool operator()(const String& a, const String& b) const { return CompareText(a, b) < 0; }
 };
 
-// Every class registered under a name, the newest last. Classes unregister from static
-// destructors of their modules in any order at exit, so the registry is never destroyed.
+// A registered class and where its registration was made, if known.
+struct Registration {
+    TClass Class;
+    const void* Site;
+    friend bool operator==(const Registration& a, TClass b) { return a.Class == b; }
+};
+
+// Every class registered under a name, the newest last: more than one only while a
+// package's code runs, which its loader checks once the code is done. Classes
+// unregister from static destructors of their modules in any order at exit, so the
+// registry is never destroyed.
 struct ClassRegistry {
     std::mutex lock;
-    std::map<String, std::vector<TClass>, NameLess> byName;
+    std::map<String, std::vector<Registration>, NameLess> byName;
 };
 
 ClassRegistry& Registry() {
@@ -153,15 +165,38 @@ ClassRegistry& Registry() {
     return *registry;
 }
 
+// "class T of unit U", with the file of the module that registered it where that is
+// known.
+String DescribeRegistration(const Registration& registration) {
+    String text =
+        "class " + registration.Class->ClassName() + " of unit " + registration.Class->UnitName();
+    Dl_info module;
+    if (registration.Site && dladdr(registration.Site, &module) != 0 && module.dli_fname)
+        text += String(" (in ") + module.dli_fname + ")";
+    return text;
+}
+
 }  // namespace
 
-void RegisterClass(TClass cls) {
+namespace detail {
+
+void RegisterClassFrom(TClass cls, const void* site) {
     if (cls == nullptr) return;
     ClassRegistry& registry = Registry();
     std::lock_guard guard(registry.lock);
     auto& classes = registry.byName[cls->ClassName()];
-    std::erase(classes, cls);
-    classes.push_back(cls);
+    if (std::find(classes.begin(), classes.end(), cls) != classes.end()) return;
+    if (!classes.empty() && RegisteringPackage() == nullptr)
+        throw EComponentError("Cannot register " + DescribeRegistration({cls, site}) + ": " +
+                              DescribeRegistration(classes.back()) +
+                              " is registered under that name");
+    classes.push_back({cls, site});
+}
+
+}  // namespace detail
+
+void RegisterClass(TClass cls) {
+    detail::RegisterClassFrom(cls, nullptr);
 }
 
 void RegisterClasses(std::initializer_list<TClass> classes) {
@@ -182,7 +217,7 @@ TClass GetClass(std::string_view name) {
     ClassRegistry& registry = Registry();
     std::lock_guard guard(registry.lock);
     auto it = registry.byName.find(String(name));
-    return it == registry.byName.end() ? nullptr : it->second.back();
+    return it == registry.byName.end() ? nullptr : it->second.back().Class;
 }
 
 TClass FindClass(std::string_view name) {
@@ -194,7 +229,7 @@ std::vector<TClass> RegisteredClasses() {
     ClassRegistry& registry = Registry();
     std::lock_guard guard(registry.lock);
     std::vector<TClass> classes;
-    for (auto& [name, registered] : registry.byName) classes.push_back(registered.back());
+    for (auto& [name, registered] : registry.byName) classes.push_back(registered.back().Class);
     return classes;
 }
 

@@ -304,9 +304,11 @@ void FreeAndNil(T*& object) {
 }
 
 // The class registry: the classes that a form reader may construct by name, looked up
-// ignoring letter case. A name registered again resolves to the newest class;
-// unregistering that one brings the previous one back. (LoadPackage refuses a package
-// whose class takes a registered name.)
+// ignoring letter case. Registering a class again changes nothing; registering another
+// class under a registered name raises EComponentError naming both classes, their units
+// and, where known, the files of the modules that registered them (a program whose own
+// modules declare two classes of one name stops as it starts). LoadPackage refuses a
+// package whose class takes a registered name.
 void RegisterClass(TClass cls);
 void RegisterClasses(std::initializer_list<TClass> classes);
 void UnRegisterClass(TClass cls);

@@ -82,9 +82,13 @@ std::unique_ptr<TMetaClass> BuildClass(std::string_view name, std::string_view u
     return meta;
 }
 
+// RegisterClass, from `site`: an address in the module that registers the class, whose
+// file the refusal of a second class of its name tells.
+void RegisterClassFrom(TClass cls, const void* site);
+
 // Registers a class while its module is loaded.
 struct AutoRegister {
-    explicit AutoRegister(TClass (*cls)()) : Class(cls()) { RegisterClass(Class); }
+    explicit AutoRegister(TClass (*cls)()) : Class(cls()) { RegisterClassFrom(Class, this); }
     ~AutoRegister() { UnRegisterClass(Class); }
     TClass Class;
 };
