@@ -2,13 +2,16 @@
 // a small form of the common controls.
 //
 // Whatever the lines, the run returns an exit code and raises nothing; each report of a
-// failing line names its line; the form is freed and made afresh for every input.
+// failing line names its line; every input starts afresh: its own form, and none of the
+// answers, records and calls that the input before left queued.
 #include <cstdlib>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "headless/headless.h"
 #include "headless/script/script.h"
+#include "vcl/clipbrd.h"
 #include "vcl/forms.h"
 #include "vcl/streaming.h"
 
@@ -68,34 +71,39 @@ object FuzzForm: TForm
 end
 )";
 
-bool Started() {
-    UseHeadlessWidgetSet();
+THeadlessWidgetSet& Started() {
+    THeadlessWidgetSet& headless = UseHeadlessWidgetSet();
     Application->Initialize();
-    return true;
+    return headless;
 }
 
-// Every line of the output that reports a failing line names it.
-bool ReportsNameTheirLines(const std::string& output) {
+// Every line of the output that reports a failing line names it. `echo` writes any
+// text of the script, which is no report.
+bool ReportsNameTheirLines(const std::string& output, std::string_view script) {
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
-        if (line.starts_with("error: ") && !line.starts_with("error: line ")) return false;
+        if (line.starts_with("error: ") && !line.starts_with("error: line ") &&
+            script.find(line) == std::string_view::npos)
+            return false;
     return true;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool started = Started();
-    (void)started;
+    static THeadlessWidgetSet& headless = Started();
+    headless.Reset();
+    Clipboard()->Clear();
     // The form may close, be renamed or be freed by the script; its holder frees what
     // is left of it.
     auto holder = std::make_unique<TComponent>(nullptr);
     auto* form = static_cast<TCustomForm*>(ReadComponentFromText(FormText, holder.get()));
     form->Show();
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string_view script(reinterpret_cast<const char*>(data), size);
+    std::istringstream in{std::string(script)};
     std::ostringstream out;
     const int code = RunScript(in, out);
     if (code != ScriptSucceeded && code != ScriptLineFailed) std::abort();
-    if (!ReportsNameTheirLines(out.str())) std::abort();
+    if (!ReportsNameTheirLines(out.str(), script)) std::abort();
     return 0;
 }

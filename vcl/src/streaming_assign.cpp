@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 
 #include "name_suggestion.h"
@@ -188,9 +187,9 @@ void AssignSet(const PropertyTarget& target, const Value& value) {
 template <class F>
 bool ReadDigits(const String& digits, long double& number) {
     F parsed;
-    auto result = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+    if (!ReadFloatDigits(digits, parsed)) return false;
     number = parsed;
-    return result.ec == std::errc() && std::isfinite(parsed);
+    return true;
 }
 
 bool NumberIn(TFloatType floatType, const Value& value, long double& number) {
@@ -209,10 +208,25 @@ bool NumberIn(TFloatType floatType, const Value& value, long double& number) {
     return fits;
 }
 
+// INF, -INF and NAN, as the writer and FloatToStr write what is no finite number.
+bool NonFiniteIn(const Value& value, long double& number) {
+    const bool named =
+        value.Kind == ValueKind::Identifier || (value.Kind == ValueKind::Float && value.Negative);
+    if (!named) return false;
+    if (SameText(value.Text, "INF"))
+        number = value.Negative ? -HUGE_VALL : HUGE_VALL;
+    else if (SameText(value.Text, "NAN"))
+        number = std::nanl("");
+    else
+        return false;
+    return true;
+}
+
 void AssignFloat(const PropertyTarget& target, const Value& value) {
+    long double number;
+    if (NonFiniteIn(value, number)) return SetFloatProp(target.Object, target.Prop, number);
     if (value.Kind != ValueKind::Integer && value.Kind != ValueKind::Float)
         Mismatch(target, value, "a number");
-    long double number;
     if (!NumberIn(GetTypeData(TypeOf(target))->FloatType, value, number))
         Fail(value.Line, "value out of range for " + Describe(target));
     SetFloatProp(target.Object, target.Prop, number);
@@ -256,6 +270,10 @@ void AssignVariant(const PropertyTarget& target, const Value& value) {
         }
         case ValueKind::Float: {
             long double number;
+            if (NonFiniteIn(value, number)) {
+                variant = Variant(static_cast<double>(number));
+                break;
+            }
             if (!NumberIn(ftDouble, value, number))
                 Fail(value.Line, "value out of range for " + Describe(target));
             variant = Variant(static_cast<double>(number));
@@ -264,12 +282,18 @@ void AssignVariant(const PropertyTarget& target, const Value& value) {
         case ValueKind::String:
             variant = Variant(value.Text);
             break;
-        case ValueKind::Identifier:
+        case ValueKind::Identifier: {
+            long double number;
+            if (NonFiniteIn(value, number)) {
+                variant = Variant(static_cast<double>(number));
+                break;
+            }
             if (!SameText(value.Text, "True") && !SameText(value.Text, "False"))
                 Fail(value.Line, "unknown identifier '" + value.Text + "' for " + Describe(target) +
                                      detail::DidYouMean(value.Text, {"True", "False"}));
             variant = Variant(SameText(value.Text, "True"));
             break;
+        }
         default:
             Mismatch(target, value, "a number, a string or True or False");
     }

@@ -1,5 +1,11 @@
 // Tokens of form texts.
+#include <locale.h>
+#include <stdlib.h>
+
 #include <charconv>
+#include <cmath>
+#include <string>
+#include <type_traits>
 
 #include "streaming_syntax.h"
 #include "vcl/sysutils.h"
@@ -112,8 +118,7 @@ private:
             token.Kind = TokenKind::Float;
             token.Text = String(digits);
             long double number;  // read again in the property's own float type
-            auto result = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-            if (result.ec != std::errc()) Fail("number out of range: " + String(digits));
+            if (!ReadFloatDigits(digits, number)) Fail("number out of range: " + String(digits));
         } else {
             token.Kind = TokenKind::Integer;
             auto result =
@@ -210,5 +215,37 @@ String DescribeToken(const Token& token) {
     }
     return "the end of the text";
 }
+
+namespace {
+
+// The C library's reading in the "C" locale, whatever the program's: the one that gives
+// denormal long doubles, which from_chars refuses as out of range.
+bool ReadDenormal(std::string_view digits, long double& number) {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    const std::string text(digits);
+    const long double parsed = strtold_l(text.c_str(), nullptr, c);
+    if (parsed == 0 || !std::isfinite(parsed)) return false;
+    number = parsed;
+    return true;
+}
+
+}  // namespace
+
+template <class F>
+bool ReadFloatDigits(std::string_view digits, F& number) {
+    F parsed;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+    if (result.ec == std::errc() && std::isfinite(parsed)) {
+        number = parsed;
+        return true;
+    }
+    if constexpr (std::is_same_v<F, long double>)
+        return result.ec == std::errc::result_out_of_range && ReadDenormal(digits, number);
+    return false;
+}
+
+template bool ReadFloatDigits(std::string_view, float&);
+template bool ReadFloatDigits(std::string_view, double&);
+template bool ReadFloatDigits(std::string_view, long double&);
 
 }  // namespace vcl::streaming

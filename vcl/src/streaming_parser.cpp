@@ -172,9 +172,15 @@ private:
         const Token& token = Current();
         if (IsSymbol('-')) {
             Take();
+            value.Negative = true;
+            if (Current().Kind == TokenKind::Identifier && SameText(Current().Text, "INF")) {
+                // -INF: the one number that is written as a name after its sign.
+                value.Kind = ValueKind::Float;
+                value.Text = Take().Text;
+                return value;
+            }
             if (Current().Kind != TokenKind::Integer && Current().Kind != TokenKind::Float)
                 Fail("expected a number after '-'");
-            value.Negative = true;
             Number(value);
         } else if (token.Kind == TokenKind::Integer || token.Kind == TokenKind::Float) {
             Number(value);

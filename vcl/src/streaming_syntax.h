@@ -54,6 +54,12 @@ private:
 // How a token looks in a message: "identifier 'Foo'", "'='", "the end of the text".
 String DescribeToken(const Token& token);
 
+// A float's digits as the nearest value of F (float, double or long double), denormal
+// values included; false where they give no finite value of F other than by rounding a
+// number that is not 0 to 0.
+template <class F>
+bool ReadFloatDigits(std::string_view digits, F& number);
+
 enum class ValueKind { Integer, Float, String, Identifier, Set, List };
 
 struct Value {

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -38,17 +40,44 @@ String QuotedText(const String& text) {
     return out;
 }
 
-// The shortest text that reads back as the same number of the property's float type.
-String FloatText(long double value, TFloatType floatType) {
+// The shortest text of the number in the property's float type, in the notation `format`
+// (none: the shorter of fixed and scientific).
+String ShortestText(long double value, TFloatType floatType,
+                    std::optional<std::chars_format> format = std::nullopt) {
     char buffer[64];
+    char* const end = buffer + sizeof buffer;
     std::to_chars_result result;
     if (floatType == ftSingle)
-        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
+        result = format ? std::to_chars(buffer, end, static_cast<float>(value), *format)
+                        : std::to_chars(buffer, end, static_cast<float>(value));
     else if (floatType == ftDouble)
-        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
+        result = format ? std::to_chars(buffer, end, static_cast<double>(value), *format)
+                        : std::to_chars(buffer, end, static_cast<double>(value));
     else
-        result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        result =
+            format ? std::to_chars(buffer, end, value, *format) : std::to_chars(buffer, end, value);
     return String(buffer, result.ptr);
+}
+
+// Digits alone, which the reader takes as an integer of 64 bits at most.
+bool ReadsAsInteger(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    uint64_t magnitude;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// The shortest text that reads back as the same number of the property's float type:
+// a whole number beyond the reader's integers with an exponent, infinities and NaN as
+// FloatToStr writes them.
+String FloatText(long double value, TFloatType floatType) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    const String text = ShortestText(value, floatType);
+    const bool digitsOnly = text.find_first_of(".e") == String::npos;
+    if (digitsOnly && !ReadsAsInteger(text))
+        return ShortestText(value, floatType, std::chars_format::scientific);
+    return text;
 }
 
 String IntegerText(PTypeInfo type, int64_t value) {
@@ -84,8 +113,11 @@ String VariantText(const Variant& value) {
             return IntToStr(std::get<int32_t>(value.value()));
         case varInt64:
             return IntToStr(std::get<int64_t>(value.value()));
-        case varDouble:
-            return FloatText(std::get<double>(value.value()), ftDouble);
+        case varDouble: {
+            // A whole number with a point, which the reader takes as a double again.
+            const String text = FloatText(std::get<double>(value.value()), ftDouble);
+            return text.find_first_not_of("-0123456789") == String::npos ? text + ".0" : text;
+        }
         case varBoolean:
             return std::get<bool>(value.value()) ? "True" : "False";
         case varString:
@@ -257,10 +289,8 @@ String PropertyValueToText(const TObject* object, PPropInfo prop, const TCompone
         }
         case tkSet:
             return SetText(type, static_cast<uint32_t>(GetOrdProp(object, prop)));
-        case tkFloat: {
-            long double value = GetFloatProp(object, prop);
-            return std::isfinite(value) ? FloatText(value, GetTypeData(type)->FloatType) : String();
-        }
+        case tkFloat:
+            return FloatText(GetFloatProp(object, prop), GetTypeData(type)->FloatType);
         case tkString:
         case tkLString:
         case tkWString:
@@ -290,8 +320,10 @@ bool IsDefaultPropertyValue(const TObject* object, PPropInfo prop) {
             return prop->Default != NoDefault ? mask == static_cast<uint32_t>(prop->Default)
                                               : mask == 0;
         }
-        case tkFloat:
-            return GetFloatProp(object, prop) == 0;
+        case tkFloat: {
+            const long double value = GetFloatProp(object, prop);
+            return value == 0 && !std::signbit(value);
+        }
         case tkString:
         case tkLString:
         case tkWString:

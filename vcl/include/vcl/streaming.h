@@ -76,18 +76,20 @@ String CheckFormText(std::string_view text, std::string_view fileName = {});
 String WriteComponentToText(TComponent* root);
 
 // The current value of `prop` on `object` as a form text writes it, whether or not it is
-// the default: "-11", "clRed", "#9", "'Hello'", "[fsBold]", "pmIdle", "1.5", the name of
-// a handler that is a published method of `root`, the name of `root` or one of its
-// components for a reference, "nil" for a nil object, "('one' 'two')" for a string list.
-// Empty when the form text cannot hold the value (a handler of another object, a
-// reference to a component of another root or to a freed object, an infinite float, an
-// unassigned variant).
+// the default: "-11", "clRed", "#9", "'Hello'", "[fsBold]", "pmIdle", "1.5" (the
+// shortest text that reads back as the same number, "INF", "-INF" and "NAN" for what is
+// no finite number, a whole number beyond 64 bits with an exponent, a variant's double
+// with a point), the name of a handler that is a published method of `root`, the name of
+// `root` or one of its components for a reference, "nil" for a nil object, "('one' 'two')"
+// for a string list. Empty when the form text cannot hold the value (a handler of another
+// object, a reference to a component of another root or to a freed object, an unassigned
+// variant).
 String PropertyValueToText(const TObject* object, PPropInfo prop, const TComponent* root);
 // A string list as a form text writes its Strings: "('one' 'two')", "()" when empty.
 String StringListToText(const TStrings& lines);
 // True when the value is the one the writer leaves out: an ordinal equal to its declared
-// default, an empty set (or the set default), zero, an empty string, no handler, an
-// unassigned variant, nil or an empty string list.
+// default, an empty set (or the set default), zero (not -0), an empty string, no handler,
+// an unassigned variant, nil or an empty string list.
 bool IsDefaultPropertyValue(const TObject* object, PPropInfo prop);
 
 // Assigns `value`, written as in a form file, to the published property at `path` of
