@@ -1,41 +1,23 @@
 // The property sweep on the Qt back end, on Qt's offscreen platform: every published
 // integer property of every control of the platform at the ends of its type, then a
 // click, a key, a layout and a paint of the whole window.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QPixmap>
-#include <QWidget>
-#include <cstdlib>
-
-#include "qt/qt_widgetset.h"
+#include "qt/qt_fixture.h"
 #include "support/property_sweep.h"
 
 namespace vcl::testing {
 namespace {
 
-class QtSweep : public ::testing::TestWithParam<String> {
-protected:
-    static void SetUpTestSuite() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static char name[] = "qt_sweep_tests";
-        static char* argv[] = {name, nullptr};
-        static int argc = 1;
-        UseQtWidgetSet(argc, argv);
-    }
-    QtSweep() { Application->Initialize(); }
-};
+class QtSweep : public QtTest, public ::testing::WithParamInterface<String> {};
 
-// What Qt has pending, then the whole window painted, as the screen would show it.
-void Paint(TCustomForm& form, TControl&) {
-    Application->ProcessMessages();
-    QWidget* widget = TQtWidgetSet::WidgetOf(form);
-    ASSERT_NE(widget, nullptr);
-    widget->window()->grab();
-}
-
+// After each value: what Qt has pending, then the whole window painted, as the screen
+// would show it.
 TEST_P(QtSweep, IntegerPropertiesAtTheEndsOfTheirTypes) {
-    SweepClass(GetParam(), Paint);
+    SweepClass(GetParam(), [](TCustomForm& form, TControl&) {
+        Settle();
+        QWidget* widget = Widget(form);
+        ASSERT_NE(widget, nullptr);
+        widget->window()->grab();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(PlatformControls, QtSweep, ::testing::ValuesIn(SweptControlClassNames()),

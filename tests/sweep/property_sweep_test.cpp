@@ -1,20 +1,12 @@
 // The property sweep on the headless back end: every published integer property of every
 // control of the platform at the ends of its type, then a click, a key and a layout.
-#include <gtest/gtest.h>
-
-#include "headless/headless.h"
 #include "support/property_sweep.h"
+#include "support/headless_fixture.h"
 
 namespace vcl::testing {
 namespace {
 
-class HeadlessSweep : public ::testing::TestWithParam<String> {
-protected:
-    HeadlessSweep() { Application->Initialize(); }
-    ~HeadlessSweep() override { headless.Reset(); }
-
-    THeadlessWidgetSet& headless = UseHeadlessWidgetSet();
-};
+class HeadlessSweep : public HeadlessTest, public ::testing::WithParamInterface<String> {};
 
 TEST_P(HeadlessSweep, IntegerPropertiesAtTheEndsOfTheirTypes) {
     SweepClass(GetParam(), nullptr);
