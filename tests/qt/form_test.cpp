@@ -43,6 +43,7 @@ TEST_F(QtForm, TheWindowHasTheModelsPlaceAndClientSizeBelowItsMenuBar) {
 // at most four screens wide and high, whatever the model's sizes within MaxCoordinate.
 TEST_F(QtForm, AWindowAndItsWidgetsAreAtMostFourScreensWideAndHigh) {
     TForm* form = NewForm(40000, 40000);
+    form->SetBorderStyle(bsDialog);  // a size that showing does not fit to the work area
     auto* panel = Add<TPanel>(form, 0, 0, MaxCoordinate, MaxCoordinate);
     ShowActive(*form);
     const QSize largest(MaxScreensPerForm * Screen->Width(), MaxScreensPerForm * Screen->Height());

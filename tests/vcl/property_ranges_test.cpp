@@ -191,8 +191,11 @@ TEST_F(RangesTest, APointOfAControlNestedDeepInFarPlacesStaysInAnInt) {
     EXPECT_EQ(form.ScreenToClient(screen).X, 4 * MaxCoordinate - form.ClientToScreen({}).X);
 }
 
+// A sizeable form is fitted to the work area as it shows; the limit holds for any form,
+// and whatever its Constraints ask, from then on.
 TEST_F(RangesTest, AFormWithAWindowIsAtMostFourScreensWideAndHigh) {
     TForm form(nullptr, TCustomForm::CreateNewTag{});
+    form.SetBorderStyle(bsDialog);
     form.SetClientWidth(40000);
     form.SetClientHeight(40000);
     EXPECT_GT(form.Width(), 40000) << "kept until the form has a window";

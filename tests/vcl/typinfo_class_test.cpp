@@ -166,7 +166,7 @@ TEST(ClassRegistry, AnotherClassUnderARegisteredNameIsRefusedNamingBothPlaces) {
     TClass dog = TZooDog::StaticClass();
     const std::unique_ptr<TMetaClass> impostor =
         detail::NewMetaClass("TZooDog", "Farm", TObject::StaticClass(), sizeof(TObject), nullptr,
-                             typeid(TObject), false);
+                             typeid(TObject), {});
     detail::FinishMetaClass(*impostor);
     try {
         RegisterClass(impostor.get());
