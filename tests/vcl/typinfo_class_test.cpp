@@ -164,9 +164,8 @@ TEST(ClassRegistry, UnregisterAndRegisterAgain) {
 // starts.)
 TEST(ClassRegistry, AnotherClassUnderARegisteredNameIsRefusedNamingBothPlaces) {
     TClass dog = TZooDog::StaticClass();
-    const std::unique_ptr<TMetaClass> impostor =
-        detail::NewMetaClass("TZooDog", "Farm", TObject::StaticClass(), sizeof(TObject), nullptr,
-                             typeid(TObject), {});
+    const std::unique_ptr<TMetaClass> impostor = detail::NewMetaClass(
+        "TZooDog", "Farm", TObject::StaticClass(), sizeof(TObject), nullptr, typeid(TObject), {});
     detail::FinishMetaClass(*impostor);
     try {
         RegisterClass(impostor.get());
