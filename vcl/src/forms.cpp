@@ -335,13 +335,15 @@ void TCustomForm::ApplyDefaultPlacement() {
 
 void TCustomForm::LimitSize(int& width, int& height) const {
     if (Parent() != nullptr || !HandleAllocated() || !Screen) return;
-    width = std::min<int64_t>(width, int64_t{Screen->Width()} * MaxScreensPerForm);
-    height = std::min<int64_t>(height, int64_t{Screen->Height()} * MaxScreensPerForm);
+    width =
+        static_cast<int>(std::min<int64_t>(width, int64_t{Screen->Width()} * MaxScreensPerForm));
+    height =
+        static_cast<int>(std::min<int64_t>(height, int64_t{Screen->Height()} * MaxScreensPerForm));
 }
 
 void TCustomForm::CreateHandle() {
     TWinControl::CreateHandle();
-    SetBounds(Left(), Top(), Width(), Height());  // within the screen now
+    SetBounds(Left(), Top(), Width(), Height());  // LimitSize holds it now that it has a window
     ApplyPosition();
     // A window gets its size when it is made: the first OnResize.
     Resize();
