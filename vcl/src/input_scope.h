@@ -1,12 +1,13 @@
 // The scope of one input operation of the model, for the input watcher.
 #pragma once
 
+#include "vcl/dispatch.h"
 #include "vcl/input_watcher.h"
 
 namespace vcl::detail {
 
 // Open for the length of an input operation. The watcher hears of the outermost one
-// only, and hears when it is done.
+// only, and hears when it is done; then the message observers do.
 class TWatchedInput {
 public:
     TWatchedInput();
@@ -19,6 +20,7 @@ public:
 
 private:
     bool outermost_;
+    TOperationScope operation_;
 };
 
 // The widget set's message box, its answer told to the watcher.

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "packages_internal.h"
+#include "vcl/dispatch.h"
 #include "vcl/publish.h"
 #include "vcl/sysutils.h"
 #include "vcl/typinfo.h"
@@ -95,7 +96,9 @@ void IndexNames(detail::NameIndex& index, const List& list) {
 }  // namespace
 
 TMetaClass::TMetaClass() = default;
-TMetaClass::~TMetaClass() = default;
+TMetaClass::~TMetaClass() {
+    detail::ForgetHandlerNames();
+}
 
 bool TMetaClass::InheritsFrom(TClass ancestor) const {
     for (TClass cls = this; cls; cls = cls->parent_)

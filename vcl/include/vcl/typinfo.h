@@ -195,8 +195,10 @@ struct TPropInfo {
     Variant (*GetVariant)(PPropInfo, const TObject*) = nullptr;
     void (*SetVariant)(PPropInfo, TObject*, const Variant&) = nullptr;
     bool (*IsStored)(PPropInfo, const TObject*) = nullptr;  // nil: always stored
-    // For method properties: the signature an assigned method must have.
+    // For method properties: the signature an assigned method must have, and, for one
+    // read from a field, where that field is in an object (where its event is raised from).
     const std::type_info* MethodSignature = nullptr;
+    const void* (*MethodField)(PPropInfo, const TObject*) = nullptr;
     // For integer properties whose values are narrower than their type's, such as sizes
     // that layout adds up: the values the setter keeps (it holds others to them) and the
     // only ones the form reader takes.

@@ -1,5 +1,6 @@
 // The headless widget set: installation, peers, the screen and the reset between runs.
 #include "headless.h"
+#include "vcl/dispatch.h"
 
 namespace vcl {
 
@@ -45,6 +46,7 @@ void THeadlessWidgetSet::MenuChanged(const TMenu&, const TMenuItem*) {
 }
 
 void THeadlessWidgetSet::Deliver(const std::function<void()>& call) {
+    const TMessageScope message;
     if (Application)
         Application->Dispatch(call);
     else

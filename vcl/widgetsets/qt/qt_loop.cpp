@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "qt_widgetset.h"
+#include "vcl/dispatch.h"
 
 namespace vcl {
 
@@ -15,6 +16,7 @@ void TQtWidgetSet::Deliver(const std::function<void()>& input) {
 
 void TQtWidgetSet::RunEvent(const std::function<void()>& event) {
     if (Application == nullptr || released_) return;
+    const TMessageScope message;
     ++delivering_;
     Application->Dispatch(event);
     if (--delivering_ > 0) return;

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "vcl/dispatch.h"
 #include "vcl/system.h"
 
 namespace vcl {
@@ -140,13 +141,39 @@ public:
                 return R();
         }
         auto& entry = *static_cast<const TMethodEntry*>(method_.Code);
-        auto invoke = reinterpret_cast<R (*)(const TMethodEntry&, void*, A...)>(entry.Invoker);
-        return invoke(entry, method_.Data, std::forward<A>(args)...);
+        if (detail::EventsObserved || entry.Transient) [[unlikely]]
+            return CallWatched(entry, std::forward<A>(args)...);
+        return Invoke(entry, std::forward<A>(args)...);
     }
 
     friend bool operator==(const TEvent& a, const TEvent& b) { return a.method_ == b.method_; }
 
 private:
+    R Invoke(const TMethodEntry& entry, A... args) const {
+        auto invoke = reinterpret_cast<R (*)(const TMethodEntry&, void*, A...)>(entry.Invoker);
+        return invoke(entry, method_.Data, std::forward<A>(args)...);
+    }
+
+    // A callable is owned by the closures that share it, so one that assigns or frees
+    // its own closure would free itself while it runs: the call keeps it. The closure
+    // itself may be gone by the time the handler returns, and is not touched again.
+    R CallWatched(const TMethodEntry& entry, A... args) const {
+        const std::shared_ptr<const TMethodEntry> keep = entry.Transient ? keep_ : nullptr;
+        if (!detail::EventsObserved) return Invoke(entry, std::forward<A>(args)...);
+        const THandlerRun run(SenderOf(args...), this, method_);
+        return Invoke(entry, std::forward<A>(args)...);
+    }
+
+    // The event's first argument when it is an object: the Sender.
+    static TObject* SenderOf() { return nullptr; }
+    template <class First, class... Rest>
+    static TObject* SenderOf(const First& first, const Rest&...) {
+        if constexpr (std::is_convertible_v<First, const TObject*>)
+            return const_cast<TObject*>(static_cast<const TObject*>(first));
+        else
+            return nullptr;
+    }
+
     TMethod method_;
     std::shared_ptr<const TMethodEntry> keep_;
 };

@@ -5,6 +5,7 @@
 #include "script_commands.h"
 #include "script_messages.h"
 #include "script_modals.h"
+#include "vcl/dispatch.h"
 
 namespace vcl {
 
@@ -37,6 +38,7 @@ std::string_view Trimmed(std::string_view line) {
 // sends it.
 void RunCommand(script::TCommandHandler command, script::TArguments& arguments,
                 TScriptContext& context) {
+    const TOperationScope operation;
     try {
         command(arguments, context);
     } catch (const EScriptError&) {
