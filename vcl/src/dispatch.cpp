@@ -1,8 +1,9 @@
 // The observers of event handlers and of messages, and the names of a running handler.
 #include "vcl/dispatch.h"
 
-#include <exception>
+#include <array>
 #include <unordered_map>
+#include <utility>
 
 #include "observer_list.h"
 #include "vcl/forms.h"
@@ -18,21 +19,46 @@ namespace {
 
 using detail::TObserverList;
 
-// A name found once for a class: the event name of a field's offset in its objects, or
-// the handler name of a method entry.
-struct TNameKey {
-    TClass Class;
-    uintptr_t At;
-    friend bool operator==(const TNameKey&, const TNameKey&) = default;
-};
-
-struct TNameKeyHash {
-    size_t operator()(const TNameKey& key) const {
-        return std::hash<const void*>()(key.Class) * 31 + std::hash<uintptr_t>()(key.At);
+// Names found once for a class: the event names of fields by their offset in its
+// objects, or the handler names of method entries. The names of the last few classes and
+// places asked for are kept at hand, and all of them in a map behind.
+class TNameCache {
+public:
+    template <class Resolve>
+    std::string_view Find(TClass cls, uintptr_t at, const Resolve& resolve) {
+        const size_t hash = std::hash<const void*>()(cls) * 31 + std::hash<uintptr_t>()(at);
+        TSlot& slot = recent_[hash % recent_.size()];
+        if (slot.Class == cls && slot.At == at) return slot.Name;
+        auto [found, added] = all_.try_emplace({cls, at}, std::string_view());
+        if (added) found->second = resolve();
+        slot = {cls, at, found->second};
+        return slot.Name;
     }
-};
 
-using TNames = std::unordered_map<TNameKey, std::string_view, TNameKeyHash>;
+    void Clear() {
+        recent_.fill({});
+        all_.clear();
+    }
+
+private:
+    struct TKey {
+        TClass Class;
+        uintptr_t At;
+        friend bool operator==(const TKey&, const TKey&) = default;
+    };
+    struct TKeyHash {
+        size_t operator()(const TKey& key) const {
+            return std::hash<const void*>()(key.Class) * 31 + std::hash<uintptr_t>()(key.At);
+        }
+    };
+    struct TSlot {
+        TClass Class = nullptr;
+        uintptr_t At = 0;
+        std::string_view Name;
+    };
+    std::array<TSlot, 64> recent_{};
+    std::unordered_map<TKey, std::string_view, TKeyHash> all_;
+};
 
 // Handlers run and are observed until the very end of the program, after the statics of
 // this library may be gone: the state is made once and kept.
@@ -41,8 +67,8 @@ struct TDispatchState {
     TObserverList<TMessageObserver> MessageObservers;
     const THandlerRun* Running = nullptr;
     int MessageDepth = 0;
-    TNames EventNames;
-    TNames HandlerNames;
+    TNameCache EventNames;
+    TNameCache HandlerNames;
 };
 
 TDispatchState& State() {
@@ -92,28 +118,24 @@ std::string_view EventNameOf(const TObject& sender, const void* closure) {
     const auto start = reinterpret_cast<uintptr_t>(&sender);
     const auto at = reinterpret_cast<uintptr_t>(closure);
     if (at < start || at - start >= cls->InstanceSize()) return {};
-    auto [found, added] = State().EventNames.try_emplace({cls, at - start});
-    if (added)
+    return State().EventNames.Find(cls, at - start, [&]() -> std::string_view {
         for (PPropInfo prop : cls->Properties())
-            if (prop->MethodField && prop->MethodField(prop, &sender) == closure) {
-                found->second = prop->Name.view();
-                break;
-            }
-    return found->second;
+            if (prop->MethodField && prop->MethodField(prop, &sender) == closure)
+                return prop->Name.view();
+        return {};
+    });
 }
 
 // The name under which the class of `object` or an ancestor publishes the entry `code`.
 std::string_view HandlerNameOf(const TObject& object, const void* code) {
     const TClass cls = object.ClassType();
-    auto [found, added] = State().HandlerNames.try_emplace({cls, reinterpret_cast<uintptr_t>(code)});
-    if (added)
-        for (TClass c = cls; c && found->second.empty(); c = c->ClassParent())
-            for (const auto& entry : c->OwnMethods())
-                if (entry.get() == code) {
-                    found->second = entry->Name;
-                    break;
-                }
-    return found->second;
+    return State().HandlerNames.Find(cls, reinterpret_cast<uintptr_t>(code),
+                                     [&]() -> std::string_view {
+                                         for (TClass c = cls; c; c = c->ClassParent())
+                                             for (const auto& entry : c->OwnMethods())
+                                                 if (entry.get() == code) return entry->Name;
+                                         return {};
+                                     });
 }
 
 }  // namespace
@@ -123,8 +145,7 @@ THandlerRun::THandlerRun(TObject* sender, const void* closure, const TMethod& me
       closure_(closure),
       method_(method),
       outer_(State().Running),
-      observers_(State().EventObservers.Serial()),
-      exceptions_(std::uncaught_exceptions()) {
+      observers_(State().EventObservers.Serial()) {
     if (sender_) senderId_ = sender_->ObjectId();
     if (method_.Data) dataId_ = static_cast<const TObject*>(method_.Data)->ObjectId();
     State().Running = this;
@@ -135,9 +156,8 @@ THandlerRun::THandlerRun(TObject* sender, const void* closure, const TMethod& me
 }
 
 THandlerRun::~THandlerRun() {
-    const bool raised = std::uncaught_exceptions() > exceptions_;
-    TellEventObservers(observers_, [this, raised](TEventObserver& observer) {
-        observer.HandlerEnded(*this, raised);
+    TellEventObservers(observers_, [this](TEventObserver& observer) {
+        observer.HandlerEnded(*this, raised_);
     });
     State().Running = outer_;
 }
@@ -201,8 +221,8 @@ TOperationScope::~TOperationScope() {
 
 void detail::ForgetHandlerNames() {
     TDispatchState& state = State();
-    state.EventNames.clear();
-    state.HandlerNames.clear();
+    state.EventNames.Clear();
+    state.HandlerNames.Clear();
 }
 
 }  // namespace vcl

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace vcl::detail {
@@ -25,6 +26,7 @@ public:
             if (entry.Observer == &observer) {
                 entry.Observer = nullptr;
                 --count_;
+                removed_ = true;
             }
         if (telling_ == 0) Compact();
     }
@@ -52,6 +54,7 @@ private:
     };
 
     void Compact() {
+        if (!std::exchange(removed_, false)) return;
         std::erase_if(entries_, [](const TEntry& entry) { return entry.Observer == nullptr; });
     }
 
@@ -59,6 +62,7 @@ private:
     uint64_t serial_ = 0;
     size_t count_ = 0;
     int telling_ = 0;
+    bool removed_ = false;  // cleared places wait for Compact
 };
 
 }  // namespace vcl::detail

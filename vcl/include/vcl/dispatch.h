@@ -76,8 +76,8 @@ private:
     TObjectId dataId_ = 0;
     const THandlerRun* outer_;
     uint64_t observers_;  // the observers added by the start, who hear of the end
-    int exceptions_;      // uncaught at the start: more at the end means it raised
     bool running_ = false;
+    bool raised_ = false;
     mutable bool eventNamed_ = false;
     mutable bool handlerNamed_ = false;
     mutable std::string_view eventName_;

@@ -62,14 +62,18 @@ template <class F, class Signature>
 struct FunctionEntry;
 
 template <class F, class R, class... A>
-struct FunctionEntry<F, R(A...)> final : TMethodEntry {
+struct FunctionEntry<F, R(A...)> final : TMethodEntry,
+                                         std::enable_shared_from_this<FunctionEntry<F, R(A...)>> {
     explicit FunctionEntry(F function)
         : TMethodEntry(typeid(R(A...)), reinterpret_cast<TMethodEntry::Function>(&Invoke)),
           Function(std::move(function)) {
         Transient = true;
     }
+    // A callable that assigns or frees its own closure would free itself while it runs:
+    // the call keeps it until it returns.
     static R Invoke(const TMethodEntry& entry, void*, A... args) {
-        return static_cast<const FunctionEntry&>(entry).Function(std::forward<A>(args)...);
+        const auto keep = static_cast<const FunctionEntry&>(entry).shared_from_this();
+        return keep->Function(std::forward<A>(args)...);
     }
     F Function;
 };
@@ -141,8 +145,8 @@ public:
                 return R();
         }
         auto& entry = *static_cast<const TMethodEntry*>(method_.Code);
-        if (detail::EventsObserved || entry.Transient) [[unlikely]]
-            return CallWatched(entry, std::forward<A>(args)...);
+        if (detail::EventsObserved) [[unlikely]]
+            return CallObserved(entry, std::forward<A>(args)...);
         return Invoke(entry, std::forward<A>(args)...);
     }
 
@@ -154,14 +158,17 @@ private:
         return invoke(entry, method_.Data, std::forward<A>(args)...);
     }
 
-    // A callable is owned by the closures that share it, so one that assigns or frees
-    // its own closure would free itself while it runs: the call keeps it. The closure
-    // itself may be gone by the time the handler returns, and is not touched again.
-    R CallWatched(const TMethodEntry& entry, A... args) const {
-        const std::shared_ptr<const TMethodEntry> keep = entry.Transient ? keep_ : nullptr;
-        if (!detail::EventsObserved) return Invoke(entry, std::forward<A>(args)...);
-        const THandlerRun run(SenderOf(args...), this, method_);
-        return Invoke(entry, std::forward<A>(args)...);
+    // Out of line, so that the unobserved call stays as short as it was. The closure may
+    // be gone by the time the handler returns (its object freed), and is not touched
+    // again.
+    [[gnu::noinline]] R CallObserved(const TMethodEntry& entry, A... args) const {
+        THandlerRun run(SenderOf(args...), this, method_);
+        try {
+            return Invoke(entry, std::forward<A>(args)...);
+        } catch (...) {
+            run.raised_ = true;
+            throw;
+        }
     }
 
     // The event's first argument when it is an object: the Sender.
