@@ -79,8 +79,8 @@ public:
         TLine& line = lines_[next_++ % lines_.size()];
         line.Time = WidgetSet().TickCount();
         const TObject* sender = run.Sender();
-        line.Component.assign(Is<TComponent>(sender) ? static_cast<const TComponent*>(sender)->Name()
-                                                     : String());
+        line.Component.assign(
+            Is<TComponent>(sender) ? static_cast<const TComponent*>(sender)->Name() : String());
         line.Event = run.EventName();
         line.Handler = run.HandlerName();
     }

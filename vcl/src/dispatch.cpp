@@ -96,18 +96,16 @@ void TellOne(const F& tell) {
 template <class F>
 void TellEventObservers(uint64_t serial, const F& tell) {
     detail::EventsObserved = false;
-    State().EventObservers.Tell(serial, [&](TEventObserver& observer) {
-        TellOne([&] { tell(observer); });
-    });
+    State().EventObservers.Tell(
+        serial, [&](TEventObserver& observer) { TellOne([&] { tell(observer); }); });
     UpdateEventsObserved();
 }
 
 void TellMessageObservers() {
     TObserverList<TMessageObserver>& observers = State().MessageObservers;
     if (observers.Empty()) return;
-    observers.Tell(observers.Serial(), [](TMessageObserver& observer) {
-        TellOne([&] { observer.MessageDone(); });
-    });
+    observers.Tell(observers.Serial(),
+                   [](TMessageObserver& observer) { TellOne([&] { observer.MessageDone(); }); });
 }
 
 // The published method property whose field in `sender` is `closure`. A closure outside
@@ -149,16 +147,14 @@ THandlerRun::THandlerRun(TObject* sender, const void* closure, const TMethod& me
     if (sender_) senderId_ = sender_->ObjectId();
     if (method_.Data) dataId_ = static_cast<const TObject*>(method_.Data)->ObjectId();
     State().Running = this;
-    TellEventObservers(observers_, [this](TEventObserver& observer) {
-        observer.HandlerStarting(*this);
-    });
+    TellEventObservers(observers_,
+                       [this](TEventObserver& observer) { observer.HandlerStarting(*this); });
     running_ = true;
 }
 
 THandlerRun::~THandlerRun() {
-    TellEventObservers(observers_, [this](TEventObserver& observer) {
-        observer.HandlerEnded(*this, raised_);
-    });
+    TellEventObservers(observers_,
+                       [this](TEventObserver& observer) { observer.HandlerEnded(*this, raised_); });
     State().Running = outer_;
 }
 

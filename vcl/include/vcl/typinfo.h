@@ -196,7 +196,8 @@ struct TPropInfo {
     void (*SetVariant)(PPropInfo, TObject*, const Variant&) = nullptr;
     bool (*IsStored)(PPropInfo, const TObject*) = nullptr;  // nil: always stored
     // For method properties: the signature an assigned method must have, and, for one
-    // read from a field, where that field is in an object (where its event is raised from).
+    // read from a field (or through a getter that returns a reference to it), where that
+    // field is in an object: the closure its event is raised from.
     const std::type_info* MethodSignature = nullptr;
     const void* (*MethodField)(PPropInfo, const TObject*) = nullptr;
     // For integer properties whose values are narrower than their type's, such as sizes

@@ -163,11 +163,9 @@ void InstallAccess(TPropInfo& prop) {
             };
     } else if constexpr (IsEventValue<V>) {
         prop.MethodSignature = &typeid(typename V::Signature);
-        if constexpr (std::is_member_object_pointer_v<R>)
+        if constexpr (std::is_lvalue_reference_v<decltype(ReadThrough<R>(nullptr, nullptr))>)
             prop.MethodField = [](PPropInfo p, const TObject* o) -> const void* {
-                R field;
-                std::memcpy(&field, p->ReadAccess, sizeof field);
-                return &(static_cast<const MemberClassOf<R>*>(o)->*field);
+                return &ReadThrough<R>(p, o);
             };
         prop.GetMethod = [](PPropInfo p, const TObject* o) {
             return ReadValue<V, R>(p, o).Method();
