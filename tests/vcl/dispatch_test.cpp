@@ -171,12 +171,13 @@ TEST_F(EventObservers, HearTheSenderTheEventAndTheHandlerOfEachWayOfBindingOne) 
              s.OnChange(&s);
          },
          "start Source1 OnChange -"},
-        {"another class's handler on an object that does not publish it",
+        {"one handler bound to two events, the second one raised",
          [](TEventSource& s, TReceiver& r) {
-             s.OnChange = TNotifyEvent::FromMethod({r.MethodAddress("SourceChange"), &s});
-             s.OnChange(&s);
+             s.OnChange = TNotifyEvent(&r, &TReceiver::SourceChange);
+             s.OnOther = s.OnChange;
+             s.OnOther(&s);
          },
-         "start Source1 OnChange -"},
+         "start Source1 OnOther SourceChange"},
         {"a closure kept outside the Sender",
          [](TEventSource& s, TReceiver& r) {
              const TNotifyEvent kept(&r, &TReceiver::SourceChange);
