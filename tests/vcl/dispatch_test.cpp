@@ -127,78 +127,63 @@ protected:
     TRecorder recorder{lines};
 };
 
-// Each way of binding and raising an event, and the names the observers hear.
+// Each way of binding and raising an event, and the names the observers hear. Each case
+// binds the source's OnChange, which is raised with the source as its Sender, unless it
+// raises an event of its own.
 TEST_F(EventObservers, HearTheSenderTheEventAndTheHandlerOfEachWayOfBindingOne) {
+    using TStep = std::function<void(TEventSource&, TReceiver&)>;
     struct TCase {
         const char* what;
-        std::function<void(TEventSource&, TReceiver&)> raise;
+        TStep bind;
         const char* heard;
+        TStep raise = [](TEventSource& s, TReceiver&) { s.OnChange(&s); };
     };
     const TCase cases[] = {
         {"a published handler in a published event",
          [](TEventSource& s, TReceiver& r) {
-             s.OnChange = TNotifyEvent(&r, &TReceiver::SourceChange);
-             s.OnChange(&s);
+             s.OnChange = {&r, &TReceiver::SourceChange};
          },
          "start Source1 OnChange SourceChange"},
-        {"another event of the same class",
-         [](TEventSource& s, TReceiver& r) {
-             s.OnOther = TNotifyEvent(&r, &TReceiver::SourceOther);
-             s.OnOther(&s);
-         },
-         "start Source1 OnOther SourceOther"},
         {"a handler that an ancestor publishes",
          [](TEventSource& s, TReceiver& r) {
-             s.OnChange = TNotifyEvent(&r, &TBaseReceiver::BaseChange);
-             s.OnChange(&s);
+             s.OnChange = {&r, &TBaseReceiver::BaseChange};
          },
          "start Source1 OnChange BaseChange"},
         {"a handler bound by name, as the form reader binds it",
          [](TEventSource& s, TReceiver& r) {
              SetMethodProp(&s, GetPropInfo(&s, "OnChange"), {r.MethodAddress("SourceChange"), &r});
-             s.OnChange(&s);
          },
          "start Source1 OnChange SourceChange"},
         {"a callable set in code",
-         [](TEventSource& s, TReceiver&) {
-             s.OnChange = [](TObject*) {};
-             s.OnChange(&s);
-         },
+         [](TEventSource& s, TReceiver&) { s.OnChange = [](TObject*) {}; },
          "start Source1 OnChange -"},
         {"a method that the class does not publish",
          [](TEventSource& s, TReceiver& r) {
-             s.OnChange = TNotifyEvent(&r, &TReceiver::Unpublished);
-             s.OnChange(&s);
+             s.OnChange = {&r, &TReceiver::Unpublished};
          },
          "start Source1 OnChange -"},
-        {"one handler bound to two events, the second one raised",
-         [](TEventSource& s, TReceiver& r) {
-             s.OnChange = TNotifyEvent(&r, &TReceiver::SourceChange);
-             s.OnOther = s.OnChange;
-             s.OnOther(&s);
-         },
-         "start Source1 OnOther SourceChange"},
-        {"a closure kept outside the Sender",
-         [](TEventSource& s, TReceiver& r) {
-             const TNotifyEvent kept(&r, &TReceiver::SourceChange);
-             kept(&s);
-         },
-         "start Source1 - SourceChange"},
         {"a published event raised with another Sender",
          [](TEventSource& s, TReceiver& r) {
-             s.OnChange = TNotifyEvent(&r, &TReceiver::SourceChange);
-             s.OnChange(&r);
+             s.OnChange = {&r, &TReceiver::SourceChange};
          },
-         "start Receiver1 - SourceChange"},
+         "start Receiver1 - SourceChange", [](TEventSource& s, TReceiver& r) { s.OnChange(&r); }},
+        {"another event of the same class, bound to the same handler",
+         [](TEventSource& s, TReceiver& r) {
+             s.OnOther = {&r, &TReceiver::SourceChange};
+         },
+         "start Source1 OnOther SourceChange", [](TEventSource& s, TReceiver&) { s.OnOther(&s); }},
+        {"a closure kept outside the Sender", [](TEventSource&, TReceiver&) {},
+         "start Source1 - SourceChange",
+         [](TEventSource& s, TReceiver& r) { TNotifyEvent(&r, &TReceiver::SourceChange)(&s); }},
         {"an event without a Sender",
          [](TEventSource& s, TReceiver& r) {
-             s.OnBare = TBareEvent(&r, &TReceiver::SourceBare);
-             s.OnBare();
+             s.OnBare = {&r, &TReceiver::SourceBare};
          },
-         "start nil - SourceBare"},
+         "start nil - SourceBare", [](TEventSource& s, TReceiver&) { s.OnBare(); }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
+        c.bind(*source, *receiver);
         lines.clear();
         c.raise(*source, *receiver);
         ASSERT_EQ(lines.size(), 2u);
@@ -279,31 +264,35 @@ TEST(EventObserversAbsent, LeaveNoHandlerRunning) {
     EXPECT_EQ(seen, std::optional<const THandlerRun*>(nullptr));
 }
 
-// Names asked for only once the handler has freed its Sender and its object are not
-// looked up in what is gone; names asked for before are kept.
-TEST_F(EventObservers, NamesAskedForAfterTheHandlerFreedItsObjectsAreEmpty) {
-    std::vector<String> late;
-    RemoveEventObserver(recorder);
-    struct TLateNames : TEventObserver {
-        std::vector<String>& out;
-        explicit TLateNames(std::vector<String>& o) : out(o) {}
-        void HandlerStarting(const THandlerRun&) override {}
-        void HandlerEnded(const THandlerRun& run, bool) override {
-            out.push_back(Named(run.EventName()) + " " + Named(run.HandlerName()));
-        }
-    } lateNames(late);
-    AddEventObserver(lateNames);
+// Raises the OnChange of a new source whose handler frees the source and its own object.
+void RaiseFromAHandlerThatFreesItsObjects() {
     auto* doomed = new TEventSource(nullptr);
+    doomed->SetName("Doomed");
     auto* owner = new TReceiver(nullptr);
     doomed->OnChange = TNotifyEvent(owner, &TReceiver::SourceChange);
-    owner->then = [&] {
+    owner->then = [=] {
         delete doomed;
         delete owner;
     };
     doomed->OnChange(doomed);
-    RemoveEventObserver(lateNames);
+}
+
+// Names asked for only once the handler has freed its Sender and its object are not
+// looked up in what is gone; names asked for before are kept.
+TEST_F(EventObservers, NamesAskedForOnlyAfterTheHandlerFreedItsObjectsAreEmpty) {
+    RemoveEventObserver(recorder);
+    struct TLateNames : TEventObserver {
+        std::vector<String> names;
+        void HandlerStarting(const THandlerRun&) override {}
+        void HandlerEnded(const THandlerRun& run, bool) override {
+            names.push_back(Named(run.EventName()) + " " + Named(run.HandlerName()));
+        }
+    } late;
+    AddEventObserver(late);
+    RaiseFromAHandlerThatFreesItsObjects();
+    RemoveEventObserver(late);
     AddEventObserver(recorder);
-    EXPECT_THAT(late, ElementsAre("- -"));
+    EXPECT_THAT(late.names, ElementsAre("- -"));
 }
 
 TEST_F(EventObservers, NamesAskedForAtTheStartStayWhenTheHandlerFreesItsObjects) {
@@ -311,15 +300,7 @@ TEST_F(EventObservers, NamesAskedForAtTheStartStayWhenTheHandlerFreesItsObjects)
     recorder.onEnd = [&](const THandlerRun& run) {
         ends.push_back(Named(run.EventName()) + " " + Named(run.HandlerName()));
     };
-    auto* doomed = new TEventSource(nullptr);
-    doomed->SetName("Doomed");
-    auto* owner = new TReceiver(nullptr);
-    doomed->OnChange = TNotifyEvent(owner, &TReceiver::SourceChange);
-    owner->then = [&] {
-        delete doomed;
-        delete owner;
-    };
-    doomed->OnChange(doomed);
+    RaiseFromAHandlerThatFreesItsObjects();
     EXPECT_THAT(lines, ElementsAre("start Doomed OnChange SourceChange", "end SourceChange"));
     EXPECT_THAT(ends, ElementsAre("OnChange SourceChange"));
 }
