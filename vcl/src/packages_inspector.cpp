@@ -13,12 +13,6 @@ namespace {
 
 constexpr const char* InspectorPackageName = "Orvex5";
 
-String PlatformFolder() {
-    const String platform = GetPackageInfo(PlatformPackage()).FileName;
-    const size_t slash = platform.rfind('/');
-    return slash == String::npos ? String(".") : platform.substr(0, slash);
-}
-
 bool IsOneOf(const String& setting, std::initializer_list<const char*> words) {
     for (const char* word : words)
         if (SameText(setting, word)) return true;
@@ -27,10 +21,16 @@ bool IsOneOf(const String& setting, std::initializer_list<const char*> words) {
 
 }  // namespace
 
+String PlatformFolderFile(const String& name) {
+    const String platform = GetPackageInfo(PlatformPackage()).FileName;
+    const size_t slash = platform.rfind('/');
+    return (slash == String::npos ? String(".") : platform.substr(0, slash)) + "/" + name;
+}
+
 String InspectorPackageFile(const String& setting) {
     if (setting.empty() || IsOneOf(setting, {"0", "no", "false", "off"})) return {};
     if (IsOneOf(setting, {"1", "yes", "true", "on"}))
-        return PlatformFolder() + "/lib" + InspectorPackageName + ".so";
+        return PlatformFolderFile("lib" + String(InspectorPackageName) + ".so");
     // A path, which the dynamic loader would otherwise look for in its library path.
     if (setting.find('/') == String::npos) return "./" + setting;
     return setting;

@@ -62,6 +62,10 @@ int TWidgetSet::TextWidth(const TFont& font, const String& text) {
     return detail::EstimatedTextWidth(font, text);
 }
 
+std::optional<std::vector<uint8_t>> TWidgetSet::PngPicture(const TControl&) {
+    return std::nullopt;
+}
+
 TWidgetSet& WidgetSet() {
     if (current == nullptr) throw EInvalidOperation("No widget set in use");
     return *current;

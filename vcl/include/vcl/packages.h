@@ -95,6 +95,9 @@ bool StartPackage(HMODULE module);
 // package, or nil.
 String InspectorPackageFile(const String& setting);
 HMODULE LoadInspectorPackage(const String& setting, std::ostream& errors);
+// The file `name` in the platform library's folder, where both the build tree and an
+// installed tree keep the platform's libraries and packages.
+String PlatformFolderFile(const String& name);
 // Raise EPackageError for a module that is not a loaded package.
 TPackageInfo GetPackageInfo(HMODULE module);
 // The classes the package registered while its own code ran and that are still

@@ -7,8 +7,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "vcl/graphics.h"
 
@@ -121,6 +124,11 @@ public:
 
     // Runs `call` from the message loop, after the current event.
     virtual void Post(std::function<void()> call) = 0;
+    // Runs `call` from the message loop, as Post does, and may be called from any
+    // thread: the one way that another thread reaches the model. A loop waiting for
+    // events wakes for it. Calls still queued when the widget set lets go of its loop
+    // are dropped; the widget set must outlive the threads that call this.
+    virtual void PostFromThread(std::function<void()> call) = 0;
     // Handles every pending event, then returns.
     virtual void ProcessMessages() = 0;
     // Runs the main loop until `done` says so.
@@ -144,6 +152,10 @@ public:
     // The width in pixels of a line of text in `font`, as the back end draws it; by
     // default an estimate from the font's height (the classic desktop's measure).
     virtual int TextWidth(const TFont& font, const String& text);
+    // A picture of the control as the back end draws it on the screen, as the bytes of
+    // a PNG file (a form with its frame and title bar); no bytes for a control that has
+    // no window now. Nothing where the back end draws nothing, as by default.
+    virtual std::optional<std::vector<uint8_t>> PngPicture(const TControl& control);
 
 private:
     String clipboard_;

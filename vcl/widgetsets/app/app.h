@@ -20,6 +20,9 @@
 //           [--screenshot-delay MS] ends, MS milliseconds after the start (0 if not given)
 //   program --record FILE          on any back end: writes what the user does into FILE,
 //                                  as a script that --script replays
+//   program --listen ADDRESS:PORT  on any back end (headless without a display): answers
+//                                  other processes there while it runs, as ORVEX_LISTEN
+//                                  does (docs/remote.md)
 //
 // The switches are taken out of the command line; the program's own arguments stay, and
 // so do the switches it declares (TProgramSwitch). Any other argument that starts with
@@ -64,6 +67,7 @@ struct TStartOptions {
     String Screenshot;             // --screenshot FILE; empty for none
     Cardinal ScreenshotDelay = 0;  // --screenshot-delay MS
     String Record;                 // --record FILE; empty for none
+    String Listen;                 // --listen ADDRESS:PORT, else ORVEX_LISTEN; empty for none
     bool Help = false;             // --help
     String Error;                  // why the command line cannot be carried out; empty if it can
 };
@@ -72,8 +76,8 @@ struct TStartOptions {
 // command line (the script runner's stay for it): a script runs headless, a screenshot
 // is taken on Qt off screen, and without either the back end is chosen as
 // UseWidgetSetFromCommandLine does for a program that prefers windows. Without a
-// display (or without the Qt back end) and without --headless or --script there is
-// nothing to show: that is an Error which says what to run instead.
+// display (or without the Qt back end) and without --headless, --script or a listen
+// address there is nothing to show: that is an Error which says what to run instead.
 TStartOptions ReadStartOptions(int& argc, char** argv);
 
 // The first argument left in the command line that starts with "--" and is neither the

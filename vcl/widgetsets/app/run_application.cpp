@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "app/listen.h"
+#include "headless/headless.h"
 #include "headless/script/record.h"
 #include "headless/script/script.h"
 #include "vcl/extctrls.h"
@@ -84,6 +86,14 @@ int RunApplication(int argc, char** argv, const std::function<void(TApplication&
     // Timers armed as the forms are made count for the recording's waits.
     std::unique_ptr<TRecording> recording;
     if (!options.Record.empty() && !(recording = StartRecording(options.Record))) return Refused();
+    // Requests wait for the message loop; headless, it follows the real clock so that
+    // other processes see the program's timers run.
+    std::unique_ptr<TListenService> listening;
+    if (!options.Listen.empty()) {
+        if (!(listening = StartListenService(options.Listen, std::cerr))) return Refused();
+        if (auto* headless = dynamic_cast<THeadlessWidgetSet*>(&WidgetSet()))
+            headless->SetRealClock(true);
+    }
     Application->Initialize();
     Application->SetInteractive(!OffScreen(options.BackEnd));
     createForms(*Application);

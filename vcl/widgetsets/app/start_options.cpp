@@ -1,6 +1,7 @@
 // The start switches of a program's command line.
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <string_view>
 
 #include "app/app.h"
@@ -16,6 +17,10 @@ void TakeScreenshot(TStartOptions& options, std::string_view value) {
 
 void TakeRecord(TStartOptions& options, std::string_view value) {
     options.Record = String(value);
+}
+
+void TakeListen(TStartOptions& options, std::string_view value) {
+    options.Listen = String(value);
 }
 
 // Refused past MaxScreenshotDelay rather than cut to the timer's 32 bits, where
@@ -49,6 +54,7 @@ constexpr TStartSwitch StartSwitches[] = {
     {"--screenshot-delay", "MS", "with --screenshot: after MS ms (0 to 3600000)",
      TakeScreenshotDelay},
     {"--record", "FILE", "writes what the user does into FILE as a script", TakeRecord},
+    {"--listen", "ADDRESS:PORT", "answers other processes there (docs/remote.md)", TakeListen},
     {"--help", "", "prints this and exits"},
 };
 
@@ -132,11 +138,21 @@ TStartOptions ReadStartOptions(int& argc, char** argv) {
     const bool headlessAsked = Names(argc, argv, "--headless");
     options.BackEnd = ChooseWidgetSet(argc, argv, /*preferGui=*/true);
     TakeValueSwitches(options, argc, argv);
+    if (const char* listen = std::getenv("ORVEX_LISTEN"); listen && options.Listen.empty())
+        options.Listen = listen;
     options.Script = AsksForScript(argc, argv);
     if (options.Script) options.BackEnd = TWidgetSetChoice::Headless;
     if (!options.Error.empty()) return options;
+    if (options.Script && !options.Listen.empty()) {
+        options.Error =
+            "--listen (or ORVEX_LISTEN) keeps the program running for other "
+            "processes and --script ends it: give one";
+        return options;
+    }
+    // A program that answers other processes runs headless where it has nothing to show.
     if (options.Screenshot.empty()) {
-        if (!options.Script && !headlessAsked) options.Error = NothingToShow(options);
+        if (!options.Script && !headlessAsked && options.Listen.empty())
+            options.Error = NothingToShow(options);
         return options;
     }
     options.BackEnd = TWidgetSetChoice::QtOffscreen;

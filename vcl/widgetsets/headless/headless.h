@@ -13,7 +13,9 @@
 #pragma once
 
 #include <array>
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <utility>
@@ -97,15 +99,26 @@ public:
 
     // --- Message loop -------------------------------------------------------------
     void Post(std::function<void()> call) override;
+    // Queues the call behind those that other threads posted before it; the next
+    // ProcessMessages runs it after the calls posted on the loop's own thread so far.
+    void PostFromThread(std::function<void()> call) override;
     // Runs the calls pending now, in order, each through Application->Dispatch; what
     // they post waits for the next round.
     void ProcessMessages() override;
+    // The calls posted on the loop's own thread that wait to run.
     int PendingCalls() const { return static_cast<int>(posted_.size()); }
     // Processes posted calls and, when none is left, moves the clock to the next timer,
     // until `done` says so, nothing is left to do, or the clock has gone RunLimit past
-    // the start (a periodic timer alone would run forever).
+    // the start (a periodic timer alone would run forever). On the real clock it waits
+    // instead, until `done` says so.
     void Run(const std::function<bool()>& done) override;
     void SetRunLimit(uint64_t ms) { runLimit_ = ms; }
+    // Whether Run follows the real clock: it sleeps until the next timer falls due or
+    // another thread posts a call, and moves the clock on by the time that passed. A
+    // program that other processes talk to runs so; the clock still moves at once for
+    // AdvanceTime. Off by default: the clock moves only when asked.
+    void SetRealClock(bool on) { realClock_ = on; }
+    bool RealClock() const { return realClock_; }
 
     // --- Modal windows ------------------------------------------------------------
     // Runs the next queued handler with the modal form (it answers as the user would,
@@ -176,12 +189,21 @@ private:
     void FireDue(size_t index);
     // Runs `call` as the message loop runs a handler.
     static void Deliver(const std::function<void()>& call);
+    // Moves the calls that other threads posted behind those of the loop's own thread.
+    void TakeThreadPosts();
+    void RunOnRealClock(const std::function<bool()>& done);
 
     uint64_t now_ = 0;
     uint64_t armSerial_ = 0;
     uint64_t runLimit_ = 600000;
     std::vector<TArmedTimer> timers_;
     std::deque<std::function<void()>> posted_;
+    // Calls from other threads, guarded by threadPostsLock_; threadPosted_ wakes a loop
+    // on the real clock for them.
+    std::mutex threadPostsLock_;
+    std::condition_variable threadPosted_;
+    std::deque<std::function<void()>> threadPosts_;
+    bool realClock_ = false;
     std::vector<TCustomForm*> modalForms_;
     std::deque<std::function<void(TCustomForm&)>> modalAnswers_;
     std::function<void(const TCustomForm&)> modalWatcher_;

@@ -44,6 +44,20 @@ void TQtWidgetSet::Post(std::function<void()> call) {
         context_.get(), [this, call = std::move(call)] { RunEvent(call); }, Qt::QueuedConnection);
 }
 
+// Qt queues an event for an object of another thread safely; the lock keeps the
+// receiver from going while the event is queued.
+void TQtWidgetSet::PostFromThread(std::function<void()> call) {
+    const std::lock_guard lock(threadPostsLock_);
+    if (!threadPostsOpen_) return;
+    QMetaObject::invokeMethod(
+        context_.get(), [this, call = std::move(call)] { RunEvent(call); }, Qt::QueuedConnection);
+}
+
+void TQtWidgetSet::CloseThreadPosts() {
+    const std::lock_guard lock(threadPostsLock_);
+    threadPostsOpen_ = false;
+}
+
 void TQtWidgetSet::ProcessMessages() {
     if (released_) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -1,5 +1,6 @@
 // Pictures of the program's windows, framed as a desktop would show them.
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "qt/qt.h"
+#include "qt_widgetset.h"
 
 namespace vcl {
 
@@ -81,6 +83,17 @@ bool SaveQtScreenshot(const String& fileName) {
     for (const Shot& shot : shots) painter.drawImage(shot.At - canvas.topLeft(), shot.Picture);
     painter.end();
     return image.save(QString::fromStdString(fileName));
+}
+
+std::optional<std::vector<uint8_t>> TQtWidgetSet::PngPicture(const TControl& control) {
+    QWidget* widget = released_ ? nullptr : WidgetOf(control);
+    if (widget == nullptr) return std::vector<uint8_t>();
+    const QImage image = Is<TCustomForm>(&control) ? Framed(*widget) : widget->grab().toImage();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return std::vector<uint8_t>();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 }  // namespace vcl

@@ -66,6 +66,7 @@ TQtWidgetSet::~TQtWidgetSet() {
 
 void TQtWidgetSet::ReleaseQt() {
     if (std::exchange(released_, true)) return;
+    CloseThreadPosts();
     timers_.clear();
     popup_.reset();
     // Controls that outlive Qt lose their widgets now, while Qt is here.
@@ -83,6 +84,7 @@ void TQtWidgetSet::ReleaseQt() {
 // application object, its widgets and its timers.
 void TQtWidgetSet::AbandonQt() {
     released_ = true;
+    CloseThreadPosts();
     for (auto& [timer, native] : timers_) (void)native.release();
     timers_.clear();
     (void)popup_.release();

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     void SetClipboardText(const String& text) override;
 
     void Post(std::function<void()> call) override;
+    // Queued for the receiver of posted calls, as Post does; dropped once Qt is let go.
+    void PostFromThread(std::function<void()> call) override;
     void ProcessMessages() override;
     // The application's main loop (the main form was shown) ends by letting go of Qt:
     // the program is ending, and the forms that the platform frees at exit must find
@@ -74,6 +77,8 @@ public:
     int SystemMetric(TSystemMetric metric) override;
     // Qt's glyphs of the font.
     int TextWidth(const TFont& font, const String& text) override;
+    // What the widget draws, off screen too; a form framed as SaveQtScreenshot frames it.
+    std::optional<std::vector<uint8_t>> PngPicture(const TControl& control) override;
 
     // Lets go of Qt: the widgets of every peer, the timers and the application object
     // the widget set made. From then on it works without Qt: no windows, dialogs that
@@ -141,6 +146,8 @@ private:
     void FlushDeferredDeletes();
     void MeasureMetrics();
     void AbandonQt();
+    // No call from another thread is queued from now on.
+    void CloseThreadPosts();
     static void MarkExitBeforeTheFinaliser();
 
     std::vector<char*> arguments_;
@@ -148,6 +155,9 @@ private:
     std::unique_ptr<QApplication> ownApplication_;
     // The receiver of posted calls; those still queued go with it.
     std::unique_ptr<QObject> context_;
+    // Whether other threads may still queue calls for context_; guarded by the lock.
+    std::mutex threadPostsLock_;
+    bool threadPostsOpen_ = true;
     QElapsedTimer clock_;
     std::map<TTimer*, std::unique_ptr<QTimer, TTimerDeleter>> timers_;
     std::set<TQtPeer*> peers_;

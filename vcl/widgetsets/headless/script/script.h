@@ -46,6 +46,14 @@ constexpr int ScriptNotRun = 2;      // the script could not be read, or the pro
 // another widget set.
 int RunScript(std::istream& in, std::ostream& out, const TScriptOptions& options = {});
 
+// What a run of RunScriptCounting did: RunScript's exit code and how many lines failed.
+struct TScriptRun {
+    int ExitCode = ScriptSucceeded;
+    int FailedLines = 0;
+};
+TScriptRun RunScriptCounting(std::istream& in, std::ostream& out,
+                             const TScriptOptions& options = {});
+
 // Runs the script that the command line names: `--script FILE`, or `--script -` for
 // standard input, with `--strict` anywhere; the program's other arguments are left
 // alone. Nothing when the command line asks for no script, else the exit code of the

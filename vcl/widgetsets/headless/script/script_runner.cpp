@@ -72,12 +72,12 @@ bool RunLine(TScriptContext& context, std::string_view line, int number) {
 
 }  // namespace
 
-int RunScript(std::istream& in, std::ostream& out, const TScriptOptions& options) {
+TScriptRun RunScriptCounting(std::istream& in, std::ostream& out, const TScriptOptions& options) {
     THeadlessWidgetSet* headless = Application ? HeadlessWidgetSetInUse() : nullptr;
     if (headless == nullptr) {
         out << "error: scripts run on the headless widget set, and the program runs on "
             << (Application ? WidgetSet().Name() : String("no platform")) << '\n';
-        return ScriptNotRun;
+        return {ScriptNotRun, 0};
     }
     script::TMessageLog messages(*headless);
     script::TModalLog modals(*headless);
@@ -85,20 +85,25 @@ int RunScript(std::istream& in, std::ostream& out, const TScriptOptions& options
     TScriptContext context{*headless, input, out, messages, modals};
     // What the program posted while it started runs first, as the message loop would.
     SettlePostedCalls(*headless);
-    bool failed = false;
+    TScriptRun run;
     String line;
     int number = 1;
     for (; std::getline(in, line); ++number) {
         if (number == 1 && line.starts_with(ByteOrderMark)) line.erase(0, ByteOrderMark.size());
         if (RunLine(context, line, number)) continue;
-        failed = true;
-        if (options.Strict) return ScriptLineFailed;
+        ++run.FailedLines;
+        if (options.Strict) return {ScriptLineFailed, run.FailedLines};
     }
     if (in.bad()) {
         out << "error: line " << number << ": the script cannot be read any further\n";
-        return ScriptNotRun;
+        return {ScriptNotRun, run.FailedLines};
     }
-    return failed ? ScriptLineFailed : ScriptSucceeded;
+    if (run.FailedLines > 0) run.ExitCode = ScriptLineFailed;
+    return run;
+}
+
+int RunScript(std::istream& in, std::ostream& out, const TScriptOptions& options) {
+    return RunScriptCounting(in, out, options).ExitCode;
 }
 
 }  // namespace vcl
