@@ -21,6 +21,7 @@ struct StartCase {
     uint64_t Delay;
     std::vector<std::string> Left;  // what the program sees after its name
     String Record = "";
+    String Listen = "";
 };
 
 class ReadingTheStartSwitches : public ::testing::TestWithParam<StartCase> {};
@@ -36,6 +37,7 @@ TEST_P(ReadingTheStartSwitches, PicksTheBackEndAndTakesItsSwitchesOut) {
     EXPECT_EQ(options.Screenshot, c.Screenshot);
     EXPECT_EQ(options.ScreenshotDelay, c.Delay);
     EXPECT_EQ(options.Record, c.Record);
+    EXPECT_EQ(options.Listen, c.Listen);
     EXPECT_EQ(line.Left(), c.Left);
     EXPECT_EQ(line.Argv()[line.Argc()], nullptr);
 }
@@ -98,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   0,
                   {"--script", "t.txt"},
-                  "s.script"}),
+                  "s.script"},
+        // A program that other processes talk to runs headless where it shows nothing.
+        StartCase{{"--listen", "127.0.0.1:0"}, false, Headless, false, "", 0, {}, "", "127.0.0.1:0"},
+        StartCase{{"--listen=[::1]:80", "x"}, true, Qt, false, "", 0, {"x"}, "", "[::1]:80"}),
     [](const ::testing::TestParamInfo<StartCase>& info) {
         return CaseName(info.param.Arguments) +
                (info.param.Display ? "_WithDisplay" : "_NoDisplay");
@@ -146,10 +151,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 false},
                       WrongCase{
                           {"--screenshot", "a.png", "--script", "s.txt"},
-                          "--screenshot pictures Qt windows and --script runs headless: give one"}),
+                          "--screenshot pictures Qt windows and --script runs headless: give one"},
+                      WrongCase{{"--listen"}, "--listen needs a value"},
+                      WrongCase{{"--listen", "127.0.0.1:0", "--script", "s.txt"},
+                                "--listen (or ORVEX_LISTEN) keeps the program running for "
+                                "other processes and --script ends it: give one"}),
     [](const ::testing::TestParamInfo<WrongCase>& info) {
         return CaseName(info.param.Arguments) + (info.param.Display ? "" : "_NoDisplay");
     });
+
+TEST(StartSwitches, TakeTheListenAddressFromTheEnvironmentUnlessTheCommandLineGivesOne) {
+    testing::TDisplayEnvironment environment(false);
+    setenv("ORVEX_LISTEN", "127.0.0.1:7000", 1);
+    testing::TCommandLine bare({});
+    EXPECT_EQ(ReadStartOptions(bare.Argc(), bare.Argv()).Listen, "127.0.0.1:7000");
+    testing::TCommandLine given({"--listen", "127.0.0.1:8000"});
+    EXPECT_EQ(ReadStartOptions(given.Argc(), given.Argv()).Listen, "127.0.0.1:8000");
+    testing::TCommandLine scripted({"--script", "s.txt"});
+    EXPECT_NE(ReadStartOptions(scripted.Argc(), scripted.Argv()).Error, "");
+    unsetenv("ORVEX_LISTEN");
+}
 
 TEST(StartSwitchesHelp, IsAskedAnywhereBeforeADoubleDash) {
     for (const auto& [arguments, help] :

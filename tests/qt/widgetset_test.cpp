@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <thread>
 #include <utility>
 
 #include "qt/qt_convert.h"
@@ -70,6 +71,42 @@ TEST_F(QtWidgetSet, PostedCallsRunInOrderAfterTheCurrentEvent) {
     Settle();
     Settle();
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(QtWidgetSet, ACallFromAnotherThreadWakesTheLoopAndRunsOnItsThread) {
+    const std::thread::id gui = std::this_thread::get_id();
+    std::thread::id ranOn;
+    bool ran = false;
+    std::thread poster([&] {
+        WidgetSet().PostFromThread([&] {
+            ranOn = std::this_thread::get_id();
+            ran = true;
+        });
+    });
+    WidgetSet().Run([&] { return ran; });
+    poster.join();
+    EXPECT_EQ(ranOn, gui);
+}
+
+TEST_F(QtWidgetSet, PicturesAFormFramedAndAControlAsItsWidgetDrawsIt) {
+    TForm* form = NewForm(200, 100);
+    auto* button = Add<TButton>(form, 10, 10, 80, 30);
+    form->Show();
+    Settle();
+    for (const TControl* control : {static_cast<TControl*>(form), static_cast<TControl*>(button)}) {
+        SCOPED_TRACE(control->ClassName());
+        const std::optional<std::vector<uint8_t>> png = WidgetSet().PngPicture(*control);
+        ASSERT_TRUE(png);
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(png->data(), static_cast<int>(png->size()), "PNG"));
+        if (control == button) {
+            EXPECT_EQ(image.size(), QSize(80, 30));
+        } else {
+            EXPECT_GT(image.width(), 200) << "the frame is drawn around the client area";
+            EXPECT_GT(image.height(), 100);
+        }
+    }
+    delete form;
 }
 
 TEST_F(QtWidgetSet, WhatAClickHandlerRaisesGoesToHandleException) {
