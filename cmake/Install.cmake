@@ -24,6 +24,12 @@ install(TARGETS vcl_check_form EXPORT VclTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT development)
 install(TARGETS Orvex5 EXPORT OrvexTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT runtime)
+# The remote service, which --listen loads from the platform's folder.
+if(TARGET OrvexRemote)
+  set_target_properties(OrvexRemote PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS OrvexRemote LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
+    NAMELINK_SKIP)
+endif()
 
 # Headers: the platform's units, each back end's public header, and the inspector's
 # public header with what it includes.
@@ -32,7 +38,7 @@ install(FILES vcl/widgetsets/headless/headless.h vcl/widgetsets/headless/headles
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/headless COMPONENT development)
 install(FILES vcl/widgetsets/choose/choose.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/choose COMPONENT development)
-install(FILES vcl/widgetsets/app/app.h
+install(FILES vcl/widgetsets/app/app.h vcl/widgetsets/app/listen.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/app COMPONENT development)
 install(FILES vcl/widgetsets/headless/script/script.h vcl/widgetsets/headless/script/record.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/headless/script COMPONENT development)
