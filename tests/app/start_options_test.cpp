@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--script", "t.txt"},
                   "s.script"},
         // A program that other processes talk to runs headless where it shows nothing.
-        StartCase{{"--listen", "127.0.0.1:0"}, false, Headless, false, "", 0, {}, "", "127.0.0.1:0"},
+        StartCase{
+            {"--listen", "127.0.0.1:0"}, false, Headless, false, "", 0, {}, "", "127.0.0.1:0"},
         StartCase{{"--listen=[::1]:80", "x"}, true, Qt, false, "", 0, {"x"}, "", "[::1]:80"}),
     [](const ::testing::TestParamInfo<StartCase>& info) {
         return CaseName(info.param.Arguments) +

@@ -2,11 +2,11 @@
 // answers a script as --script does, and ends on POST /api/quit and on SIGTERM.
 #ifdef ORVEX_DEMO_FILE
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
 #include <spawn.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,12 +53,14 @@ private:
 // setting), its standard output and error into files of a folder of its own.
 class DemoProcess {
 public:
-    DemoProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& additions) {
+    DemoProcess(const std::vector<std::string>& arguments,
+                const std::vector<std::string>& additions) {
         std::vector<std::string> environment(additions);
         for (char** entry = environ; *entry; ++entry)
             if (!std::string_view(*entry).starts_with("ORVEX_")) environment.emplace_back(*entry);
         std::vector<char*> argv{const_cast<char*>(ORVEX_DEMO_FILE)};
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         std::vector<char*> envp;
         for (std::string& entry : environment) envp.push_back(entry.data());
@@ -82,7 +84,8 @@ public:
 
     // The exit status, once the program has ended by itself within 30 s; -1 if not.
     int Wait() {
-        for (auto until = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < until;) {
+        for (auto until = std::chrono::steady_clock::now() + 30s;
+             std::chrono::steady_clock::now() < until;) {
             int status = 0;
             if (waitpid(pid_, &status, WNOHANG) == pid_) {
                 pid_ = -1;
@@ -104,7 +107,8 @@ private:
 
 // The "ADDRESS:PORT TOKEN" line of the file, once it is there (at most 30 s).
 std::string WaitForLine(const fs::path& file) {
-    for (auto until = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < until;) {
+    for (auto until = std::chrono::steady_clock::now() + 30s;
+         std::chrono::steady_clock::now() < until;) {
         if (fs::exists(file)) return Read(file);
         std::this_thread::sleep_for(10ms);
     }
@@ -164,7 +168,8 @@ TEST_F(DemoListening, AnswersTheActionsScriptAsScriptDoes) {
     EXPECT_EQ(address.Token.size(), 64u);
     EXPECT_NE(listening.Errors().find("Orvex remote: " + line.substr(0, line.size() - 1)),
               std::string::npos)
-        << "the address and the token are on standard error too:\n" << listening.Errors();
+        << "the address and the token are on standard error too:\n"
+        << listening.Errors();
 
     httplib::Client client = ClientOf(address);
     const httplib::Result answer =
@@ -197,6 +202,23 @@ TEST_F(DemoListening, RefusesAnAddressOutsideTheLoopbackRangeWithoutTheSwitch) {
                                  "there only with ORVEX_LISTEN_ALLOW_REMOTE=1"),
               std::string::npos)
         << demo.Errors();
+}
+
+TEST_F(DemoListening, ListensOutsideTheLoopbackRangeWithTheSwitchAndWarns) {
+    DemoProcess demo({"--headless", "--listen", "0.0.0.0:0"},
+                     {listenFileSetting, "ORVEX_LISTEN_ALLOW_REMOTE=1"});
+    const std::string line = WaitForLine(listenFile);
+    ASSERT_FALSE(line.empty()) << demo.Errors();
+    EXPECT_NE(demo.Errors().find("Orvex remote: warning: " + line.substr(0, line.find(' ')) +
+                                 " is outside the loopback range"),
+              std::string::npos)
+        << demo.Errors();
+    // Asked only on this machine's loopback address.
+    Listening listening = ReadLine(line);
+    listening.Host = "127.0.0.1";
+    const httplib::Result quit = ClientOf(listening).Post("/api/quit", "", "application/json");
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(demo.Wait(), 0) << demo.Errors();
 }
 
 TEST_F(DemoListening, RefusesToListenAndRunAScript) {

@@ -40,9 +40,12 @@ TLoadOptions ReadOptions(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         const double value = std::atof(argv[i + 1]);
-        if (name == "--clients") options.Clients = static_cast<int>(value);
-        else if (name == "--seconds") options.Seconds = value;
-        else if (name == "--max-latency-ms") options.MaxLatencyMs = value;
+        if (name == "--clients")
+            options.Clients = static_cast<int>(value);
+        else if (name == "--seconds")
+            options.Seconds = value;
+        else if (name == "--max-latency-ms")
+            options.MaxLatencyMs = value;
     }
     return options;
 }
@@ -116,7 +119,8 @@ int main(int argc, char** argv) {
         while (Clock::now() < end) {
             const Clock::time_point posted = Clock::now();
             headless.PostFromThread([&, posted] {
-                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - posted).count();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(Clock::now() - posted).count();
                 const std::lock_guard lock(latenciesLock);
                 latencies.push_back(ms);
             });
@@ -135,13 +139,14 @@ int main(int argc, char** argv) {
     service.reset();
     delete form;
 
-    const double maxLatency = latencies.empty() ? 0 : *std::max_element(latencies.begin(), latencies.end());
+    const double maxLatency =
+        latencies.empty() ? 0 : *std::max_element(latencies.begin(), latencies.end());
     std::printf("%d clients, %.1f s: %ld requests (%.0f a second), %ld failed\n", options.Clients,
                 options.Seconds, requests.load(), requests / options.Seconds, errors.load());
-    std::printf("GUI loop latency of a posted call, %zu probes: median %.2f ms, 99th %.2f ms, "
-                "max %.2f ms\n",
-                latencies.size(), Percentile(latencies, 0.5), Percentile(latencies, 0.99),
-                maxLatency);
+    std::printf(
+        "GUI loop latency of a posted call, %zu probes: median %.2f ms, 99th %.2f ms, "
+        "max %.2f ms\n",
+        latencies.size(), Percentile(latencies, 0.5), Percentile(latencies, 0.99), maxLatency);
     if (errors > 0 || requests == 0) return 1;
     if (options.MaxLatencyMs > 0 && maxLatency > options.MaxLatencyMs) {
         std::printf("the latency is over %.0f ms\n", options.MaxLatencyMs);
