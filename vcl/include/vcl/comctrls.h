@@ -1,4 +1,4 @@
-// ComCtrls: the page control and its tab sheets.
+// ComCtrls: the page control and its tab sheets, and the tree view (comctrls_treeview.h).
 #pragma once
 
 #include <vector>
@@ -102,3 +102,5 @@ private:
 };
 
 }  // namespace vcl
+
+#include "vcl/comctrls_treeview.h"
