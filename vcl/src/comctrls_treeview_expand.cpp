@@ -19,19 +19,31 @@ void TCustomTreeView::SetExpandedState(TTreeNode* node, bool expanded) {
     items_->Changed();
 }
 
+// What OnExpanding adds reaches the peer with the opening, in one change.
 bool TCustomTreeView::ExpandNode(TTreeNode* node) {
     if (node->expanded_) return true;
     if (!node->HasChildren()) return false;
     const TObjectId view = ObjectId(), identity = node->ObjectId();
     const auto alive = [&] { return FindLiveObject(this, view) && FindLiveObject(node, identity); };
-    if (!CanExpand(node) || !alive()) return false;
-    if (node->expanded_) return true;
-    // A node filled lazily that OnExpanding gave no children has nothing to open.
-    if (node->children_.empty()) {
-        node->SetHasChildren(false);
-        return false;
-    }
-    SetExpandedState(node, true);
+    bool opened = false;
+    items_->BeginUpdate();
+    TryFinally(
+        [&] {
+            if (!CanExpand(node) || !alive()) return;
+            if (node->expanded_) {
+                opened = true;
+            } else if (node->children_.empty()) {
+                // Filled lazily, and OnExpanding gave it no children: nothing to open.
+                node->SetHasChildren(false);
+            } else {
+                SetExpandedState(node, true);
+                opened = true;
+            }
+        },
+        [&] {
+            if (FindLiveObject(this, view)) items_->EndUpdate();
+        });
+    if (!opened || !alive()) return false;
     Expand(node);
     return alive();
 }
