@@ -176,9 +176,9 @@ const TSessionCase SessionCases[] = {
     {"a key without a name is a comment",
      [](RecordTest& t, TScriptTestForm& f) {
          t.Click(*f.Edit1, {2, 2});
-         t.Key(VK_F2);
+         t.Key(VK_F1);
      },
-     "click ScriptForm.Edit1 2 2\n# key 113 (no name in scripts): not written\n"},
+     "click ScriptForm.Edit1 2 2\n# key 112 (no name in scripts): not written\n"},
     {"a drop-down and a choice are one choose",
      [](RecordTest& t, TScriptTestForm& f) { t.ChooseItem(*f.Combo1, 1); },
      "mousedown ScriptForm.Combo1 5 5\nchoose ScriptForm.Combo1 green\n"},

@@ -22,6 +22,8 @@ constexpr TCommand Commands[] = {
     {"key", KeyCommand},
     {"choose", ChooseCommand},
     {"toggle", ToggleCommand},
+    {"expand", ExpandCommand},
+    {"collapse", CollapseCommand},
     {"menu", MenuCommand},
     {"close", CloseCommand},
     {"minimize", MinimizeCommand},

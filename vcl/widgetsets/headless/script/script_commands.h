@@ -8,6 +8,10 @@
 #include "headless/headless_input.h"
 #include "script_arguments.h"
 
+namespace vcl {
+class TCustomTreeView;
+}
+
 namespace vcl::script {
 
 class TMessageLog;
@@ -26,6 +30,9 @@ using TCommandHandler = void (*)(TArguments& arguments, TScriptContext& context)
 // The handler of the command `name`, ignoring letter case; nil for an unknown one.
 TCommandHandler FindCommand(const String& name);
 
+// Raises EScriptError saying that `path` takes no input now, unless `accepted`.
+void Require(bool accepted, const String& path);
+
 // Input (script_input_commands.cpp).
 void WaitCommand(TArguments& arguments, TScriptContext& context);
 void ClickCommand(TArguments& arguments, TScriptContext& context);
@@ -42,6 +49,12 @@ void MenuCommand(TArguments& arguments, TScriptContext& context);
 void CloseCommand(TArguments& arguments, TScriptContext& context);
 void MinimizeCommand(TArguments& arguments, TScriptContext& context);
 void RestoreCommand(TArguments& arguments, TScriptContext& context);
+
+// Tree views (script_tree_commands.cpp). `choose` on a tree view chooses a node.
+void ChooseNode(TCustomTreeView& tree, const String& path, TArguments& arguments,
+                TScriptContext& context);
+void ExpandCommand(TArguments& arguments, TScriptContext& context);
+void CollapseCommand(TArguments& arguments, TScriptContext& context);
 
 // Answers for modal windows (script_answer_command.cpp).
 void AnswerCommand(TArguments& arguments, TScriptContext& context);

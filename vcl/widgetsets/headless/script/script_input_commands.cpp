@@ -10,6 +10,7 @@
 #include "script_paths.h"
 #include "script_pointing.h"
 #include "script_values.h"
+#include "vcl/comctrls.h"
 #include "vcl/grids.h"
 #include "vcl/menus.h"
 #include "vcl/stdctrls.h"
@@ -21,13 +22,6 @@ namespace {
 // The longest one `wait` may advance the clock: a fast periodic timer fires at each of
 // its intervals on the way.
 constexpr int MaxWait = 3'600'000;
-
-void Require(bool accepted, const String& path) {
-    if (!accepted)
-        throw EScriptError("'" + path +
-                           "' takes no input now (hidden, disabled, minimized or behind a "
-                           "modal form)");
-}
 
 [[noreturn]] void NoKeyTarget() {
     throw EScriptError("no control takes keyboard input now");
@@ -119,6 +113,13 @@ void ChooseFromPopup(const THeadlessInput& input, TPopupMenu& popup, const Strin
 
 }  // namespace
 
+void Require(bool accepted, const String& path) {
+    if (!accepted)
+        throw EScriptError("'" + path +
+                           "' takes no input now (hidden, disabled, minimized or behind a "
+                           "modal form)");
+}
+
 void WaitCommand(TArguments& arguments, TScriptContext& context) {
     const int ms = arguments.NextInRange("MS", 0, MaxWait);
     arguments.End();
@@ -187,6 +188,8 @@ void KeyCommand(TArguments& arguments, TScriptContext& context) {
 
 void ChooseCommand(TArguments& arguments, TScriptContext& context) {
     const String path = arguments.Next("PATH");
+    if (auto* tree = dynamic_cast<TCustomTreeView*>(&ComponentAt(context.Input, path)))
+        return ChooseNode(*tree, path, arguments, context);
     const String text = ChoiceText(arguments.Rest("TEXT"));
     auto* combo = &ComponentAt<TCustomComboBox>(context.Input, path, "a combo box");
     Require(context.Input.AcceptsInput(*combo), path);

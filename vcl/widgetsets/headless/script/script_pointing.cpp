@@ -2,6 +2,7 @@
 #include "script_pointing.h"
 
 #include "script_paths.h"
+#include "script_tree.h"
 #include "script_values.h"
 #include "vcl/comctrls.h"
 #include "vcl/grids.h"
@@ -79,6 +80,13 @@ TPointed ReadPointed(TArguments& arguments, const THeadlessInput& input) {
     if (!input.FindComponent(path))
         if (std::optional<TPointed> tab = TabAt(input, path)) return *tab;
     TControl& control = ComponentAt<TControl>(input, path, "a control");
+    if (auto* tree = dynamic_cast<TCustomTreeView*>(&control)) {
+        if (std::optional<String> word = arguments.Peek(); word && word->starts_with('"')) {
+            arguments.TryNext();
+            TTreeNode& node = NodeAtPath(*tree, *word, path, TNodeWay::Shown);
+            return {control, NodeLabelPoint(node, path), std::nullopt, std::move(path)};
+        }
+    }
     if (std::optional<String> word = arguments.Peek(); word && SameText(*word, "at")) {
         arguments.TryNext();
         String x = arguments.Next("X");

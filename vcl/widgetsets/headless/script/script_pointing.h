@@ -17,6 +17,8 @@ namespace vcl::script {
 //   texts: the first row whose first column holds it (sgProp 1 "Caption").
 // - PATH at X Y: the point X Y of the control's client area, a grid's too (below the
 //   last row, say, or on a grid line).
+// - PATH "NODE": on a tree view, the middle of the label of the node at that path
+//   (script_tree.h), which must be shown, scrolled into view.
 struct TPointed {
     TControl& Control;
     TPoint At;                   // unset while Cell is set

@@ -1,6 +1,7 @@
 #include "script_record_lines.h"
 
 #include "script_keys.h"
+#include "script_tree.h"
 #include "script_values.h"
 #include "vcl/grids.h"
 #include "vcl/stdctrls.h"
@@ -69,13 +70,29 @@ bool InClientArea(const TControl& control, TPoint at) {
 String PointingLine(const char* command, const String& path, const TControl& control, TPoint at,
                     TShiftState modifiers) {
     String line = String(command) + " " + path;
-    if (dynamic_cast<const TCustomGrid*>(&control)) line += " at";
-    line += " " + IntToStr(at.X) + " " + IntToStr(at.Y);
+    const auto* tree = dynamic_cast<const TCustomTreeView*>(&control);
+    if (const std::optional<String> node = tree ? NodePathAt(*tree, at) : std::nullopt) {
+        line += " " + *node;
+    } else {
+        if (dynamic_cast<const TCustomGrid*>(&control)) line += " at";
+        line += " " + IntToStr(at.X) + " " + IntToStr(at.Y);
+    }
     String keys;
     if (modifiers.Contains(ssCtrl)) keys += "+ctrl";
     if (modifiers.Contains(ssShift)) keys += "+shift";
     if (modifiers.Contains(ssAlt)) keys += "+alt";
     return keys.empty() ? line : line + " " + keys.substr(1);
+}
+
+std::optional<String> TreeClickLine(const String& path, const TControl& control, TPoint at) {
+    const auto* tree = dynamic_cast<const TCustomTreeView*>(&control);
+    const TTreeNode* node = tree ? tree->GetNodeAt(at.X, at.Y) : nullptr;
+    if (node == nullptr) return std::nullopt;
+    const String words = " " + path + " " + NodePath(*node);
+    if (tree->GetHitTestInfoAt(at.X, at.Y).Contains(htOnButton))
+        return (node->Expanded() ? "collapse" : "expand") + words;
+    if (NodePathAt(*tree, at)) return "choose" + words;
+    return std::nullopt;
 }
 
 String ButtonWord(TMouseButton button) {

@@ -16,10 +16,13 @@ namespace vcl::script {
 std::optional<String> PathOf(const TComponent& component);
 
 // `click`, `rclick`, `dblclick`, `mousedown` or `mouseup` at a point of the control's
-// client area ("at X Y" on a grid, whose two numbers alone name a cell). `modifiers`
-// only with a left click.
+// client area ("at X Y" on a grid, whose two numbers alone name a cell; a node's path on
+// a tree view, over its label). `modifiers` only with a left click.
 String PointingLine(const char* command, const String& path, const TControl& control, TPoint at,
                     TShiftState modifiers = {});
+// The line of a plain left click on a tree view where it has one of its own: `choose`
+// over a node's label, `expand` or `collapse` over its button.
+std::optional<String> TreeClickLine(const String& path, const TControl& control, TPoint at);
 // Whether the runner takes the point as one of the control's client area.
 bool InClientArea(const TControl& control, TPoint at);
 // " right" or " middle" for the button of mousedown and mouseup, nothing for left.

@@ -87,7 +87,10 @@ void TScriptRecorder::FlushOpen() {
             Write("mousedown" + open.Text + ButtonWord(open.Button));
             break;
         case TKind::Click:
-            Write((open.Button == mbRight ? "rclick" : "click") + open.Text);
+            if (!open.ClickLine.empty())
+                Write(open.ClickLine);
+            else
+                Write((open.Button == mbRight ? "rclick" : "click") + open.Text);
             break;
         // A double press whose release went elsewhere (to the dialog that it opened).
         case TKind::DoublePress:
@@ -144,7 +147,9 @@ void TScriptRecorder::MouseDown(TControl& control, TMouseButton button, TShiftSt
         return Open({TKind::Skipped, &control, "", at, button, Unnamed("a press on", control)});
     const TShiftState keys = button == mbLeft ? HeldKeys(shift) : TShiftState{};
     const String words = PointingLine("", *path, control, at, keys);
-    Open({TKind::Press, &control, *path, at, button, words});
+    const std::optional<String> click =
+        button == mbLeft && keys.Empty() ? TreeClickLine(*path, control, at) : std::nullopt;
+    Open({TKind::Press, &control, *path, at, button, words, click.value_or("")});
     if (auto* windowed = dynamic_cast<TWinControl*>(&control); windowed && windowed->CanFocus())
         focusPath_ = *path;
 }

@@ -4,7 +4,8 @@
 //
 // A command is written once it is complete: a press and its release at one point are
 // one `click`, a click and a double press a `dblclick`, the characters typed into one
-// control one `type`, a drop-down and the item chosen one `choose`. The answers of the
+// control one `type`, a drop-down and the item chosen one `choose`; a click on a tree
+// view's node is a `choose` and on its button an `expand` or `collapse`. The answers of the
 // modal windows that a command opened are written before it, as the runner takes them;
 // input inside a modal window is not written (the window's answer stands for it). A
 // `wait` goes before input when timers are armed, long enough to fire in the replay the
@@ -83,6 +84,9 @@ private:
         // A pointing command's words after its name (" PATH X Y ctrl"), what is typed,
         // or the lines of a command that is done or skipped.
         String Text;
+        // What a press and its release at one point are written as when not `click`
+        // (a tree's `choose`, `expand`, `collapse`); empty for `click`.
+        String ClickLine = {};
     };
 
     // Starts the notice of one input: the wait before it, when one is due.

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "script_tree.h"
 #include "script_values.h"
 #include "vcl/comctrls.h"
 #include "vcl/forms.h"
@@ -137,6 +138,30 @@ void PrintPageControl(std::ostream& out, const TComponent& component) {
         Line(out, "ActivePage", NameOrNil(pages->ActivePage()));
 }
 
+// The selection, the top row and the count of nodes, then each row: `ROW: "path"`,
+// marked [expanded] or, for a node with a button, [collapsed], and [selected].
+void PrintTreeView(std::ostream& out, const TComponent& component) {
+    auto* tree = dynamic_cast<const TCustomTreeView*>(&component);
+    if (!tree) return;
+    const auto pathOrNil = [](const TTreeNode* node) {
+        return node ? NodePath(*node) : String("nil");
+    };
+    Line(out, "Selected", pathOrNil(tree->Selected()));
+    Line(out, "TopItem", pathOrNil(tree->TopItem()));
+    Line(out, "Count", IntToStr(tree->Items()->Count()));
+    int row = 0;
+    for (const TTreeNode* node = tree->Items()->GetFirstNode(); node;
+         node = node->GetNextVisible(), ++row) {
+        out << row << ": " << NodePath(*node);
+        if (node->Expanded())
+            out << " [expanded]";
+        else if (node->HasChildren())
+            out << " [collapsed]";
+        if (node->Selected()) out << " [selected]";
+        out << '\n';
+    }
+}
+
 void PrintOtherComponent(std::ostream& out, const TComponent& component) {
     if (dynamic_cast<const TControl*>(&component)) return;
     for (PPropInfo prop : GetPropList(&component))
@@ -166,8 +191,9 @@ void PrintPopupMenu(std::ostream& out, const TComponent& component) {
 using TStatePrinter = void (*)(std::ostream&, const TComponent&);
 
 constexpr TStatePrinter StatePrinters[] = {
-    PrintTexts,   PrintForm, PrintPlacement, PrintFocus,       PrintButtonState,    PrintComboBox,
-    PrintListBox, PrintMemo, PrintGrid,      PrintPageControl, PrintOtherComponent, PrintPopupMenu,
+    PrintTexts,    PrintForm,           PrintPlacement, PrintFocus, PrintButtonState,
+    PrintComboBox, PrintListBox,        PrintMemo,      PrintGrid,  PrintPageControl,
+    PrintTreeView, PrintOtherComponent, PrintPopupMenu,
 };
 
 }  // namespace
