@@ -22,6 +22,7 @@ class TCustomMemo;
 class TCustomPanel;
 class TPageControl;
 class TRadioButton;
+class TCustomTreeView;
 
 // Labels, buttons, check boxes, radio buttons and group boxes (qt_buttons.cpp).
 std::unique_ptr<TQtPeer> MakeLabelPeer(TQtWidgetSet& widgetSet, TCustomLabel& label);
@@ -43,5 +44,7 @@ std::unique_ptr<TQtPeer> MakeListBoxPeer(TQtWidgetSet& widgetSet, TCustomListBox
 // Page controls (qt_pages.cpp) and grids (qt_grid.cpp).
 std::unique_ptr<TQtPeer> MakePageControlPeer(TQtWidgetSet& widgetSet, TPageControl& pages);
 std::unique_ptr<TQtPeer> MakeGridPeer(TQtWidgetSet& widgetSet, TCustomGrid& grid);
+// Tree views (qt_tree.cpp).
+std::unique_ptr<TQtPeer> MakeTreeViewPeer(TQtWidgetSet& widgetSet, TCustomTreeView& tree);
 
 }  // namespace vcl

@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "qt/qt.h"
-#include "vcl/forms.h"
-#include "vcl/stdctrls.h"
 #include "vcl/buttons.h"
 #include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
+#include "vcl/forms.h"
 #include "vcl/grids.h"
 #include "vcl/menus.h"
+#include "vcl/stdctrls.h"
 
 using namespace vcl;
 
@@ -88,6 +88,26 @@ void BuildFields(TForm* form) {
     fruit->SetSelected(2, true);
 }
 
+// The components of a program, as an inspector's tree shows them.
+void BuildTreePage(TForm* form, TPageControl* pages) {
+    auto* page = new TTabSheet(form);
+    page->SetCaption("Tree");
+    page->SetPageControl(pages);
+    auto* tree = new TTreeView(form);
+    tree->SetParent(page);
+    tree->SetAlign(alClient);
+    TTreeNodes& nodes = *tree->Items();
+    TTreeNode* main = nodes.Add(nullptr, "MainForm");
+    TTreeNode* panel = nodes.AddChild(main, "Panel1");
+    for (const char* name : {"Button1", "Edit1", "CheckBox1"}) nodes.AddChild(panel, name);
+    nodes.AddChild(main, "Label1");
+    TTreeNode* data = nodes.Add(nullptr, "DemoData");
+    nodes.AddChild(data, "Timer1");
+    nodes.AddChild(data, "Gadget1");
+    main->Expand(true);
+    tree->SetSelected(panel->Item(1));
+}
+
 void BuildPages(TForm* form) {
     auto* pages = Place<TPageControl>(form, 240, 8, 352, 312);
     auto* gridPage = new TTabSheet(form);
@@ -111,6 +131,8 @@ void BuildPages(TForm* form) {
     for (int row = 0; row < 6; ++row)
         for (int col = 0; col < 3; ++col) grid->SetCells(col, row + 1, rows[row][col]);
     grid->SetRow(2);
+
+    BuildTreePage(form, pages);
 
     auto* panelPage = new TTabSheet(form);
     panelPage->SetCaption("Panels");
