@@ -31,9 +31,7 @@ QRect ToQRect(const TRect& rect) {
 }
 
 // Where a cell's text goes: inside the cell, two pixels from its sides.
-QRect TextPlace(const QRect& cell) {
-    return cell.adjusted(2, 0, -2, 0);
-}
+QRect TextPlace(const QRect& cell) { return cell.adjusted(2, 0, -2, 0); }
 
 // A string grid's cell whose text is cut at the cell's edge.
 struct TCutCell {
@@ -122,8 +120,8 @@ private:
     // may be nothing after a click).
     void PaintFocus(const QRect& cell, bool selected) {
         painter_.save();
-        painter_.setPen(
-            QPen(ToQColor(selected ? clHighlightText : grid_.Font()->Color()), 1, Qt::DotLine));
+        painter_.setPen(QPen(ToQColor(selected ? clHighlightText : grid_.Font()->Color()), 1,
+                             Qt::DotLine));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(cell.adjusted(0, 0, -1, -1));
         painter_.restore();

@@ -33,15 +33,23 @@ TQtPeerKind Kind() {
 
 const std::vector<TQtPeerKind>& Kinds() {
     static const std::vector<TQtPeerKind> kinds{
-        Kind<TCustomForm, MakeFormPeer>(),         Kind<TCustomGrid, MakeGridPeer>(),
-        Kind<TPageControl, MakePageControlPeer>(), Kind<TCustomTreeView, MakeTreeViewPeer>(),
-        Kind<TCustomPanel, MakePanelPeer>(),       Kind<TCustomGroupBox, MakeGroupBoxPeer>(),
-        Kind<TCustomEdit, MakeEditPeer>(),         Kind<TCustomMemo, MakeMemoPeer>(),
-        Kind<TCustomComboBox, MakeComboBoxPeer>(), Kind<TCustomListBox, MakeListBoxPeer>(),
+        Kind<TCustomForm, MakeFormPeer>(),
+        Kind<TCustomGrid, MakeGridPeer>(),
+        Kind<TPageControl, MakePageControlPeer>(),
+        Kind<TCustomTreeView, MakeTreeViewPeer>(),
+        Kind<TCustomPanel, MakePanelPeer>(),
+        Kind<TCustomGroupBox, MakeGroupBoxPeer>(),
+        Kind<TCustomEdit, MakeEditPeer>(),
+        Kind<TCustomMemo, MakeMemoPeer>(),
+        Kind<TCustomComboBox, MakeComboBoxPeer>(),
+        Kind<TCustomListBox, MakeListBoxPeer>(),
         Kind<TButton, MakeButtonPeer>(),  // bitmap buttons too: it shows their glyphs
-        Kind<TCustomCheckBox, MakeCheckBoxPeer>(), Kind<TRadioButton, MakeRadioButtonPeer>(),
-        Kind<TCustomLabel, MakeLabelPeer>(),       Kind<TBevel, MakeBevelPeer>(),
-        Kind<TWinControl, MakeContainerPeer>(),    Kind<TControl, MakeDrawnPeer>(),
+        Kind<TCustomCheckBox, MakeCheckBoxPeer>(),
+        Kind<TRadioButton, MakeRadioButtonPeer>(),
+        Kind<TCustomLabel, MakeLabelPeer>(),
+        Kind<TBevel, MakeBevelPeer>(),
+        Kind<TWinControl, MakeContainerPeer>(),
+        Kind<TControl, MakeDrawnPeer>(),
     };
     return kinds;
 }

@@ -10,21 +10,11 @@ namespace vcl::script {
 namespace {
 
 constexpr TKeyName KeyNames[] = {
-    {"backspace", VK_BACK, '\b'},
-    {"tab", VK_TAB, '\t'},
-    {"enter", VK_RETURN, '\r'},
-    {"escape", VK_ESCAPE, '\x1b'},
-    {"space", VK_SPACE, ' '},
-    {"delete", VK_DELETE, 0},
-    {"left", VK_LEFT, 0},
-    {"right", VK_RIGHT, 0},
-    {"up", VK_UP, 0},
-    {"down", VK_DOWN, 0},
-    {"home", VK_HOME, 0},
-    {"pageup", VK_PRIOR, 0},
-    {"pagedown", VK_NEXT, 0},
-    {"end", VK_END, 0},
-    {"f2", VK_F2, 0},
+    {"backspace", VK_BACK, '\b'},  {"tab", VK_TAB, '\t'},    {"enter", VK_RETURN, '\r'},
+    {"escape", VK_ESCAPE, '\x1b'}, {"space", VK_SPACE, ' '}, {"delete", VK_DELETE, 0},
+    {"left", VK_LEFT, 0},          {"right", VK_RIGHT, 0},   {"up", VK_UP, 0},
+    {"down", VK_DOWN, 0},          {"home", VK_HOME, 0},     {"pageup", VK_PRIOR, 0},
+    {"pagedown", VK_NEXT, 0},      {"end", VK_END, 0},       {"f2", VK_F2, 0},
     {"f4", VK_F4, 0},
 };
 

@@ -13,8 +13,8 @@ namespace vcl::script {
 // for lists their items, one "INDEX: "text"" line each, marked " [selected]"; for a
 // string grid one "ROW: "text" | "text"" line per row, a cell's text followed by "*"
 // when the cell holds an object; for a tree view its selection, top row and count of
-// nodes, then one "ROW: "path"" line per row (script_tree.h). A component that is no control shows
-// its published properties other than events.
+// nodes, then one "ROW: "path"" line per row (script_tree.h). A component that is no
+// control shows its published properties other than events.
 void PrintState(std::ostream& out, const String& path, const TComponent& component);
 
 }  // namespace vcl::script
