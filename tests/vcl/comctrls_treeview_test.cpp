@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "comctrls_treeview_fixture.h"
+#include "vcl/streaming.h"
 #include "vcl/sysutils.h"
 
 namespace vcl::stdctrls_test {
@@ -416,6 +417,62 @@ TEST_F(TreeNodes, TheScrollBarTakesItsWidthOnceTheRowsOverflow) {
     EXPECT_TRUE(tree->HasScrollBar());
     EXPECT_EQ(tree->ClientWidth(), width - GetSystemMetrics(SM_CXVSCROLL));
     EXPECT_EQ(tree->MaxTopRow(), tree->RowCount() - 10);
+}
+
+}  // namespace
+}  // namespace vcl::stdctrls_test
+
+namespace vcl::stdctrls_test {
+namespace {
+
+constexpr const char* TreeText = R"(object Probe: TForm
+  object Tree1: TTreeView
+    Left = 8
+    Top = 8
+    Width = 150
+    Height = 200
+    TabOrder = 0
+    AutoExpand = True
+    BorderStyle = bsNone
+    HideSelection = False
+    Indent = 25
+    ReadOnly = True
+    RowSelect = True
+    ShowButtons = False
+    ShowLines = False
+    ShowRoot = False
+  end
+end
+)";
+
+TEST_F(TreeViewTest, AFormTextSetsThePublishedPropertiesAndReadsBackAsWritten) {
+    TComponent* first = ReadComponentFromText(TreeText, &form);
+    auto* read = As<TTreeView>(first->FindComponent("Tree1"));
+    EXPECT_TRUE(read->AutoExpand());
+    EXPECT_EQ(read->BorderStyle(), TBorderStyle(bsNone));
+    EXPECT_FALSE(read->HideSelection());
+    EXPECT_EQ(read->Indent(), 25);
+    EXPECT_TRUE(read->ReadOnly());
+    EXPECT_TRUE(read->RowSelect());
+    EXPECT_FALSE(read->ShowButtons());
+    EXPECT_FALSE(read->ShowLines());
+    EXPECT_FALSE(read->ShowRoot());
+    read->Items()->AddChild(read->Items()->Add(nullptr, "node"), "child");
+    const String text = WriteComponentToText(first);
+    const String tree = text.substr(text.find("  object Tree1"));
+    EXPECT_EQ(tree, String(TreeText).substr(String(TreeText).find("  object Tree1")))
+        << "the nodes are the program's, not the form file's";
+    delete first;
+    TComponent* second = ReadComponentFromText(text, &form);
+    EXPECT_EQ(WriteComponentToText(second), text);
+    delete second;
+}
+
+TEST_F(TreeViewTest, AnIndentBeyondItsRangeIsHeldToIt) {
+    TComponent* root = ReadComponentFromText(
+        "object Probe: TForm\n  object Tree1: TTreeView\n    Indent = -7\n  end\nend\n", &form);
+    EXPECT_EQ(As<TTreeView>(root->FindComponent("Tree1"))->Indent(), 0);
+    delete root;
 }
 
 }  // namespace

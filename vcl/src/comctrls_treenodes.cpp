@@ -368,10 +368,6 @@ void TTreeNodes::DeleteNodes(TTreeNode* node, bool childrenOnly) {
 }
 
 void TTreeNodes::Changed() {
-    if (updateCount_ > 0) {
-        changedInUpdate_ = true;
-        return;
-    }
     owner_.ShowChange(TChange::Items);
 }
 

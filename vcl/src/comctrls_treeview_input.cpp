@@ -145,8 +145,7 @@ void TCustomTreeView::KeyPress(Char& key) {
     key = 0;
 }
 
-// A first character looks from the row after the chosen one, a longer text from the
-// chosen row itself, going round at the end.
+// What was typed is looked for from the chosen row on, going round at the end.
 void TCustomTreeView::TypeToFind(Char key) {
     const uint64_t now = WidgetSet().TickCount();
     if (now - typedAt_ > TypingPause) typed_.clear();
@@ -154,17 +153,21 @@ void TCustomTreeView::TypeToFind(Char key) {
     typed_ += key;
     const int rows = RowCount();
     if (rows == 0) return;
-    const TTreeNode* from = KeyNode();
-    TTreeNode* at = from == nullptr     ? NodeAtRow(0)
-                    : typed_.size() > 1 ? const_cast<TTreeNode*>(from)
-                    : from->NextRow()   ? from->NextRow()
-                                        : NodeAtRow(0);
-    for (int looked = 0; looked < rows; ++looked) {
+    const auto next = [this](const TTreeNode* row) {
+        TTreeNode* after = row->NextRow();
+        return after ? after : NodeAtRow(0);
+    };
+    // A first character looks on from the row after the chosen one.
+    TTreeNode* at = KeyNode();
+    if (at == nullptr)
+        at = NodeAtRow(0);
+    else if (typed_.size() == 1)
+        at = next(at);
+    for (int looked = 0; looked < rows; ++looked, at = next(at)) {
         if (StartsWithText(at->Text(), typed_)) {
             InputSelect(at);
             return;
         }
-        at = at->NextRow() ? at->NextRow() : NodeAtRow(0);
     }
 }
 

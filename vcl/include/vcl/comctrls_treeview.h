@@ -31,6 +31,7 @@
 // and BorderStyle). Inside an update bracket of Items they hear nothing until its end.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -312,7 +313,7 @@ public:
     // The node of a row, nil outside 0 to RowCount() - 1.
     TTreeNode* NodeAtRow(int row) const;
     // The row of TopItem, 0 without rows; setting it scrolls, held to 0 to MaxTopRow().
-    int TopRow() const { return RowOf(topItem_) < 0 ? 0 : RowOf(topItem_); }
+    int TopRow() const { return std::max(RowOf(topItem_), 0); }
     void SetTopRow(int row);
     // The rows that the client area shows in full, one at least.
     int PageRows() const;
