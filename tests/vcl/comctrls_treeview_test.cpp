@@ -468,11 +468,16 @@ TEST_F(TreeViewTest, AFormTextSetsThePublishedPropertiesAndReadsBackAsWritten) {
     delete second;
 }
 
-TEST_F(TreeViewTest, AnIndentBeyondItsRangeIsHeldToIt) {
-    TComponent* root = ReadComponentFromText(
-        "object Probe: TForm\n  object Tree1: TTreeView\n    Indent = -7\n  end\nend\n", &form);
-    EXPECT_EQ(As<TTreeView>(root->FindComponent("Tree1"))->Indent(), 0);
-    delete root;
+TEST_F(TreeViewTest, TheReaderRefusesAnIndentOutsideItsRange) {
+    try {
+        delete ReadComponentFromText(
+            "object Probe: TForm\n  object Tree1: TTreeView\n    Indent = 1001\n  end\nend\n",
+            &form);
+        ADD_FAILURE() << "read";
+    } catch (const EReadError& error) {
+        EXPECT_EQ(error.Message,
+                  "Line 3: value 1001 out of range for property 'Indent' of TTreeView (0..1000)");
+    }
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void TTreeNode::SetText(const String& text) {
 
 TTreeNode* TTreeNode::Item(int index) const {
     detail::CheckListIndex(index, Count());
-    return children_[static_cast<size_t>(index)];
+    return children_->Nodes[static_cast<size_t>(index)];
 }
 
 int TTreeNode::IndexOf(const TTreeNode* child) const {
@@ -46,7 +46,7 @@ int TTreeNode::IndexOf(const TTreeNode* child) const {
 int TTreeNode::AbsoluteIndex() const {
     int index = level_;  // each parent on the way comes before its children
     for (const TTreeNode* node = this; !node->IsRoot(); node = node->parent_)
-        index += node->parent_->sums_.Before(node->index_).Nodes;
+        index += node->parent_->children_->Sums.Before(node->index_).Nodes;
     return index;
 }
 
@@ -102,21 +102,21 @@ bool TTreeNode::HasAsParent(const TTreeNode* node) const {
 }
 
 TTreeNode* TTreeNode::getFirstChild() const {
-    return children_.empty() ? nullptr : children_.front();
+    return Count() == 0 ? nullptr : children_->Nodes.front();
 }
 
 TTreeNode* TTreeNode::GetLastChild() const {
-    return children_.empty() ? nullptr : children_.back();
+    return Count() == 0 ? nullptr : children_->Nodes.back();
 }
 
 TTreeNode* TTreeNode::getNextSibling() const {
     if (parent_ == nullptr || index_ + 1 >= parent_->Count()) return nullptr;
-    return parent_->children_[static_cast<size_t>(index_ + 1)];
+    return parent_->children_->Nodes[static_cast<size_t>(index_ + 1)];
 }
 
 TTreeNode* TTreeNode::getPrevSibling() const {
     if (parent_ == nullptr || index_ == 0) return nullptr;
-    return parent_->children_[static_cast<size_t>(index_ - 1)];
+    return parent_->children_->Nodes[static_cast<size_t>(index_ - 1)];
 }
 
 TTreeNode* TTreeNode::NextAfterSubtree() const {
@@ -126,20 +126,20 @@ TTreeNode* TTreeNode::NextAfterSubtree() const {
 }
 
 TTreeNode* TTreeNode::GetNext() const {
-    if (!children_.empty()) return children_.front();
+    if (Count() > 0) return children_->Nodes.front();
     return NextAfterSubtree();
 }
 
 TTreeNode* TTreeNode::GetPrev() const {
     TTreeNode* previous = getPrevSibling();
     if (previous == nullptr) return Parent();
-    while (!previous->children_.empty()) previous = previous->children_.back();
+    while (previous->Count() > 0) previous = previous->children_->Nodes.back();
     return previous;
 }
 
 TTreeNode* TTreeNode::LastVisibleBelow() const {
     const TTreeNode* node = this;
-    while (node->expanded_ && !node->children_.empty()) node = node->children_.back();
+    while (node->expanded_ && node->Count() > 0) node = node->children_->Nodes.back();
     return const_cast<TTreeNode*>(node);
 }
 
@@ -189,7 +189,7 @@ void TTreeNode::DeleteChildren() {
 
 std::vector<TTreeNode*> TTreeNodes::PostOrder(TTreeNode* top) {
     const auto leftmostLeaf = [](TTreeNode* node) {
-        while (!node->children_.empty()) node = node->children_.front();
+        while (node->Count() > 0) node = node->children_->Nodes.front();
         return node;
     };
     std::vector<TTreeNode*> order;
@@ -220,8 +220,8 @@ TTreeNode* TTreeNodes::Item(int index) const {
     TTreeNode* node = root_;
     int rest = index;
     for (;;) {
-        const auto [place, before] = node->sums_.Locate(&TTreeCounts::Nodes, rest);
-        TTreeNode* child = node->children_[static_cast<size_t>(place)];
+        const auto [place, before] = node->children_->Sums.Locate(&TTreeCounts::Nodes, rest);
+        TTreeNode* child = node->children_->Nodes[static_cast<size_t>(place)];
         rest -= before.Nodes;
         if (rest == 0) return child;
         --rest;  // the child itself, before its children
@@ -290,13 +290,14 @@ TTreeNode* TTreeNodes::InsertObject(TTreeNode* sibling, const String& text, void
 TTreeNode* TTreeNodes::InsertAt(TTreeNode* parent, int index, const String& text, void* data) {
     auto* node = new TTreeNode(this, parent, text, data);
     node->index_ = index;
-    std::vector<TTreeNode*>& siblings = parent->children_;
+    if (!parent->children_) parent->children_ = std::make_unique<detail::TTreeChildren>();
+    std::vector<TTreeNode*>& siblings = parent->children_->Nodes;
     if (index == parent->Count()) {
         siblings.push_back(node);
-        parent->sums_.Append(node->counts_);
+        parent->children_->Sums.Append(node->counts_);
     } else {
         siblings.insert(siblings.begin() + index, node);
-        parent->sums_.Insert(index, node->counts_);
+        parent->children_->Sums.Insert(index, node->counts_);
         for (size_t later = static_cast<size_t>(index) + 1; later < siblings.size(); ++later)
             siblings[later]->index_ = static_cast<int>(later);
     }
@@ -308,11 +309,11 @@ TTreeNode* TTreeNodes::InsertAt(TTreeNode* parent, int index, const String& text
 
 void TTreeNodes::Recount(TTreeNode* node) {
     for (TTreeNode* at = node; at; at = at->parent_) {
-        const TTreeCounts& children = at->sums_.Total();
+        const TTreeCounts children = at->children_ ? at->children_->Sums.Total() : TTreeCounts{};
         const TTreeCounts counts{1 + children.Nodes, 1 + (at->expanded_ ? children.Rows : 0)};
         if (counts == at->counts_) return;
         at->counts_ = counts;
-        if (at->parent_) at->parent_->sums_.Set(at->index_, counts);
+        if (at->parent_) at->parent_->children_->Sums.Set(at->index_, counts);
     }
 }
 
@@ -330,7 +331,7 @@ void TTreeNodes::Clear() {
 // The doomed nodes stay in place while OnDeletion runs for each; then they leave the
 // tree together and are freed, however a handler ended.
 void TTreeNodes::DeleteNodes(TTreeNode* node, bool childrenOnly) {
-    if (childrenOnly && node->children_.empty()) {
+    if (childrenOnly && node->Count() == 0) {
         node->SetHasChildren(false);
         return;
     }
@@ -348,19 +349,21 @@ void TTreeNodes::DeleteNodes(TTreeNode* node, bool childrenOnly) {
             owner_.NodesLeaving(node, childrenOnly);
             TTreeNode* parent = childrenOnly ? node : node->parent_;
             if (childrenOnly) {
-                node->children_.clear();
-                node->sums_.Clear();
+                node->children_.reset();
                 node->hasChildren_ = false;
             } else {
-                std::vector<TTreeNode*>& siblings = parent->children_;
+                std::vector<TTreeNode*>& siblings = parent->children_->Nodes;
                 siblings.erase(siblings.begin() + node->index_);
-                parent->sums_.Erase(node->index_);
+                parent->children_->Sums.Erase(node->index_);
                 for (size_t later = static_cast<size_t>(node->index_); later < siblings.size();
                      ++later)
                     siblings[later]->index_ = static_cast<int>(later);
             }
             // A node without children has no rows to show below it.
-            if (parent->children_.empty() && !parent->IsRoot()) parent->expanded_ = false;
+            if (parent->Count() == 0) {
+                parent->children_.reset();
+                if (!parent->IsRoot()) parent->expanded_ = false;
+            }
             Recount(parent);
             for (TTreeNode* each : doomed) delete each;
             owner_.NodesChanged();

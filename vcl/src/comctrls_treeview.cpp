@@ -116,7 +116,7 @@ int TCustomTreeView::RowOf(const TTreeNode* node) const {
     int row = node->Level();  // each parent on the way is a row before its children
     for (const TTreeNode* at = node; !at->IsRoot(); at = at->parent_) {
         if (!at->parent_->expanded_) return -1;
-        row += at->parent_->sums_.Before(at->index_).Rows;
+        row += at->parent_->children_->Sums.Before(at->index_).Rows;
     }
     return row;
 }
@@ -126,8 +126,8 @@ TTreeNode* TCustomTreeView::NodeAtRow(int row) const {
     const TTreeNode* node = items_->root_;
     int rest = row;
     for (;;) {
-        const auto [place, before] = node->sums_.Locate(&TTreeCounts::Rows, rest);
-        TTreeNode* child = node->children_[static_cast<size_t>(place)];
+        const auto [place, before] = node->children_->Sums.Locate(&TTreeCounts::Rows, rest);
+        TTreeNode* child = node->children_->Nodes[static_cast<size_t>(place)];
         rest -= before.Rows;
         if (rest == 0) return child;
         --rest;  // the child's own row, before its children's
@@ -348,7 +348,9 @@ VCL_PUBLISHED(TTreeView, "ComCtrls") {
     property("BorderStyle", &TTreeView::BorderStyle, &TTreeView::SetBorderStyle).Default(bsSingle);
     property("HideSelection", &TTreeView::HideSelection, &TTreeView::SetHideSelection)
         .Default(true);
-    property("Indent", &TTreeView::Indent, &TTreeView::SetIndent).Default(19);
+    property("Indent", &TTreeView::Indent, &TTreeView::SetIndent)
+        .Default(19)
+        .Range(0, TCustomTreeView::MaxIndent);
     property("Items", &TTreeView::Items, &TTreeView::SetItems);
     property("ReadOnly", &TTreeView::ReadOnly, &TTreeView::SetReadOnly).Default(false);
     property("RowSelect", &TTreeView::RowSelect, &TTreeView::SetRowSelect).Default(false);

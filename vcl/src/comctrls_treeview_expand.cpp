@@ -32,7 +32,7 @@ bool TCustomTreeView::ExpandNode(TTreeNode* node) {
             if (!CanExpand(node) || !alive()) return;
             if (node->expanded_) {
                 opened = true;
-            } else if (node->children_.empty()) {
+            } else if (node->Count() == 0) {
                 // Filled lazily, and OnExpanding gave it no children: nothing to open.
                 node->SetHasChildren(false);
             } else {

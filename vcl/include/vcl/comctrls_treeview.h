@@ -71,6 +71,14 @@ struct TTreeCounts {
     friend bool operator==(const TTreeCounts&, const TTreeCounts&) = default;
 };
 
+namespace detail {
+// The children of a tree node that has some, and their counts summed.
+struct TTreeChildren {
+    std::vector<TTreeNode*> Nodes;  // owned; freed by TTreeNodes
+    TPrefixSums<TTreeCounts> Sums;
+};
+}  // namespace detail
+
 // A node of a tree view: a text, a pointer of the program's (Data) and the child
 // nodes. Nodes are made and deleted through their TTreeNodes (or Delete here), never
 // with new and delete.
@@ -87,7 +95,7 @@ public:
     void* Data() const { return data_; }
     void SetData(void* data) { data_ = data; }
 
-    int Count() const { return static_cast<int>(children_.size()); }
+    int Count() const { return children_ ? static_cast<int>(children_->Nodes.size()) : 0; }
     // Child `index`; raises EListError ("List index out of bounds (%d)") out of range.
     TTreeNode* Item(int index) const;
     // The place of `child` among the children, -1 for a node that is none of them.
@@ -101,7 +109,7 @@ public:
 
     // Whether the node has a button: it has children, or the program said it will have
     // some when it opens. DeleteChildren clears it.
-    bool HasChildren() const { return hasChildren_ || !children_.empty(); }
+    bool HasChildren() const { return hasChildren_ || Count() > 0; }
     void SetHasChildren(bool value);
     bool Expanded() const { return expanded_; }
     // Expand(false) or Collapse(false).
@@ -158,14 +166,14 @@ private:
     TTreeNode* NextAfterSubtree() const;
     // The row after this shown node's.
     TTreeNode* NextRow() const {
-        return expanded_ && !children_.empty() ? children_.front() : NextAfterSubtree();
+        return expanded_ && Count() > 0 ? children_->Nodes.front() : NextAfterSubtree();
     }
     TTreeNode* LastVisibleBelow() const;
 
     TTreeNodes* owner_;
-    TTreeNode* parent_;                      // nil only for the hidden root of the top level
-    std::vector<TTreeNode*> children_;       // owned; freed by TTreeNodes
-    detail::TPrefixSums<TTreeCounts> sums_;  // the children's counts
+    TTreeNode* parent_;  // nil only for the hidden root of the top level
+    // Made with the first child: most nodes of a big tree have none.
+    std::unique_ptr<detail::TTreeChildren> children_;
     TTreeCounts counts_{1, 1};
     String text_;
     void* data_;
