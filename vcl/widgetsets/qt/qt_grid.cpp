@@ -15,6 +15,7 @@
 
 #include "qt_controls.h"
 #include "qt_convert.h"
+#include "qt_model_view.h"
 #include "vcl/grids.h"
 
 namespace vcl {
@@ -152,34 +153,20 @@ private:
     QRect reach_;
 };
 
-class TQtGridView : public QAbstractScrollArea {
+class TQtGridView : public TQtModelView<TCustomGrid> {
 public:
-    explicit TQtGridView(const TCustomGrid& grid) : grid_(&grid) {}
-    void Forget() { grid_ = nullptr; }
-
-    // One repaint of the cells, however often it is asked for before Qt paints. A view
-    // that is not shown is painted when it is.
-    void RequestPaint() {
-        if (paintRequested_) return;
-        viewport()->update();
-        paintRequested_ = viewport()->isVisible();
-    }
+    using TQtModelView::TQtModelView;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        paintRequested_ = false;
-        if (grid_ == nullptr) return;
-        QPainter painter(viewport());
-        TGridPainter(*grid_, *viewport(), painter).Paint();
+    void Paint(const TCustomGrid& grid, QPainter& painter) override {
+        TGridPainter(grid, *viewport(), painter).Paint();
     }
-    // The model scrolls; the view is painted again from it.
-    void scrollContentsBy(int, int) override {}
     // Over a cell whose text is cut, the tool tip shows the whole text.
     bool viewportEvent(QEvent* event) override {
-        if (grid_ == nullptr || event->type() != QEvent::ToolTip)
+        if (Control() == nullptr || event->type() != QEvent::ToolTip)
             return QAbstractScrollArea::viewportEvent(event);
         const auto* help = static_cast<QHelpEvent*>(event);
-        const std::optional<TCutCell> cut = CutCellAt(*grid_, help->pos());
+        const std::optional<TCutCell> cut = CutCellAt(*Control(), help->pos());
         if (!cut) {
             QToolTip::hideText();
             return QAbstractScrollArea::viewportEvent(event);
@@ -187,52 +174,27 @@ protected:
         QToolTip::showText(help->globalPos(), cut->Text, viewport(), cut->Cell);
         return true;
     }
-
-private:
-    const TCustomGrid* grid_;
-    bool paintRequested_ = false;
 };
 
-class TQtGridPeer : public TQtPeer {
+class TQtGridPeer : public TQtModelViewPeer<TCustomGrid, TQtGridView> {
 public:
-    TQtGridPeer(TQtWidgetSet& widgetSet, TCustomGrid& grid)
-        : TQtPeer(widgetSet, grid), view_(new TQtGridView(grid)) {
+    TQtGridPeer(TQtWidgetSet& widgetSet, TCustomGrid& grid) : TQtModelViewPeer(widgetSet, grid) {
         QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, Context(),
                          [this](int row) { Input([&] { Grid().SetTopRow(row); }); });
         QObject::connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, Context(),
                          [this](int col) { Input([&] { Grid().SetLeftCol(col); }); });
         Attach(view_);
     }
-    ~TQtGridPeer() override {
-        if (view_) view_->Forget();
-    }
-
-    QWidget* ClientWidget() const override { return view_->viewport(); }
-    QPoint ClientOrigin() const override { return {}; }
 
 protected:
-    void MirrorBounds() override {
-        TQtPeer::MirrorBounds();
-        Refresh();
-    }
     void MirrorStyle() override {
-        const bool framed = Grid().BorderStyle() == TBorderStyle(bsSingle);
-        view_->setFrameStyle(framed ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        view_->setLineWidth(framed ? GetSystemMetrics(SM_CXEDGE) : 0);
+        MirrorFrame(*view_, Grid().BorderStyle());
         // Without thumb tracking the model scrolls once the thumb is let go.
         const bool tracking = Grid().Options().Contains(goThumbTracking);
         view_->verticalScrollBar()->setTracking(tracking);
         view_->horizontalScrollBar()->setTracking(tracking);
         Refresh();
     }
-    void MirrorColor() override {
-        TQtPeer::MirrorColor();
-        Refresh();
-    }
-    void MirrorSelection() override { Refresh(); }
-    void MirrorContents() override { Refresh(); }
-    QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
-    QPalette::ColorRole TextRole() const override { return QPalette::Text; }
 
     // A column edge in the header shows the sizing cursor where the model would size.
     bool MouseEvent(QWidget* receiver, QMouseEvent* event) override {
@@ -250,13 +212,13 @@ protected:
     }
 
 private:
-    TCustomGrid& Grid() const { return ControlAs<TCustomGrid>(); }
+    TCustomGrid& Grid() const { return Model(); }
 
     // Scroll bars as the model has them, and the cells painted again. Qt lays the view
     // out again for every scroll bar policy it is given and works on every range and
     // repaint request, so each reaches Qt only when it changes; and the scroll bars are
     // worked out only when the layout they come from changed, which a cell write does not.
-    void Refresh() {
+    void Refresh() override {
         const TCustomGrid& grid = Grid();
         if (!mirroredLayout_ || !mirroredLayout_->IsOf(grid)) {
             MirrorScrollBars(grid.ScrollBarLayout());
@@ -316,7 +278,6 @@ private:
         }
     }
 
-    QPointer<TQtGridView> view_;
     std::optional<TGridScrollBars> mirroredBars_;  // what Qt's scroll bars were given last
     std::optional<TLayout> mirroredLayout_;        // what mirroredBars_ came from
 };

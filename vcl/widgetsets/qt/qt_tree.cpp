@@ -3,12 +3,11 @@
 // model's client area: labels and buttons lie where DisplayRect and ButtonRect say, and
 // the model's hit tests are exact on it. The scroll bar shows TopRow; moving it scrolls
 // the model.
-#include <QAbstractScrollArea>
-#include <QPainter>
 #include <QScrollBar>
 
 #include "qt_controls.h"
 #include "qt_convert.h"
+#include "qt_model_view.h"
 #include "vcl/comctrls.h"
 
 namespace vcl {
@@ -126,83 +125,42 @@ private:
     const int height_;
 };
 
-class TQtTreeView : public QAbstractScrollArea {
+class TQtTreeView : public TQtModelView<TCustomTreeView> {
 public:
-    explicit TQtTreeView(const TCustomTreeView& tree) : tree_(&tree) {
+    explicit TQtTreeView(const TCustomTreeView& tree) : TQtModelView(tree) {
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
-    void Forget() { tree_ = nullptr; }
-
-    // One repaint of the rows, however often it is asked for before Qt paints. A view
-    // that is not shown is painted when it is.
-    void RequestPaint() {
-        if (paintRequested_) return;
-        viewport()->update();
-        paintRequested_ = viewport()->isVisible();
-    }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        paintRequested_ = false;
-        if (tree_ == nullptr) return;
-        QPainter painter(viewport());
-        TTreePainter(*tree_, *viewport(), painter).Paint();
+    void Paint(const TCustomTreeView& tree, QPainter& painter) override {
+        TTreePainter(tree, *viewport(), painter).Paint();
     }
-    // The model scrolls; the view is painted again from it.
-    void scrollContentsBy(int, int) override {}
-
-private:
-    const TCustomTreeView* tree_;
-    bool paintRequested_ = false;
 };
 
-class TQtTreeViewPeer : public TQtPeer {
+class TQtTreeViewPeer : public TQtModelViewPeer<TCustomTreeView, TQtTreeView> {
 public:
     TQtTreeViewPeer(TQtWidgetSet& widgetSet, TCustomTreeView& tree)
-        : TQtPeer(widgetSet, tree), view_(new TQtTreeView(tree)) {
+        : TQtModelViewPeer(widgetSet, tree) {
         QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, Context(),
-                         [this](int row) { Input([&] { Tree().SetTopRow(row); }); });
+                         [this](int row) { Input([&] { Model().SetTopRow(row); }); });
         Attach(view_);
     }
-    ~TQtTreeViewPeer() override {
-        if (view_) view_->Forget();
-    }
-
-    QWidget* ClientWidget() const override { return view_->viewport(); }
-    QPoint ClientOrigin() const override { return {}; }
 
 protected:
-    void MirrorBounds() override {
-        TQtPeer::MirrorBounds();
-        Refresh();
-    }
     void MirrorStyle() override {
-        const bool framed = Tree().BorderStyle() == TBorderStyle(bsSingle);
-        view_->setFrameStyle(framed ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        view_->setLineWidth(framed ? GetSystemMetrics(SM_CXEDGE) : 0);
+        MirrorFrame(*view_, Model().BorderStyle());
         Refresh();
     }
     void MirrorFont() override {
         TQtPeer::MirrorFont();
         Refresh();
     }
-    void MirrorColor() override {
-        TQtPeer::MirrorColor();
-        Refresh();
-    }
     void MirrorItems() override { Refresh(); }
-    void MirrorSelection() override { Refresh(); }
-    void MirrorContents() override { Refresh(); }
-    QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
-    QPalette::ColorRole TextRole() const override { return QPalette::Text; }
-
-private:
-    TCustomTreeView& Tree() const { return ControlAs<TCustomTreeView>(); }
 
     // The scroll bar as the model has it, each setting reaching Qt only when it changes
     // (Qt lays the view out again for each), and the rows painted again.
-    void Refresh() {
-        const TCustomTreeView& tree = Tree();
+    void Refresh() override {
+        const TCustomTreeView& tree = Model();
         QScrollBar& bar = *view_->verticalScrollBar();
         const QSignalBlocker blocker(bar);
         const Qt::ScrollBarPolicy policy =
@@ -214,8 +172,6 @@ private:
         if (bar.value() != tree.TopRow()) bar.setValue(tree.TopRow());
         view_->RequestPaint();
     }
-
-    QPointer<TQtTreeView> view_;
 };
 
 }  // namespace
