@@ -161,7 +161,6 @@ private:
     ~TTreeNode() override;
 
     bool IsRoot() const { return parent_ == nullptr; }
-    const TTreeCounts& Counts() const { return counts_; }
     // The node after the last one below it, in depth-first order.
     TTreeNode* NextAfterSubtree() const;
     // The row after this shown node's.
@@ -186,8 +185,8 @@ private:
 
 // The nodes of a tree view, the Items of TCustomTreeView. Each Add* and Insert* returns
 // the new node. A node given as a sibling or a parent must be of this tree; nil stands
-// for the top level. Raises EInvalidOperation for a node of another tree, or one being
-// deleted, and while OnDeletion runs.
+// for the top level. Raises EInvalidOperation for a node of another tree, and while
+// OnDeletion runs.
 class TTreeNodes : public TPersistent {
     VCL_CLASS(TTreeNodes, TPersistent)
 public:
@@ -422,7 +421,6 @@ private:
     // Keys and the mouse (comctrls_treeview_input.cpp).
     void MoveToRow(int row);
     void TypeToFind(Char key);
-    void AfterUserSelect(TTreeNode* previous, TTreeNode* node);
 
     // Editing (comctrls_treeview_edit.cpp).
     bool BeginEdit(TTreeNode* node);
@@ -442,8 +440,9 @@ private:
     TTreeNode* selected_ = nullptr;
     TTreeNode* topItem_ = nullptr;
     TTreeNode* editing_ = nullptr;
-    TTreeEdit* editor_ = nullptr;  // owned as a component: made for the first editing, then hidden
-    String typed_;                 // what was typed to find a row
+    // Owned as a component: made for the first editing, hidden between editings.
+    TTreeEdit* editor_ = nullptr;
+    String typed_;  // what was typed to find a row
     uint64_t typedAt_ = 0;
     int indent_ = 19;
     TBorderStyle borderStyle_ = TBorderStyle(bsSingle);
