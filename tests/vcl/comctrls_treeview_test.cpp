@@ -122,6 +122,9 @@ TEST_F(TreeNodes, ExpandingCanBeRefused) {
     EXPECT_FALSE(Node("A")->Expanded());
     EXPECT_EQ(Rows(), (std::vector<String>{"A", "B", "C"}));
     EXPECT_EQ(tree->Selected(), Node("A/A1")) << "selected from code, if hidden";
+    tree->OnExpanding = nullptr;
+    tree->SetSelected(Node("A/A1"));
+    EXPECT_TRUE(Node("A/A1")->IsVisible()) << "the node selected already, shown now";
 }
 
 TEST_F(TreeNodes, ACollapseFromCodeMovesTheSelectionWithoutEvents) {

@@ -5,7 +5,6 @@
 #include "publish_controls.h"
 #include "text_metrics.h"
 #include "vcl/comctrls.h"
-#include "vcl/stdctrls.h"
 
 namespace vcl {
 
@@ -31,12 +30,13 @@ TCustomTreeView::~TCustomTreeView() {
     DropEditor();
 }
 
+// The node chosen already is brought into view again.
 void TCustomTreeView::SetSelected(TTreeNode* node) {
     if (node && node->Owner() != items_.get()) return;
-    if (node == selected_) return;
+    const bool changes = node != selected_;
     selected_ = node;
     if (node) node->MakeVisible();
-    ShowChange(TChange::Selection);
+    if (changes) ShowChange(TChange::Selection);
 }
 
 void TCustomTreeView::SetTopItem(TTreeNode* node) {

@@ -271,8 +271,9 @@ public:
     void SetItems(TTreeNodes* items) { items_->Assign(items); }
 
     TTreeNode* Selected() const { return selected_; }
-    // From code, without events: opens the node's parents (MakeVisible) and selects it;
-    // nil selects none. A node of another tree is ignored.
+    // From code, without events: selects the node and opens its parents and scrolls
+    // it into view (MakeVisible), the node selected already too; nil selects none. A node
+    // of another tree is ignored.
     void SetSelected(TTreeNode* node);
     // The node at the top of the view; nil without rows.
     TTreeNode* TopItem() const { return topItem_; }
