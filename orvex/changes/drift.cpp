@@ -95,7 +95,7 @@ private:
             storedText = stored->Text;
         } else {
             if (IsDefaultPropertyValue(object, prop)) return;
-            storedText = DefaultFormValue(prop);
+            storedText = DefaultPropertyValueToText(prop);
             if (storedText.empty()) return;
         }
         Add(path, storedText, LiveText(object, prop), stored != nullptr);

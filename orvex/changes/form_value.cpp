@@ -1,7 +1,5 @@
 #include "changes/form_value.h"
 
-#include "rows/value_text.h"
-#include "vcl/graphics.h"
 #include "vcl/sysutils.h"
 
 namespace orvex {
@@ -9,22 +7,6 @@ namespace orvex {
 using namespace vcl;
 
 namespace {
-
-String OrdinalDefault(PTypeInfo type, int64_t value) {
-    switch (type->Kind) {
-        case tkEnumeration:
-            return GetEnumName(type, static_cast<int>(value));
-        case tkChar:
-        case tkWChar:
-            return "#" + IntToStr(value);
-        default:
-            break;
-    }
-    if (type->Name == TShortString("TColor")) return ColorToString(static_cast<TColor>(value));
-    if (type->Name == TShortString("TCursor"))
-        return CursorToString(static_cast<TCursor>(static_cast<int16_t>(value)));
-    return IntToStr(value);
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -35,32 +17,6 @@ bool IsStringLiteral(const String& text) {
 }
 
 }  // namespace
-
-String DefaultFormValue(PPropInfo prop) {
-    PTypeInfo type = prop->PropType;
-    switch (type->Kind) {
-        case tkInteger:
-        case tkInt64:
-        case tkChar:
-        case tkWChar:
-        case tkEnumeration:
-            return prop->Default == NoDefault ? String() : OrdinalDefault(type, prop->Default);
-        case tkSet:
-            return SetToText(prop->Default == NoDefault ? 0 : static_cast<uint32_t>(prop->Default),
-                             type);
-        case tkFloat:
-            return "0";
-        case tkString:
-        case tkLString:
-        case tkWString:
-            return "''";
-        case tkMethod:
-        case tkClass:
-            return "nil";
-        default:
-            return {};
-    }
-}
 
 // Quoted runs and #nn codes, as the form writer spells a string.
 String FormValueDisplay(const String& text) {

@@ -3,7 +3,7 @@
 // a string list.
 #include "edit/edit_routines.h"
 #include "edit/edit_target.h"
-#include "edit/type_names.h"
+#include "rows/type_rules.h"
 
 namespace orvex {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "edit/set_list.h"
-#include "edit/type_names.h"
+#include "rows/type_rules.h"
 #include "rows/value_text.h"
 #include "typereport/enum_values.h"
 
@@ -22,13 +22,11 @@ constexpr const char* kNumberOutOfRange = "Not a number from -2147483648 to 2147
 
 // ---- Type tests -----------------------------------------------------------------------
 
-// Each name is compared whole and byte for byte, so a TCursor or TColor look-alike is a
-// plain integer.
 bool EditsColor(PTypeInfo type) {
-    return type->Kind == tkInteger && IsTypeNamed(type, "TColor");
+    return IsColorType(type);
 }
 bool EditsCursor(PTypeInfo type) {
-    return type->Kind == tkInteger && IsTypeNamed(type, "TCursor");
+    return IsCursorType(type);
 }
 bool EditsEnumeration(PTypeInfo type) {
     return type->Kind == tkEnumeration;

@@ -1,5 +1,6 @@
 #include "edit/set_list.h"
 
+#include "rows/type_rules.h"
 #include "rows/value_text.h"
 #include "typereport/enum_values.h"
 
@@ -12,11 +13,9 @@ namespace {
 constexpr int kSetValueBits = 16;
 
 PTypeInfo ElementType(PTypeInfo setType) {
-    const TTypeData* data =
-        setType != nullptr && setType->Kind == tkSet ? GetTypeData(setType) : nullptr;
-    if (data == nullptr || GetTypeData(data->CompType) == nullptr)
-        throw Exception("Invalid type information");
-    return data->CompType;
+    const PTypeInfo element = SetElementType(setType);
+    if (element == nullptr) RaiseInvalidTypeInfo();
+    return element;
 }
 
 // The ordinal of the element that item 0 names.

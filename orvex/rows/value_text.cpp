@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rows/type_rules.h"
 #include "vcl/forms.h"
 #include "vcl/graphics.h"
 #include "vcl/sysutils.h"
@@ -13,13 +14,12 @@ using namespace vcl;
 
 namespace {
 
-// The names are compared whole and byte for byte: "tcolor" or "TColorRef" are plain
-// integers. Every integer shows as the signed 32-bit number it holds, whatever its
-// storage: an unsigned 32-bit value with all bits set shows as -1.
+// Every integer shows as the signed 32-bit number it holds, whatever its storage: an
+// unsigned 32-bit value with all bits set shows as -1.
 String IntegerText(int64_t value, PTypeInfo type) {
     const auto ordinal = static_cast<int32_t>(value);
-    if (type->Name == TShortString("TColor")) return ColorToString(static_cast<TColor>(ordinal));
-    if (type->Name == TShortString("TCursor"))
+    if (IsColorType(type)) return ColorToString(static_cast<TColor>(ordinal));
+    if (IsCursorType(type))
         return CursorToString(static_cast<TCursor>(static_cast<int16_t>(ordinal)));
     return Format("%d", {ordinal});
 }
@@ -48,14 +48,6 @@ String HandlerText(TObject* object, PPropInfo prop) {
     const TMethod handler = GetMethodProp(object, prop);
     if (handler.Code == nullptr) return {};
     return HandlerNameOwner(As<TComponent>(object))->MethodName(handler.Code);
-}
-
-// The element type of a set type with complete type data, else nil.
-PTypeInfo SetElementType(PTypeInfo setType) {
-    if (setType == nullptr || setType->Kind != tkSet || GetTypeData(setType) == nullptr)
-        return nullptr;
-    const PTypeInfo element = GetTypeData(setType)->CompType;
-    return element != nullptr && GetTypeData(element) != nullptr ? element : nullptr;
 }
 
 }  // namespace
@@ -101,7 +93,7 @@ String PropValueText(TObject* object, PPropInfo prop) {
 
 String SetToText(uint32_t value, PTypeInfo setType) {
     const PTypeInfo element = SetElementType(setType);
-    if (element == nullptr) throw Exception("Invalid type information");
+    if (element == nullptr) RaiseInvalidTypeInfo();
     const TTypeData* range = GetTypeData(element);
     // The value holds the ordinals 0 to 31 only, whatever range the element type has.
     const int first = std::max(range->MinValue, 0);

@@ -1,5 +1,6 @@
 #include "typereport/enum_values.h"
 
+#include "rows/type_rules.h"
 #include "vcl/sysutils.h"
 
 namespace orvex {
@@ -30,7 +31,7 @@ bool IsValueList(PTypeInfo typeInfo) {
 }  // namespace
 
 void ListEnumValues(PTypeInfo typeInfo, TStrings& list, bool numbered) {
-    if (!IsValueList(typeInfo)) throw Exception("Invalid type information");
+    if (!IsValueList(typeInfo)) RaiseInvalidTypeInfo();
     const TTypeData* data = GetTypeData(typeInfo);
     for (int64_t value = data->MinValue; value <= data->MaxValue; ++value) {
         const String name = GetEnumName(typeInfo, static_cast<int>(value));

@@ -1,6 +1,7 @@
 #include "typereport/type_report.h"
 
 #include "rows/prop_list.h"
+#include "rows/type_rules.h"
 #include "typereport/enum_values.h"
 #include "vcl/sysutils.h"
 
@@ -11,10 +12,6 @@ using namespace vcl;
 namespace {
 
 // ---- Shared by every report -----------------------------------------------------------
-
-[[noreturn]] void RaiseInvalidTypeInfo() {
-    throw Exception("Invalid type information");
-}
 
 bool IsOrdinalKind(TTypeKind kind) {
     return kind == tkInteger || kind == tkChar || kind == tkEnumeration || kind == tkSet ||

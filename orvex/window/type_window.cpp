@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "rows/type_rules.h"
 #include "typereport/type_report.h"
 #include "window/grid_rows.h"
 #include "window/type_header.h"
@@ -21,7 +22,7 @@ TStringGrid* SenderGrid(TObject* sender) {
 }  // namespace
 
 void ShowTypeDetails(PTypeInfo typeInfo) {
-    if (typeInfo == nullptr) throw Exception("Invalid type information");
+    if (typeInfo == nullptr) RaiseInvalidTypeInfo();
     std::unique_ptr<TForm> form(new TForm(Application, TForm::CreateNewTag{}));
     form->SetWidth(250);
     form->SetHeight(300);

@@ -231,5 +231,31 @@ TEST_F(StreamingTest, ReadingWhatWasWrittenGivesAnEqualTree) {
     EXPECT_EQ(WriteComponentToText(copy), text);
 }
 
+// A default is spelled as the writer spells that value, so that a value gone back to its
+// default compares equal to it: a character as a quoted one, a colour by its name. A new
+// probe holds each default there is, but for a handler, which the writer names by its
+// method.
+TEST_F(StreamingTest, SpellsEachDefaultAsTheWriterSpellsThatValue) {
+    TStreamProbe probe(nullptr);
+    const struct {
+        const char* property;
+        String expected;
+    } cases[] = {
+        {"Count", "0"},      {"Small", ""},       {"Letter", "'a'"},      {"WideLetter", "'a'"},
+        {"Enabled", "True"}, {"Mode", "pmIdle"},  {"Modes", "[]"},        {"Ready", "[pmIdle]"},
+        {"Ratio", "0"},      {"Caption", "''"},   {"Color", "clBtnFace"}, {"Cursor", "crDefault"},
+        {"Buddy", "nil"},    {"OnChange", "nil"}, {"Extra", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        const PPropInfo prop = GetPropInfo(&probe, c.property);
+        ASSERT_NE(prop, nullptr);
+        EXPECT_EQ(DefaultPropertyValueToText(prop), c.expected);
+        if (!c.expected.empty() && prop->PropType->Kind != tkMethod) {
+            EXPECT_EQ(PropertyValueToText(&probe, prop, nullptr), c.expected);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vcl::streaming_test

@@ -274,6 +274,17 @@ String StringListToText(const TStrings& lines) {
     return out + ")";
 }
 
+namespace {
+
+// A value of an ordinal type that is not a set.
+String OrdinalText(PTypeInfo type, int64_t value) {
+    if (type->Kind == tkEnumeration) return GetEnumName(type, static_cast<int>(value));
+    if (type->Kind == tkChar || type->Kind == tkWChar) return CharText(value);
+    return IntegerText(type, value);
+}
+
+}  // namespace
+
 String PropertyValueToText(const TObject* object, PPropInfo prop, const TComponent* root) {
     PTypeInfo type = prop->PropType;
     switch (type->Kind) {
@@ -281,12 +292,8 @@ String PropertyValueToText(const TObject* object, PPropInfo prop, const TCompone
         case tkInt64:
         case tkChar:
         case tkWChar:
-        case tkEnumeration: {
-            int64_t value = GetOrdProp(object, prop);
-            if (type->Kind == tkEnumeration) return GetEnumName(type, static_cast<int>(value));
-            if (type->Kind == tkChar || type->Kind == tkWChar) return CharText(value);
-            return IntegerText(type, value);
-        }
+        case tkEnumeration:
+            return OrdinalText(type, GetOrdProp(object, prop));
         case tkSet:
             return SetText(type, static_cast<uint32_t>(GetOrdProp(object, prop)));
         case tkFloat:
@@ -340,6 +347,32 @@ bool IsDefaultPropertyValue(const TObject* object, PPropInfo prop) {
         }
         default:
             return true;
+    }
+}
+
+String DefaultPropertyValueToText(PPropInfo prop) {
+    PTypeInfo type = prop->PropType;
+    switch (type->Kind) {
+        case tkInteger:
+        case tkInt64:
+        case tkChar:
+        case tkWChar:
+        case tkEnumeration:
+            return prop->Default == NoDefault ? String() : OrdinalText(type, prop->Default);
+        case tkSet:
+            return SetText(type,
+                           prop->Default == NoDefault ? 0 : static_cast<uint32_t>(prop->Default));
+        case tkFloat:
+            return "0";
+        case tkString:
+        case tkLString:
+        case tkWString:
+            return "''";
+        case tkMethod:
+        case tkClass:
+            return "nil";
+        default:
+            return {};
     }
 }
 

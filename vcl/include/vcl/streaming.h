@@ -91,6 +91,12 @@ String StringListToText(const TStrings& lines);
 // default, an empty set (or the set default), zero (not -0), an empty string, no handler,
 // an unassigned variant, nil or an empty string list.
 bool IsDefaultPropertyValue(const TObject* object, PPropInfo prop);
+// The default of `prop` as a form text writes it, for a value that goes back to it: the
+// declared default of an ordinal spelled as PropertyValueToText spells the value ("0",
+// "clBtnFace", "True", "'a'", "pmIdle"), the set default or "[]", "0" for a float, "''"
+// for a string, "nil" for a handler or an object. Empty when there is none to write: an
+// ordinal without a declared default, a variant.
+String DefaultPropertyValueToText(PPropInfo prop);
 
 // Assigns `value`, written as in a form file, to the published property at `path` of
 // `instance` (dotted paths into sub-objects allowed): events bind to published methods
