@@ -23,7 +23,7 @@ public:
         window_ = std::make_unique<orvex::TVeskOrvexForm>(Application);
         gadget_ = std::make_unique<demo::TSampleGadget>(nullptr);
         gadget_->SetName("Gadget1");
-        window_->EditState.Inspect(gadget_.get());
+        window_->Session().EditState().Inspect(gadget_.get());
     }
 
     orvex::TVeskOrvexForm& Window() const { return *window_; }

@@ -60,8 +60,9 @@ void RefillRealFormOf(benchmark::State& state, int controls) {
     Application->Initialize();
     std::unique_ptr<TRealForm> form = BuildRealForm(controls);
     auto window = std::make_unique<orvex::TVeskOrvexForm>(Application);
-    window->RootComp = form.get();
-    for (auto _ : state) window->UpdateCompsCombo();
+    window->Session().ListRoots();
+    window->Session().ChooseRoot(form.get());
+    for (auto _ : state) window->Session().ListComponents();
     benchmark::DoNotOptimize(window->cbComps->Items()->Count());
     window.reset();
 }

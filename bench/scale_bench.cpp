@@ -75,7 +75,6 @@ public:
         module_ = BuildRoot(new TDataModule(Application, TDataModule::CreateNewTag{}), count);
         module_->SetName("BigModule");
         window_ = std::make_unique<orvex::TVeskOrvexForm>(Application);
-        window_->RootComp = module_.get();
     }
     ~InspectedModule() {
         window_.reset();
@@ -86,6 +85,11 @@ public:
 
     orvex::TVeskOrvexForm& Window() const { return *window_; }
     TComponent& Module() const { return *module_; }
+    // The module chosen in the window's forms list.
+    void Choose() const {
+        window_->Session().ListRoots();
+        window_->Session().ChooseRoot(module_.get());
+    }
 
 private:
     std::unique_ptr<TComponent> module_;
@@ -94,7 +98,8 @@ private:
 
 void CompsRefill(benchmark::State& state, int count) {
     InspectedModule inspected(count);
-    for (auto _ : state) inspected.Window().UpdateCompsCombo();
+    inspected.Choose();
+    for (auto _ : state) inspected.Window().Session().ListComponents();
     benchmark::DoNotOptimize(inspected.Window().cbComps->Items()->Count());
 }
 
@@ -137,8 +142,9 @@ void HeapOfModule(benchmark::State& state, bool inspected) {
         const HeapCounting heap;
         InspectedModule module(100 * kThousand);
         if (inspected) {
-            module.Window().EditState.Inspect(module.Module().Components(100 * kThousand - 1));
-            module.Window().UpdateCompsCombo();
+            module.Choose();
+            module.Window().Session().ChooseComponent(
+                module.Module().Components(100 * kThousand - 1));
         }
         state.counters["bytes"] = static_cast<double>(heap.Bytes());
         state.counters["peak"] = static_cast<double>(heap.PeakBytes());

@@ -47,9 +47,9 @@ if(TARGET vcl50qt)
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/qt COMPONENT development)
 endif()
 foreach(header IN ITEMS
-    VesOrvex.h component/veskorvex.h window/veskorvex_form.h window/listed_objects.h
-    window/grid_rows.h window/type_window.h edit/edit_state.h
-    changes/journal.h changes/drift.h changes/revert.h
+    VesOrvex.h component/veskorvex.h window/veskorvex_form.h window/grid_rows.h
+    window/type_window.h session/inspector_session.h session/edit_state.h
+    session/editor_controls.h session/journal.h session/listed_objects.h
     rows/prop_list.h rows/prop_rows.h rows/runtime_values.h rows/value_text.h
     typereport/enum_values.h typereport/type_report.h)
   get_filename_component(folder ${header} DIRECTORY)

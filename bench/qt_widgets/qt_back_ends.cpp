@@ -45,7 +45,7 @@ void Use(TBackEnd backEnd) {
 
 std::unique_ptr<orvex::TVeskOrvexForm> ShownWindow(TObject* inspected) {
     auto window = std::make_unique<orvex::TVeskOrvexForm>(Application);
-    window->EditState.Inspect(inspected);
+    window->Session().EditState().Inspect(inspected);
     window->Show();
     Application->ProcessMessages();
     return window;

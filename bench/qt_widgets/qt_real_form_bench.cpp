@@ -24,8 +24,8 @@ public:
         Use(backEnd);
         form_ = BuildRealForm(controls);
         window_ = ShownWindow(nullptr);
-        window_->RootComp = form_.get();
-        window_->UpdateCompsCombo();
+        window_->Session().ListRoots();
+        window_->Session().ChooseRoot(form_.get());
     }
     ~InspectedRealForm() {
         window_.reset();
@@ -45,7 +45,7 @@ private:
 // What choosing the form in the forms list does: the components list and the grids.
 void ChooseRoot(benchmark::State& state, TBackEnd backEnd, int controls) {
     const InspectedRealForm inspected(backEnd, controls);
-    for (auto _ : state) inspected.Window().UpdateCompsCombo();
+    for (auto _ : state) inspected.Window().Session().ListComponents();
     benchmark::DoNotOptimize(inspected.Window().cbComps->Items()->Count());
 }
 
@@ -65,7 +65,7 @@ void OpenDropDown(benchmark::State& state, int controls) {
     for (auto _ : state) {
         state.PauseTiming();
         list.SetDroppedDown(false);
-        inspected.Window().UpdateCompsCombo();
+        inspected.Window().Session().ListComponents();
         Application->ProcessMessages();
         state.ResumeTiming();
         list.SetDroppedDown(true);

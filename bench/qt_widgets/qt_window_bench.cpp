@@ -20,8 +20,9 @@ void CompsRefill(benchmark::State& state, TBackEnd backEnd, int count) {
     module->SetName("BigModule");
     for (int n = 1; n <= count; ++n) (new TComponent(module.get()))->SetName("C" + IntToStr(n));
     auto window = ShownWindow(nullptr);
-    window->RootComp = module.get();
-    for (auto _ : state) window->UpdateCompsCombo();
+    window->Session().ListRoots();
+    window->Session().ChooseRoot(module.get());
+    for (auto _ : state) window->Session().ListComponents();
     benchmark::DoNotOptimize(window->cbComps->Items()->Count());
     window.reset();
     Application->ProcessMessages();

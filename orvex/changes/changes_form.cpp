@@ -4,8 +4,6 @@
 
 #include "changes/form_value.h"
 #include "vcl/dialogs.h"
-#include "window/placement.h"
-#include "window/veskorvex_form.h"
 
 namespace orvex {
 
@@ -52,18 +50,18 @@ String JournalLine(const TJournalEntry& entry, bool done) {
 
 }  // namespace
 
-TVeskOrvexForm& TChangesForm::Inspector() const {
-    return static_cast<TVeskOrvexForm&>(*Owner());
-}
+TChangesForm::TChangesForm(const TFormOwner& owner, TInspectorSession& session)
+    : TForm(owner), session_(session), follower_(*this, session) {}
 
-// The root the debugger window chose, while it still lives.
-TComponent* TChangesForm::Root() const {
-    const TVeskOrvexForm& inspector = Inspector();
-    return inspector.ListedForms.Live(inspector.RootComp) ? inspector.RootComp : nullptr;
+TChangesForm::TFollower::TFollower(TChangesForm& window, TInspectorSession& session)
+    : TSessionView(session), window_(window) {}
+
+void TChangesForm::TFollower::FillShown() {
+    if (window_.Visible()) window_.Fill();
 }
 
 void TChangesForm::Fill() {
-    TComponent* root = Root();
+    TComponent* root = session_.LiveRoot();
     SetCaption(CaptionFor(root));
     rows_ = ListDrift(root);
     sgChanges->SetRowCount(std::max<int>(2, static_cast<int>(rows_.size()) + 1));
@@ -83,17 +81,16 @@ void TChangesForm::Fill() {
     TStrings& lines = *lbJournal->Items();
     lines.BeginUpdate();
     lines.Clear();
-    const TEditJournal& journal = Inspector().Journal;
+    const TEditJournal& journal = session_.Journal();
     for (size_t i = 0; i < journal.Entries().size(); ++i)
         lines.Add(JournalLine(journal.Entries()[i], i < journal.DoneCount()));
     lines.EndUpdate();
     lbJournal->SetTopIndex(std::max(0, lines.Count() - lbJournal->VisibleItemRows()));
 }
 
+// The reverts have refreshed the values the debugger window shows.
 void TChangesForm::Reverted(std::vector<TRevertFailure> failures) {
     failures_ = std::move(failures);
-    TVeskOrvexForm& inspector = Inspector();
-    inspector.RefreshValues1Click(&inspector);
     Fill();
 }
 
@@ -114,7 +111,7 @@ void TChangesForm::btnRevertClick(TObject*) {
     if (index < 0 || index >= static_cast<int>(rows_.size())) return;
     std::vector<TRevertFailure> failures;
     const TDriftRow& row = rows_[static_cast<size_t>(index)];
-    String reason = RevertDrift(Root(), row, Inspector().Journal);
+    String reason = RevertDrift(session_, session_.LiveRoot(), row);
     if (!reason.empty()) failures.push_back({row, reason});
     Reverted(std::move(failures));
 }
@@ -124,7 +121,7 @@ void TChangesForm::btnRevertAllClick(TObject*) {
     Fill();
     const int count = PropertyRowCount(rows_);
     if (count == 0 || !ConfirmRevertAll(count)) return;
-    Reverted(RevertAllDrift(Root(), Inspector().Journal));
+    Reverted(RevertAllDrift(session_, session_.LiveRoot()));
 }
 
 void TChangesForm::btnRefreshClick(TObject*) {
@@ -143,40 +140,6 @@ VCL_PUBLISHED(TChangesForm, "VesOrvex") {
     method("btnRevertClick", &TChangesForm::btnRevertClick);
     method("btnRevertAllClick", &TChangesForm::btnRevertAllClick);
     method("btnRefreshClick", &TChangesForm::btnRefreshClick);
-}
-
-// The journal tells the window of every write, and the debugger window of every listing
-// of the chosen root's components, while the window lives; a hidden window is filled
-// when it is shown again. The window goes with the debugger window, whose journal and
-// root they are.
-namespace {
-
-TChangesForm* FindChangesWindow(TVeskOrvexForm& inspector) {
-    return static_cast<TChangesForm*>(inspector.FindComponent("ChangesForm"));
-}
-
-}  // namespace
-
-void RefreshChangesWindow(TVeskOrvexForm& inspector) {
-    if (TChangesForm* window = FindChangesWindow(inspector)) window->Fill();
-}
-
-TChangesForm& ShowChangesWindow(TVeskOrvexForm& inspector) {
-    auto* window = FindChangesWindow(inspector);
-    if (window == nullptr) {
-        window = new TChangesForm(&inspector);
-        const TObjectId identity = window->ObjectId();
-        const auto fill = [window, identity] {
-            if (FindLiveObject(window, identity) && window->Visible()) window->Fill();
-        };
-        inspector.Journal.OnChange = fill;
-        inspector.OnRootListed = fill;
-        PlaceBesideActiveForm(*window);
-    }
-    window->Fill();
-    window->Show();
-    window->BringToFront();
-    return *window;
 }
 
 }  // namespace orvex

@@ -1,8 +1,7 @@
 #include "changes/changes_keys.h"
 
-#include "changes/changes_form.h"
+#include "changes/changes_commands.h"
 #include "edit/edit_routines.h"
-#include "window/veskorvex_form.h"
 
 namespace orvex {
 
@@ -16,12 +15,6 @@ bool HasModifiers(TShiftState shift, TShiftState wanted) {
 }
 
 }  // namespace
-
-// The values are refreshed as the menu's command does it, which also copes with an
-// inspected component freed since.
-void WalkJournal(TVeskOrvexForm& window, bool undo) {
-    if (undo ? window.Journal.Undo() : window.Journal.Redo()) window.RefreshValues1Click(&window);
-}
 
 bool IsUndoKey(Word key, TShiftState shift) {
     return key == 'Z' && HasModifiers(shift, {ssCtrl});
@@ -38,16 +31,22 @@ bool IsChangesKey(Word key, TShiftState shift) {
 // The keys belong to the window: on the application's own forms they stay theirs. In an
 // in-place editor Ctrl+Z takes back the typing that is not written yet before it takes
 // back a write.
-void AddChangesKeys(TVeskOrvexForm& window) {
-    Application->AddKeyHook(&window, [&window](Word key, TShiftState shift) {
-        if (Screen->ActiveForm() != &window) return false;
-        if (IsUndoKey(key, shift) && UndoTyping(window)) return true;
-        if (IsUndoKey(key, shift) || IsRedoKey(key, shift)) {
-            WalkJournal(window, IsUndoKey(key, shift));
+void AddChangesKeys(std::shared_ptr<TChangesCommands> commands) {
+    TVeskOrvexForm& window = commands->Window();
+    Application->AddKeyHook(&window, [commands](Word key, TShiftState shift) {
+        if (Screen->ActiveForm() != &commands->Window()) return false;
+        TInspectorSession& session = commands->Session();
+        if (IsUndoKey(key, shift) && UndoTyping(session)) return true;
+        if (IsUndoKey(key, shift)) {
+            session.Undo();
+            return true;
+        }
+        if (IsRedoKey(key, shift)) {
+            session.Redo();
             return true;
         }
         if (!IsChangesKey(key, shift)) return false;
-        ShowChangesWindow(window);
+        commands->ShowChangesWindow();
         return true;
     });
 }

@@ -1,14 +1,11 @@
 #include "changes/changes_popup.h"
 
-#include "changes/changes_form.h"
-#include "changes/changes_keys.h"
 #include "changes/revert.h"
 #include "edit/edit_target.h"
 #include "edit/in_place_editors.h"
+#include "rows/grid_cells.h"
 #include "vcl/clipbrd.h"
 #include "vcl/dialogs.h"
-#include "window/grid_rows.h"
-#include "window/veskorvex_form.h"
 
 namespace orvex {
 
@@ -31,17 +28,14 @@ String PropertyPath(const TObject& component, const TObject* owner, PPropInfo pr
 
 }  // namespace
 
-TChangesPopup::TChangesPopup(TVeskOrvexForm& window) : TPopupMenu(&window) {
+TChangesPopup::TChangesPopup(std::shared_ptr<TChangesCommands> commands)
+    : TPopupMenu(&commands->Window()), commands_(std::move(commands)) {
     SetName("ChangesPopup");
     Revert = AddCommand("Revert to stored value", &TChangesPopup::RevertRow);
     Undo = AddCommand("Undo", &TChangesPopup::UndoWrite);
     Redo = AddCommand("Redo", &TChangesPopup::RedoWrite);
     Changes = AddCommand("Changes...", &TChangesPopup::ShowChanges);
     CopyValue = AddCommand("Copy value", &TChangesPopup::CopyRowValue);
-}
-
-TVeskOrvexForm& TChangesPopup::Window() const {
-    return static_cast<TVeskOrvexForm&>(*Owner());
 }
 
 TMenuItem* TChangesPopup::AddCommand(const String& caption, void (TChangesPopup::*run)()) {
@@ -57,9 +51,9 @@ void TChangesPopup::PopupForRow(TStringGrid& grid, int row, TPoint at) {
     gridId_ = grid.ObjectId();
     row_ = row;
     prop_ = CellPropInfo(grid, 0, row);
-    chosen_ = Window().EditState.ChosenObject();
+    chosen_ = Session().EditState().ChosenObject();
     chosenId_ = LiveObjectId(chosen_);
-    const TEditJournal& journal = Window().Journal;
+    const TEditJournal& journal = Session().Journal();
     Revert->SetEnabled(RowDrift().has_value());
     Undo->SetEnabled(journal.DoneCount() > 0);
     Redo->SetEnabled(journal.DoneCount() < journal.Entries().size());
@@ -71,21 +65,22 @@ void TChangesPopup::PopupForRow(TStringGrid& grid, int row, TPoint at) {
 TStringGrid* TChangesPopup::LiveGrid() const {
     auto* grid = static_cast<TStringGrid*>(FindLiveObject(grid_, gridId_));
     const bool sameChoice =
-        FindLiveObject(chosen_, chosenId_) && Window().EditState.ChosenObject() == chosen_;
+        FindLiveObject(chosen_, chosenId_) && Session().EditState().ChosenObject() == chosen_;
     return grid && sameChoice && RowShowsProperty(*grid, row_, prop_) ? grid : nullptr;
 }
 
 std::optional<TDriftRow> TChangesPopup::RowDrift() const {
     const TStringGrid* grid = LiveGrid();
     if (grid == nullptr) return std::nullopt;
-    TVeskOrvexForm& window = Window();
+    const TInspectorSession& session = Session();
     TObject* owner = grid->Objects(1, row_);
-    auto* component =
-        dynamic_cast<TComponent*>(window.ListedComps.Live(window.EditState.ChosenObject()));
-    if (component == nullptr || LiveRowObject(window, owner, prop_) == nullptr) return std::nullopt;
+    auto* component = dynamic_cast<TComponent*>(session.LiveChosen());
+    if (component == nullptr || LiveRowObject(session, owner, prop_) == nullptr)
+        return std::nullopt;
     const String path = PropertyPath(*component, owner, prop_);
-    if (path.empty() || !window.ListedForms.Live(window.RootComp)) return std::nullopt;
-    for (TDriftRow& drift : ListDrift(window.RootComp))
+    TComponent* root = session.LiveRoot();
+    if (path.empty() || root == nullptr) return std::nullopt;
+    for (TDriftRow& drift : ListDrift(root))
         if (drift.Kind == TDriftKind::Changed && drift.Component == component->Name() &&
             drift.Property == path)
             return drift;
@@ -97,23 +92,20 @@ std::optional<TDriftRow> TChangesPopup::RowDrift() const {
 void TChangesPopup::RevertRow() {
     const std::optional<TDriftRow> drift = RowDrift();
     if (!drift) return;
-    TVeskOrvexForm& window = Window();
-    const String reason = RevertDrift(window.RootComp, *drift, window.Journal);
-    window.RefreshValues1Click(&window);
-    RefreshChangesWindow(window);
+    const String reason = RevertDrift(Session(), Session().LiveRoot(), *drift);
     if (!reason.empty()) MessageDlg(reason, mtError, {mbOK}, 0);
 }
 
 void TChangesPopup::UndoWrite() {
-    WalkJournal(Window(), true);
+    Session().Undo();
 }
 
 void TChangesPopup::RedoWrite() {
-    WalkJournal(Window(), false);
+    Session().Redo();
 }
 
 void TChangesPopup::ShowChanges() {
-    ShowChangesWindow(Window());
+    commands_->ShowChangesWindow();
 }
 
 void TChangesPopup::CopyRowValue() {
@@ -130,7 +122,7 @@ namespace {
 TStringGrid* PressedGrid(TVeskOrvexForm& window, TControl& control, TPoint& at) {
     if (&control == window.sgProp || &control == window.sgEvt)
         return static_cast<TStringGrid*>(&control);
-    if (&control != OpenEditor(window)) return nullptr;
+    if (&control != OpenEditor(window.Session().Controls())) return nullptr;
     at = window.sgProp->ScreenToClient(control.ClientToScreen(at));
     return window.sgProp;
 }
@@ -140,8 +132,9 @@ TStringGrid* PressedGrid(TVeskOrvexForm& window, TControl& control, TPoint& at) 
 // The hook takes only right presses on body rows; everything else, the header row
 // above all, goes on to the grids' own handlers. A press on the open in-place editor
 // is a press on the cell it covers, as it is where no control covers the cell.
-void AddChangesPopup(TVeskOrvexForm& window) {
-    auto* popup = new TChangesPopup(window);
+void AddChangesPopup(std::shared_ptr<TChangesCommands> commands) {
+    TVeskOrvexForm& window = commands->Window();
+    auto* popup = new TChangesPopup(std::move(commands));
     Application->AddMouseHook(
         &window, [&window, popup](TControl& control, TMouseButton button, TShiftState, TPoint at) {
             if (button != mbRight) return false;

@@ -5,21 +5,22 @@
 // button does there.
 #pragma once
 
+#include <memory>
 #include <optional>
 
+#include "changes/changes_commands.h"
 #include "changes/drift.h"
 #include "vcl/grids.h"
 #include "vcl/menus.h"
 
 namespace orvex {
 
-class TVeskOrvexForm;
-
 class TChangesPopup : public vcl::TPopupMenu {
     VCL_CLASS(TChangesPopup, vcl::TPopupMenu)
 public:
-    // Owned by `window`, whose grids it serves; its commands are items it owns.
-    explicit TChangesPopup(TVeskOrvexForm& window);
+    // Owned by the commands' window, whose grids it serves; its commands are items it
+    // owns.
+    explicit TChangesPopup(std::shared_ptr<TChangesCommands> commands);
 
     // The commands, in their order in the menu.
     vcl::TMenuItem* Revert;
@@ -33,7 +34,7 @@ public:
     void PopupForRow(vcl::TStringGrid& grid, int row, vcl::TPoint at);
 
 private:
-    TVeskOrvexForm& Window() const;
+    TInspectorSession& Session() const { return commands_->Session(); }
     vcl::TMenuItem* AddCommand(const vcl::String& caption, void (TChangesPopup::*run)());
     // The drift row of the property that the row shows, when its live value differs
     // from what was stored; nullopt otherwise, or when the row shows something else by
@@ -49,6 +50,7 @@ private:
     void ShowChanges();
     void CopyRowValue();
 
+    std::shared_ptr<TChangesCommands> commands_;
     vcl::TStringGrid* grid_ = nullptr;
     vcl::TObjectId gridId_ = 0;
     int row_ = 0;
@@ -57,8 +59,8 @@ private:
     vcl::TObjectId chosenId_ = 0;
 };
 
-// Makes right clicks on the window's property and event grids open its TChangesPopup,
-// for as long as the window exists.
-void AddChangesPopup(TVeskOrvexForm& window);
+// Makes right clicks on the property and event grids of the commands' window open a
+// TChangesPopup, for as long as the window exists.
+void AddChangesPopup(std::shared_ptr<TChangesCommands> commands);
 
 }  // namespace orvex

@@ -1,6 +1,5 @@
 #include "changes/revert.h"
 
-#include "vcl/streaming.h"
 #include "vcl/sysutils.h"
 
 namespace orvex {
@@ -16,26 +15,24 @@ TComponent* RowComponent(TComponent* root, const String& name) {
 
 }  // namespace
 
-String RevertDrift(TComponent* root, const TDriftRow& row, TEditJournal& journal) {
+String RevertDrift(TInspectorSession& session, TComponent* root, const TDriftRow& row) {
     if (row.Kind != TDriftKind::Changed) return "not a property";
     TComponent* component = root ? RowComponent(root, row.Component) : nullptr;
     if (component == nullptr) return "component '" + row.Component + "' is gone";
     try {
-        journal.Write(
-            component, JournalLabel(component, row.Property), {row.Property},
-            [&] { AssignPropertyText(component, row.Property, row.StoredText, root); }, root);
+        session.WriteProperty(component, component->ObjectId(), row.Property, row.StoredText, root);
     } catch (const Exception& error) {
         return error.Message;
     }
     return {};
 }
 
-std::vector<TRevertFailure> RevertAllDrift(TComponent* root, TEditJournal& journal) {
+std::vector<TRevertFailure> RevertAllDrift(TInspectorSession& session, TComponent* root) {
     std::vector<TRevertFailure> failures;
-    journal.Step([&] {
+    session.Step([&] {
         for (const TDriftRow& row : ListDrift(root)) {
             if (row.Kind != TDriftKind::Changed) continue;
-            String reason = RevertDrift(root, row, journal);
+            String reason = RevertDrift(session, root, row);
             if (!reason.empty()) failures.push_back({row, reason});
         }
     });

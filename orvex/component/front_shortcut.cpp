@@ -12,7 +12,7 @@ bool IsFrontShortCut(Word key, TShiftState shift) {
 }
 
 void BringWindowToFront(TVeskOrvexForm& window) {
-    if (window.Timer1->Enabled()) window.Timer1Timer(window.Timer1);
+    if (window.Timer1->Enabled()) window.ShowNow();
     if (window.WindowState() == wsMinimized) window.SetWindowState(wsNormal);
     window.Show();
     window.BringToFront();

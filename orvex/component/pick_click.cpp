@@ -38,7 +38,7 @@ void PickControl(TVeskOrvexForm& window, TControl& control) {
     if (root == nullptr) return;
     const TComponent* picked = &PickedComponent(control, *root);
     BringWindowToFront(window);
-    if (window.cbForms->Items()->IndexOfObject(root) < 0) window.UpdateFormsCombo();
+    if (window.cbForms->Items()->IndexOfObject(root) < 0) window.Session().ListRoots();
     if (ChooseInList(*window.cbForms, root)) ChooseInList(*window.cbComps, picked);
 }
 

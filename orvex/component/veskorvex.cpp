@@ -1,7 +1,6 @@
 #include "component/veskorvex.h"
 
-#include "changes/changes_keys.h"
-#include "changes/changes_popup.h"
+#include "changes/changes_commands.h"
 #include "component/front_shortcut.h"
 #include "component/pick_click.h"
 #include "vcl/forms.h"
@@ -38,8 +37,7 @@ TVeskOrvex::TVeskOrvex(TComponent* owner) : TComponent(ClaimTheOnlyDebugger(owne
     VeskOrvexForm->Timer1->SetEnabled(true);
     AddFrontShortCut(*VeskOrvexForm);
     AddPickClick(*VeskOrvexForm);
-    AddChangesKeys(*VeskOrvexForm);
-    AddChangesPopup(*VeskOrvexForm);
+    AddChangesCommands(*VeskOrvexForm);
 }
 
 VCL_PUBLISHED(TVeskOrvex, "VesOrvex") {

@@ -1,7 +1,6 @@
 // The edit boxes: they write once, when they are left after a change of their text,
 // and leaving any editor refreshes its value cell and closes it.
 #include <algorithm>
-#include <functional>
 
 #include "edit/edit_routines.h"
 #include "edit/edit_target.h"
@@ -22,21 +21,15 @@ void RefuseExit(TWinControl& editor, const String& message) {
 
 // Writes `value` to the object the open editor acts on, when it still exists, then
 // closes the editor; it is closed also when the write raises.
-void WriteAndClose(TVeskOrvexForm& form, TObject* editor, const TEditorValue& value) {
-    try {
-        WriteEdited(form, value);
-    } catch (...) {
-        RefreshAndClose(form, editor);
-        throw;
-    }
-    RefreshAndClose(form, editor);
+void WriteAndClose(TInspectorSession& session, TObject* editor, const TEditorValue& value) {
+    TryFinally([&] { WriteEdited(session, value); }, [&] { RefreshAndClose(session, editor); });
 }
 
 // The editor goes and the window returns to the chosen component.
-void CloseEditor(TVeskOrvexForm& form, TControl* editor) {
+void CloseEditor(TInspectorSession& session, TControl* editor) {
     if (editor != nullptr) editor->Hide();
-    form.EditState.EditorClosed();
-    form.EditState.EndSubObjectSwitch();
+    session.EditState().EditorClosed();
+    session.EditState().EndSubObjectSwitch();
 }
 
 }  // namespace
@@ -45,20 +38,20 @@ void CloseEditor(TVeskOrvexForm& form, TControl* editor) {
 // open editor of the property being edited, for an object that is still there. An
 // editor left after it was closed, one that EditProp has moved away from, or one whose
 // object is gone only closes.
-void CommitOnExit(TVeskOrvexForm& form, TEdit& editor, TObject* sender) {
-    if (!form.EditState.EditChanged() || !IsEditorOfEditProp(form, &editor) ||
-        LiveEditObject(form) == nullptr)
-        return RefreshAndClose(form, sender);
-    const TInPlaceEditor& entry = *EditorEntryOf(form, &editor);
+void CommitOnExit(TInspectorSession& session, TEdit& editor, TObject* sender) {
+    if (!session.EditState().EditChanged() || !IsEditorOfEditProp(session, &editor) ||
+        LiveEditObject(session) == nullptr)
+        return RefreshAndClose(session, sender);
+    const TInPlaceEditor& entry = *EditorEntryOf(session.Controls(), &editor);
     std::optional<TEditorValue> value;
     try {
-        value = entry.Value(form);
+        value = entry.Value(session);
     } catch (const EConvertError&) {
         return RefuseExit(editor, entry.Refusal);
     } catch (const ERangeError& error) {
         return RefuseExit(editor, error.Message);
     }
-    WriteAndClose(form, sender, *value);
+    WriteAndClose(session, sender, *value);
 }
 
 // The key goes in at the caret, over the selection: the text after it decides whether
@@ -81,19 +74,19 @@ void KeepNumberKey(const TEdit& edit, Char& key) {
 // When an exit handler lets an error out, the focus move that ran it stops half way and
 // the next one leaves the closed editor again: a hidden editor is closed already and
 // reads nothing, so that the error is not raised again and again.
-void RefreshAndClose(TVeskOrvexForm& form, TObject* sender) {
+void RefreshAndClose(TInspectorSession& session, TObject* sender) {
     auto* editor = As<TControl>(sender);
-    try {
-        TObject* object = editor == nullptr || editor->Visible() ? LiveEditObject(form) : nullptr;
-        const PPropInfo prop = form.EditState.EditProp();
-        const Integer row = form.EditState.EditRow();
-        if (object != nullptr && RowShowsProperty(*form.sgProp, row, prop))
-            form.sgProp->SetCells(1, row, PropValueText(object, prop));
-    } catch (...) {
-        CloseEditor(form, editor);
-        throw;
-    }
-    CloseEditor(form, editor);
+    TryFinally(
+        [&] {
+            TObject* object =
+                editor == nullptr || editor->Visible() ? LiveEditObject(session) : nullptr;
+            const PPropInfo prop = session.EditState().EditProp();
+            const Integer row = session.EditState().EditRow();
+            TStringGrid& grid = *session.Controls().Grid;
+            if (object != nullptr && RowShowsProperty(grid, row, prop))
+                grid.SetCells(1, row, PropValueText(object, prop));
+        },
+        [&] { CloseEditor(session, editor); });
 }
 
 }  // namespace orvex

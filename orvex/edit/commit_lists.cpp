@@ -13,9 +13,10 @@ using namespace vcl;
 // Writes the value that `editor` stands for to the edited property of the object the
 // open editor acts on; nothing when it stands for none, when that object is gone, or
 // when `editor` is not the open editor of the property being edited.
-void CommitChange(TVeskOrvexForm& form, const TControl& editor) {
-    const std::optional<TEditorValue> value = EditorEntryOf(form, &editor)->Value(form);
-    if (value && IsEditorOfEditProp(form, &editor)) WriteEdited(form, *value);
+void CommitChange(TInspectorSession& session, const TControl& editor) {
+    const std::optional<TEditorValue> value =
+        EditorEntryOf(session.Controls(), &editor)->Value(session);
+    if (value && IsEditorOfEditProp(session, &editor)) WriteEdited(session, *value);
 }
 
 namespace {
@@ -31,15 +32,15 @@ std::optional<int32_t> NamedColor(const TComboBox& combo) {
 
 // A text that names no colour, a numeric colour text included, writes the colour
 // remembered in the tag: the value at opening, or the last one named or chosen.
-void CommitColorText(TVeskOrvexForm& form) {
-    TComboBox& combo = *form.ComboColor;
+void CommitColorText(TInspectorSession& session) {
+    TComboBox& combo = *session.Controls().ComboColor;
     if (std::optional<int32_t> named = NamedColor(combo)) combo.SetTag(*named);
-    CommitChange(form, combo);
+    CommitChange(session, combo);
 }
 
-void ChooseColor(TVeskOrvexForm& form) {
-    TComboBox& combo = *form.ComboColor;
-    TColorDialog& dialog = *form.ColorDialog1;
+void ChooseColor(TInspectorSession& session) {
+    TComboBox& combo = *session.Controls().ComboColor;
+    TColorDialog& dialog = *session.Controls().ColorDialog;
     dialog.SetColor(static_cast<TColor>(NamedColor(combo).value_or(combo.Tag())));
     if (!dialog.Execute()) return;
     const TColor chosen = dialog.Color();
@@ -50,17 +51,17 @@ void ChooseColor(TVeskOrvexForm& form) {
         combo.SetItemIndex(index);
     else
         combo.SetText(text);
-    CommitColorText(form);
+    CommitColorText(session);
 }
 
 // One value on, from the last back to the first and from none to the first.
-void StepEnumeration(TVeskOrvexForm& form) {
-    TComboBox& combo = *form.ComboEnum;
+void StepEnumeration(TInspectorSession& session) {
+    TComboBox& combo = *session.Controls().ComboEnum;
     const int count = combo.Items()->Count();
     if (count == 0) return;
     const int index = combo.ItemIndex();
     combo.SetItemIndex(index < count - 1 ? index + 1 : 0);
-    CommitChange(form, combo);
+    CommitChange(session, combo);
 }
 
 }  // namespace orvex

@@ -30,21 +30,21 @@ int RowAfter(const TStringGrid& grid, Word key) {
 }
 
 // The editor's text as it showed the value, with the change forgotten.
-void ShowValueAgain(TVeskOrvexForm& form, TWinControl& editor) {
-    editor.SetText(form.EditState.ShownText());
-    form.EditState.SetEditChanged(false);
+void ShowValueAgain(TInspectorSession& session, TWinControl& editor) {
+    editor.SetText(session.EditState().ShownText());
+    session.EditState().SetEditChanged(false);
 }
 
 // A drop-down list has written at every change since it opened: the value it opened
 // with is written back. An edit box has written nothing yet.
-void PutBackOpenedValue(TVeskOrvexForm& form, TWinControl& editor) {
-    TObject* object = LiveEditObject(form);
+void PutBackOpenedValue(TInspectorSession& session, TWinControl& editor) {
+    TObject* object = LiveEditObject(session);
     if (object != nullptr && Is<TComboBox>(&editor)) {
-        const TEditorValue opened = form.EditState.OpenedValue();
-        if (ReadEditorValue(*object, form.EditState.EditProp()) != opened)
-            WriteEdited(form, opened);
+        const TEditorValue opened = session.EditState().OpenedValue();
+        if (ReadEditorValue(*object, session.EditState().EditProp()) != opened)
+            WriteEdited(session, opened);
     }
-    ShowValueAgain(form, editor);
+    ShowValueAgain(session, editor);
 }
 
 // The list is open: Enter and Escape close it, every other key is the list's.
@@ -56,12 +56,12 @@ void ListKey(TComboBox& combo, Word& key) {
 
 }  // namespace
 
-void EditorKey(TVeskOrvexForm& form, TWinControl* editor, Word& key, TShiftState shift) {
-    if (!IsPlain(shift) || !IsEditorOfEditProp(form, editor)) return;
+void EditorKey(TInspectorSession& session, TWinControl* editor, Word& key, TShiftState shift) {
+    if (!IsPlain(shift) || !IsEditorOfEditProp(session, editor)) return;
     auto* combo = dynamic_cast<TComboBox*>(editor);
     if (combo != nullptr && combo->DroppedDown()) return ListKey(*combo, key);
-    const bool setList = editor == form.ListSet;
-    TStringGrid& grid = *form.sgProp;
+    const bool setList = editor == session.Controls().ListSet;
+    TStringGrid& grid = *session.Controls().Grid;
     if (IsRowKey(key)) {
         if (setList) return;
         const int row = RowAfter(grid, key);
@@ -71,9 +71,9 @@ void EditorKey(TVeskOrvexForm& form, TWinControl* editor, Word& key, TShiftState
         return;
     }
     if (key == VK_RETURN && !setList) {
-        if (combo != nullptr) CommitChange(form, *combo);
+        if (combo != nullptr) CommitChange(session, *combo);
     } else if (key == VK_ESCAPE) {
-        if (!setList) PutBackOpenedValue(form, *editor);
+        if (!setList) PutBackOpenedValue(session, *editor);
     } else {
         return;
     }
@@ -81,12 +81,12 @@ void EditorKey(TVeskOrvexForm& form, TWinControl* editor, Word& key, TShiftState
     grid.SetFocus();
 }
 
-bool UndoTyping(TVeskOrvexForm& form) {
-    TWinControl* editor = OpenEditor(form);
-    if (editor == nullptr || editor == form.ListSet || !editor->Focused() ||
-        LiveEditObject(form) == nullptr || editor->Text() == form.EditState.ShownText())
+bool UndoTyping(TInspectorSession& session) {
+    TWinControl* editor = OpenEditor(session.Controls());
+    if (editor == nullptr || editor == session.Controls().ListSet || !editor->Focused() ||
+        LiveEditObject(session) == nullptr || editor->Text() == session.EditState().ShownText())
         return false;
-    ShowValueAgain(form, *editor);
+    ShowValueAgain(session, *editor);
     return true;
 }
 

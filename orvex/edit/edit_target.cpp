@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "edit/in_place_editors.h"
+#include "rows/grid_cells.h"
 #include "rows/value_text.h"
-#include "window/grid_rows.h"
 
 namespace orvex {
 
@@ -21,26 +21,26 @@ bool PublishesProperty(const TObject& object, PPropInfo prop) {
 
 }  // namespace
 
-TObject* LiveRowObject(const TVeskOrvexForm& form, TObject* owner, PPropInfo prop) {
-    TObject* object = form.ListedComps.Live(form.EditState.ChosenObject());
-    if (object != nullptr && owner != nullptr) object = form.ListedSubObjects.Live(owner);
+TObject* LiveRowObject(const TInspectorSession& session, TObject* owner, PPropInfo prop) {
+    TObject* object = session.LiveChosen();
+    if (object != nullptr && owner != nullptr) object = session.ListedSubObjects().Live(owner);
     return object != nullptr && PublishesProperty(*object, prop) ? object : nullptr;
 }
 
-TObject* LiveEditObject(const TVeskOrvexForm& form) {
-    const TEditState& state = form.EditState;
-    TObject* object = LiveRowObject(form, state.SwitchedSubObject(), state.EditProp());
+TObject* LiveEditObject(const TInspectorSession& session) {
+    const TEditState& state = session.EditState();
+    TObject* object = LiveRowObject(session, state.SwitchedSubObject(), state.EditProp());
     return object != nullptr && object == state.EditTarget() ? object : nullptr;
 }
 
-void WriteEdited(TVeskOrvexForm& form, const TEditorValue& value) {
-    TObject* object = LiveEditObject(form);
+void WriteEdited(TInspectorSession& session, const TEditorValue& value) {
+    TObject* object = LiveEditObject(session);
     if (object == nullptr) return;
-    const PPropInfo prop = form.EditState.EditProp();
+    const PPropInfo prop = session.EditState().EditProp();
     const String name = prop->Name.str();
-    form.Journal.Write(object, JournalLabel(object, name), {name},
-                       [&] { WriteEditorValue(*object, prop, value); });
-    form.EditState.SetShownText(PropValueText(object, prop));
+    session.Write(object, object->ObjectId(), JournalLabel(object, name), {name},
+                  [&] { WriteEditorValue(*object, prop, value); });
+    session.EditState().SetShownText(PropValueText(object, prop));
 }
 
 bool RowShowsProperty(const TStringGrid& grid, int row, PPropInfo prop) {
@@ -48,10 +48,10 @@ bool RowShowsProperty(const TStringGrid& grid, int row, PPropInfo prop) {
            CellPropInfo(grid, 0, row) == prop;
 }
 
-bool IsEditorOfEditProp(const TVeskOrvexForm& form, const TControl* editor) {
-    const PPropInfo prop = form.EditState.EditProp();
+bool IsEditorOfEditProp(const TInspectorSession& session, const TControl* editor) {
+    const PPropInfo prop = session.EditState().EditProp();
     return editor != nullptr && editor->Visible() && prop != nullptr &&
-           EditorFor(form, prop->PropType) == editor;
+           EditorFor(session.Controls(), prop->PropType) == editor;
 }
 
 }  // namespace orvex

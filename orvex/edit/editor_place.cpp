@@ -3,8 +3,8 @@
 #include "edit/edit_routines.h"
 #include "edit/edit_target.h"
 #include "edit/in_place_editors.h"
+#include "rows/grid_cells.h"
 #include "rows/value_text.h"
-#include "window/grid_rows.h"
 
 namespace orvex {
 
@@ -39,9 +39,9 @@ void BringRowIntoView(TStringGrid& grid, int row) {
 // The row that shows `prop` of `target` after a listing: a row of the sub-object
 // `target`, or one of the chosen component's own rows when `target` is that component;
 // -1 when none does.
-int RowShowing(const TVeskOrvexForm& form, const TObject& target, PPropInfo prop) {
-    const TStringGrid& grid = *form.sgProp;
-    const TObject* owner = &target == form.EditState.ChosenObject() ? nullptr : &target;
+int RowShowing(const TInspectorSession& session, const TObject& target, PPropInfo prop) {
+    const TStringGrid& grid = *session.Controls().Grid;
+    const TObject* owner = &target == session.EditState().ChosenObject() ? nullptr : &target;
     for (int row = 1; row < grid.RowCount(); ++row)
         if (CellPropInfo(grid, 0, row) == prop && grid.Objects(1, row) == owner) return row;
     return -1;
@@ -49,12 +49,13 @@ int RowShowing(const TVeskOrvexForm& form, const TObject& target, PPropInfo prop
 
 // Shows the value the property has now when it is not the one the editor showed, as a
 // new opening: what was typed for the old value goes with it.
-void OpenAgainOnNewValue(TVeskOrvexForm& form, const TInPlaceEditor& entry, TObject& target) {
-    const PPropInfo prop = form.EditState.EditProp();
+void OpenAgainOnNewValue(TInspectorSession& session, const TInPlaceEditor& entry, TObject& target) {
+    TEditState& state = session.EditState();
+    const PPropInfo prop = state.EditProp();
     const String text = PropValueText(&target, prop);
-    if (text == form.EditState.ShownText()) return;
-    entry.Open(form, target, prop);
-    form.EditState.EditorOpened(&target, text, ReadEditorValue(target, prop));
+    if (text == state.ShownText()) return;
+    entry.Open(session, target, prop);
+    state.EditorOpened(&target, text, ReadEditorValue(target, prop));
 }
 
 }  // namespace
@@ -71,34 +72,40 @@ void PlaceEditor(TWinControl& editor, const TStringGrid& grid, int row, int rows
 
 // Where the editor has the focus of an inactive window, that window's focus is given to
 // the grid for when it is active again, without activating it now.
-void CloseUnwritten(TVeskOrvexForm& form, TWinControl& editor) {
-    form.EditState.EditorClosed();
-    const bool heldFocus = form.ActiveControl() == &editor;
-    if (editor.Focused() && form.sgProp->CanFocus()) form.sgProp->SetFocus();
+void CloseUnwritten(TInspectorSession& session, TWinControl& editor) {
+    TCustomForm& window = *session.Controls().Window;
+    TStringGrid& grid = *session.Controls().Grid;
+    session.EditState().EditorClosed();
+    const bool heldFocus = window.ActiveControl() == &editor;
+    if (editor.Focused() && grid.CanFocus()) grid.SetFocus();
     editor.Hide();
-    form.EditState.EndSubObjectSwitch();
-    if (heldFocus && form.ActiveControl() == nullptr && form.sgProp->CanFocus())
-        form.SetActiveControl(form.sgProp);
+    session.EditState().EndSubObjectSwitch();
+    if (heldFocus && window.ActiveControl() == nullptr && grid.CanFocus())
+        window.SetActiveControl(&grid);
 }
 
-void FollowListing(TVeskOrvexForm& form) {
-    TWinControl* editor = OpenEditor(form);
+void FollowListing(TInspectorSession& session) {
+    TWinControl* editor = OpenEditor(session.Controls());
     if (editor == nullptr) return;
-    TObject* target = form.EditState.EditTarget();
-    const PPropInfo prop = form.EditState.EditProp();
-    const int row = target != nullptr && IsEditorOfEditProp(form, editor)
-                        ? RowShowing(form, *target, prop)
+    TObject* target = session.EditState().EditTarget();
+    const PPropInfo prop = session.EditState().EditProp();
+    const int row = target != nullptr && IsEditorOfEditProp(session, editor)
+                        ? RowShowing(session, *target, prop)
                         : -1;
-    if (row < 0) return CloseUnwritten(form, *editor);
-    const TInPlaceEditor& entry = *EditorEntryOf(form, editor);
-    try {
-        OpenAgainOnNewValue(form, entry, *target);
-    } catch (...) {
-        CloseUnwritten(form, *editor);
-        throw;
-    }
-    TStringGrid& grid = *form.sgProp;
-    form.EditState.SelectValueCell(prop, row);
+    if (row < 0) return CloseUnwritten(session, *editor);
+    const TInPlaceEditor& entry = *EditorEntryOf(session.Controls(), editor);
+    // An editor that cannot show the value it follows closes unwritten.
+    bool opened = false;
+    TryFinally(
+        [&] {
+            OpenAgainOnNewValue(session, entry, *target);
+            opened = true;
+        },
+        [&] {
+            if (!opened) CloseUnwritten(session, *editor);
+        });
+    TStringGrid& grid = *session.Controls().Grid;
+    session.EditState().SelectValueCell(prop, row);
     grid.SetSelection({1, row, 1, row});
     BringRowIntoView(grid, row);
     LayOverCell(*editor, grid, row, entry.Rows);
@@ -107,12 +114,13 @@ void FollowListing(TVeskOrvexForm& form) {
 // A row turned out of view takes the editor out of sight with it: the grid gives no
 // rectangle for a cell it does not show. The editor keeps the focus and what was typed,
 // and comes back over its row with it.
-void FollowScroll(TVeskOrvexForm& form) {
-    TWinControl* editor = OpenEditor(form);
-    if (editor == nullptr || form.EditState.Listing()) return;
-    const int row = form.EditState.EditRow();
-    if (!RowShowsProperty(*form.sgProp, row, form.EditState.EditProp())) return;
-    LayOverCell(*editor, *form.sgProp, row, EditorEntryOf(form, editor)->Rows);
+void FollowScroll(TInspectorSession& session) {
+    TWinControl* editor = OpenEditor(session.Controls());
+    if (editor == nullptr || session.EditState().Listing()) return;
+    const TStringGrid& grid = *session.Controls().Grid;
+    const int row = session.EditState().EditRow();
+    if (!RowShowsProperty(grid, row, session.EditState().EditProp())) return;
+    LayOverCell(*editor, grid, row, EditorEntryOf(session.Controls(), editor)->Rows);
 }
 
 }  // namespace orvex

@@ -4,7 +4,7 @@
 // now, or closes unwritten where none does.
 #pragma once
 
-#include "window/veskorvex_form.h"
+#include "session/inspector_session.h"
 
 namespace orvex {
 
@@ -14,6 +14,6 @@ void PlaceEditor(vcl::TWinControl& editor, const vcl::TStringGrid& grid, int row
 
 // Closes the open `editor` without writing: it writes nothing more, the sub-object
 // switch ends, and the property grid takes the focus where the editor had it.
-void CloseUnwritten(TVeskOrvexForm& form, vcl::TWinControl& editor);
+void CloseUnwritten(TInspectorSession& session, vcl::TWinControl& editor);
 
 }  // namespace orvex

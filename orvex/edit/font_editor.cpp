@@ -13,38 +13,40 @@ namespace {
 
 // The font that `prop` of the row's object holds, found again from the row; nil when
 // the object is gone or holds no font.
-TFont* RowFont(const TVeskOrvexForm& form, TObject* owner, PPropInfo prop) {
-    TObject* object = LiveRowObject(form, owner, prop);
+TFont* RowFont(const TInspectorSession& session, TObject* owner, PPropInfo prop) {
+    TObject* object = LiveRowObject(session, owner, prop);
     return object != nullptr ? As<TFont>(GetObjectProp(object, prop)) : nullptr;
 }
 
 // The property keeps its own font object; only its attributes change.
-void EditFont(TVeskOrvexForm& form, TObject* owner, PPropInfo prop) {
-    TFont* font = RowFont(form, owner, prop);
+void EditFont(TInspectorSession& session, TObject* owner, PPropInfo prop) {
+    TFont* font = RowFont(session, owner, prop);
     if (font == nullptr) return;
-    form.FontDialog1->Font()->Assign(font);
-    if (!form.FontDialog1->Execute()) return;
+    TFontDialog& dialog = *session.Controls().FontDialog;
+    dialog.Font()->Assign(font);
+    if (!dialog.Execute()) return;
     // The dialog was modal: the application may have changed or freed the object.
-    font = RowFont(form, owner, prop);
+    font = RowFont(session, owner, prop);
     if (font == nullptr) return;
-    form.Journal.Write(font, JournalLabel(font, {}), ValuePaths(font),
-                       [&] { font->Assign(form.FontDialog1->Font()); });
-    form.UpdateProps();
+    session.Write(font, font->ObjectId(), JournalLabel(font, {}), ValuePaths(font),
+                  [&] { font->Assign(dialog.Font()); });
+    session.RefreshValues();
 }
 
 }  // namespace
 
-void OpenDialogEditor(TVeskOrvexForm& form) {
+void OpenDialogEditor(TInspectorSession& session) {
     // The row may show another property by now, after a listing for another component.
-    const PPropInfo prop = form.EditState.EditProp();
-    const Integer row = form.EditState.EditRow();
-    if (!RowShowsProperty(*form.sgProp, row, prop)) return;
-    TObject* owner = form.sgProp->Objects(1, row);
-    if (IsTypeNamed(prop->PropType, "TFont")) EditFont(form, owner, prop);
+    const PPropInfo prop = session.EditState().EditProp();
+    const Integer row = session.EditState().EditRow();
+    const TStringGrid& grid = *session.Controls().Grid;
+    if (!RowShowsProperty(grid, row, prop)) return;
+    TObject* owner = grid.Objects(1, row);
+    if (IsTypeNamed(prop->PropType, "TFont")) EditFont(session, owner, prop);
     if (IsTypeNamed(prop->PropType, "TStrings")) {
-        TObject* object = LiveRowObject(form, owner, prop);
+        TObject* object = LiveRowObject(session, owner, prop);
         if (object == nullptr) return;
-        if (auto* list = As<TStrings>(GetObjectProp(object, prop))) EditLinesOf(form, list);
+        if (auto* list = As<TStrings>(GetObjectProp(object, prop))) EditLinesOf(session, list);
     }
 }
 

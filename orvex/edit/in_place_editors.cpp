@@ -48,40 +48,41 @@ bool EditsSet(PTypeInfo type) {
 
 // The combo boxes and the list box raise no change events for changes made by the
 // program. An edit box does; its change is forgotten at once.
-void OpenText(TWinControl& editor, TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
+void OpenText(TWinControl& editor, TInspectorSession& session, TObject& object, PPropInfo prop) {
     editor.SetText(PropValueText(&object, prop));
-    form.EditState.SetEditChanged(false);
+    session.EditState().SetEditChanged(false);
 }
 
-void OpenNumber(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
-    OpenText(*form.EditNum, form, object, prop);
+void OpenNumber(TInspectorSession& session, TObject& object, PPropInfo prop) {
+    OpenText(*session.Controls().EditNum, session, object, prop);
 }
-void OpenString(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
-    OpenText(*form.EditStr, form, object, prop);
+void OpenString(TInspectorSession& session, TObject& object, PPropInfo prop) {
+    OpenText(*session.Controls().EditStr, session, object, prop);
 }
-void OpenChar(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
-    OpenText(*form.EditCh, form, object, prop);
+void OpenChar(TInspectorSession& session, TObject& object, PPropInfo prop) {
+    OpenText(*session.Controls().EditCh, session, object, prop);
 }
 
 // The tag remembers the colour, for texts that name none.
-void OpenColor(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
-    form.ComboColor->SetTag(static_cast<Integer>(GetOrdProp(&object, prop)));
-    form.ComboColor->SetText(PropValueText(&object, prop));
+void OpenColor(TInspectorSession& session, TObject& object, PPropInfo prop) {
+    TComboBox& combo = *session.Controls().ComboColor;
+    combo.SetTag(static_cast<Integer>(GetOrdProp(&object, prop)));
+    combo.SetText(PropValueText(&object, prop));
 }
 
-void OpenCursor(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
-    form.ComboCursor->SetText(PropValueText(&object, prop));
+void OpenCursor(TInspectorSession& session, TObject& object, PPropInfo prop) {
+    session.Controls().ComboCursor->SetText(PropValueText(&object, prop));
 }
 
-void OpenEnumeration(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
-    TComboBox& combo = *form.ComboEnum;
+void OpenEnumeration(TInspectorSession& session, TObject& object, PPropInfo prop) {
+    TComboBox& combo = *session.Controls().ComboEnum;
     combo.Clear();
     ListEnumValues(prop->PropType, *combo.Items(), false);
     combo.SetItemIndex(combo.Items()->IndexOf(PropValueText(&object, prop)));
 }
 
-void OpenSet(TVeskOrvexForm& form, TObject& object, PPropInfo prop) {
-    FillSetList(*form.ListSet, object, prop);
+void OpenSet(TInspectorSession& session, TObject& object, PPropInfo prop) {
+    FillSetList(*session.Controls().ListSet, object, prop);
 }
 
 // ---- Values -----------------------------------------------------------------------------
@@ -96,22 +97,22 @@ bool IsDecimal(const String& text) {
 
 // A signed 32-bit number, whatever the property's storage, as the cell shows it: -1
 // sets every bit of an unsigned 32-bit property. A number beyond that range is told so.
-std::optional<TEditorValue> NumberValue(const TVeskOrvexForm& form) {
-    const String text = form.EditNum->Text();
+std::optional<TEditorValue> NumberValue(const TInspectorSession& session) {
+    const String text = session.Controls().EditNum->Text();
     int32_t value = 0;
     if (TryStrToInt(text, value)) return int64_t{value};
     if (IsDecimal(text)) throw ERangeError(kNumberOutOfRange);
     throw EConvertError("Not a number");
 }
 
-std::optional<TEditorValue> StringValue(const TVeskOrvexForm& form) {
-    return form.EditStr->Text();
+std::optional<TEditorValue> StringValue(const TInspectorSession& session) {
+    return session.Controls().EditStr->Text();
 }
 
 // A single character stands for itself, "#" and a number for the low 8 bits of the
 // number.
-std::optional<TEditorValue> CharValue(const TVeskOrvexForm& form) {
-    const String text = form.EditCh->Text();
+std::optional<TEditorValue> CharValue(const TInspectorSession& session) {
+    const String text = session.Controls().EditCh->Text();
     if (text.size() == 1) return int64_t{static_cast<uint8_t>(text[0])};
     if (text.size() > 1 && text[0] == '#')
         return int64_t{static_cast<uint8_t>(StrToInt(text.substr(1)))};
@@ -120,45 +121,46 @@ std::optional<TEditorValue> CharValue(const TVeskOrvexForm& form) {
 
 // The colour remembered in the tag: the value at opening, or the last one named or
 // chosen.
-std::optional<TEditorValue> ColorValue(const TVeskOrvexForm& form) {
-    return int64_t{form.ComboColor->Tag()};
+std::optional<TEditorValue> ColorValue(const TInspectorSession& session) {
+    return int64_t{session.Controls().ComboColor->Tag()};
 }
 
-std::optional<TEditorValue> CursorValue(const TVeskOrvexForm& form) {
-    return int64_t{StringToCursor(form.ComboCursor->Text())};
+std::optional<TEditorValue> CursorValue(const TInspectorSession& session) {
+    return int64_t{StringToCursor(session.Controls().ComboCursor->Text())};
 }
 
 // A text that names no value, such as a name typed halfway, stands for none.
-std::optional<TEditorValue> EnumerationValue(const TVeskOrvexForm& form) {
-    const PPropInfo prop = form.EditState.EditProp();
+std::optional<TEditorValue> EnumerationValue(const TInspectorSession& session) {
+    const PPropInfo prop = session.EditState().EditProp();
     if (prop == nullptr) return std::nullopt;
-    const int value = GetEnumValue(prop->PropType, form.ComboEnum->Text());
+    const int value = GetEnumValue(prop->PropType, session.Controls().ComboEnum->Text());
     if (value < 0) return std::nullopt;
     return int64_t{value};
 }
 
-std::optional<TEditorValue> SetValue(const TVeskOrvexForm& form) {
-    const PPropInfo prop = form.EditState.EditProp();
+std::optional<TEditorValue> SetValue(const TInspectorSession& session) {
+    const PPropInfo prop = session.EditState().EditProp();
     if (prop == nullptr) return std::nullopt;
-    return int64_t{MarkedSetValue(*form.ListSet, prop->PropType)};
+    return int64_t{MarkedSetValue(*session.Controls().ListSet, prop->PropType)};
 }
 
 template <auto Member>
-TWinControl* ControlOf(const TVeskOrvexForm& form) {
-    return form.*Member;
+TWinControl* ControlOf(const TEditorControls& controls) {
+    return controls.*Member;
 }
 
 // The integer editors with a name test come before the plain number editor.
 constexpr TInPlaceEditor kEditors[] = {
-    {ControlOf<&TVeskOrvexForm::ComboColor>, EditsColor, OpenColor, 1, ColorValue, nullptr},
-    {ControlOf<&TVeskOrvexForm::ComboCursor>, EditsCursor, OpenCursor, 1, CursorValue, nullptr},
-    {ControlOf<&TVeskOrvexForm::ComboEnum>, EditsEnumeration, OpenEnumeration, 1, EnumerationValue,
+    {ControlOf<&TEditorControls::ComboColor>, EditsColor, OpenColor, 1, ColorValue, nullptr},
+    {ControlOf<&TEditorControls::ComboCursor>, EditsCursor, OpenCursor, 1, CursorValue, nullptr},
+    {ControlOf<&TEditorControls::ComboEnum>, EditsEnumeration, OpenEnumeration, 1, EnumerationValue,
      nullptr},
-    {ControlOf<&TVeskOrvexForm::EditNum>, EditsInteger, OpenNumber, 1, NumberValue, "Not a number"},
-    {ControlOf<&TVeskOrvexForm::EditStr>, EditsString, OpenString, 1, StringValue, nullptr},
-    {ControlOf<&TVeskOrvexForm::EditCh>, EditsChar, OpenChar, 1, CharValue,
+    {ControlOf<&TEditorControls::EditNum>, EditsInteger, OpenNumber, 1, NumberValue,
+     "Not a number"},
+    {ControlOf<&TEditorControls::EditStr>, EditsString, OpenString, 1, StringValue, nullptr},
+    {ControlOf<&TEditorControls::EditCh>, EditsChar, OpenChar, 1, CharValue,
      "Not a valid character"},
-    {ControlOf<&TVeskOrvexForm::ListSet>, EditsSet, OpenSet, kSetListRows, SetValue, nullptr},
+    {ControlOf<&TEditorControls::ListSet>, EditsSet, OpenSet, kSetListRows, SetValue, nullptr},
 };
 
 }  // namespace
@@ -169,21 +171,22 @@ const TInPlaceEditor* EditorEntryFor(PTypeInfo type) {
     return nullptr;
 }
 
-const TInPlaceEditor* EditorEntryOf(const TVeskOrvexForm& form, const TControl* control) {
+const TInPlaceEditor* EditorEntryOf(const TEditorControls& controls, const TControl* control) {
     if (control == nullptr) return nullptr;
     for (const TInPlaceEditor& entry : kEditors)
-        if (entry.Control(form) == control) return &entry;
+        if (entry.Control(controls) == control) return &entry;
     return nullptr;
 }
 
-TWinControl* EditorFor(const TVeskOrvexForm& form, PTypeInfo type) {
+TWinControl* EditorFor(const TEditorControls& controls, PTypeInfo type) {
     const TInPlaceEditor* entry = EditorEntryFor(type);
-    return entry != nullptr ? entry->Control(form) : nullptr;
+    return entry != nullptr ? entry->Control(controls) : nullptr;
 }
 
-TWinControl* OpenEditor(const TVeskOrvexForm& form) {
+TWinControl* OpenEditor(const TEditorControls& controls) {
     for (const TInPlaceEditor& entry : kEditors)
-        if (TWinControl* editor = entry.Control(form); editor->Visible()) return editor;
+        if (TWinControl* editor = entry.Control(controls); editor != nullptr && editor->Visible())
+            return editor;
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include "edit/edit_routines.h"
 #include "edit/edit_target.h"
+#include "vcl/buttons.h"
 
 namespace orvex {
 
@@ -71,27 +72,30 @@ std::optional<std::vector<String>> RunStringListEditor(const String& propName,
 }
 
 // True when the property grid's edited row holds `list`, found again from the row.
-bool EditedRowHolds(const TVeskOrvexForm& form, const TStrings* list) {
-    const PPropInfo prop = form.EditState.EditProp();
-    const Integer row = form.EditState.EditRow();
-    if (!RowShowsProperty(*form.sgProp, row, prop)) return false;
-    TObject* object = LiveRowObject(form, form.sgProp->Objects(1, row), prop);
+bool EditedRowHolds(const TInspectorSession& session, const TStrings* list) {
+    const PPropInfo prop = session.EditState().EditProp();
+    const Integer row = session.EditState().EditRow();
+    const TStringGrid& grid = *session.Controls().Grid;
+    if (!RowShowsProperty(grid, row, prop)) return false;
+    TObject* object = LiveRowObject(session, grid.Objects(1, row), prop);
     return object != nullptr && GetObjectProp(object, prop) == list;
 }
 
 }  // namespace
 
 // A list that the edited row holds may go with its owner while the editor is shown, so
-// it is written only if the row still holds it then. Confirming the lines unchanged
-// leaves the list as it was, with the objects of its strings.
-void EditLinesOf(TVeskOrvexForm& form, TStrings* list) {
+// it is written only if the row still holds it then; any other list only while it lives. Confirming
+// the lines unchanged leaves the list as it was, with the objects of its strings.
+void EditLinesOf(TInspectorSession& session, TStrings* list) {
     if (list == nullptr) return;
-    const bool fromEditedRow = EditedRowHolds(form, list);
-    const PPropInfo prop = form.EditState.EditProp();
+    const bool fromEditedRow = EditedRowHolds(session, list);
+    const TObjectId identity = list->ObjectId();
+    const String label = JournalLabel(list, {});
+    const PPropInfo prop = session.EditState().EditProp();
     const std::optional<std::vector<String>> edited =
         RunStringListEditor(prop ? prop->Name.str() : String(), LinesOf(*list));
-    if (!edited || (fromEditedRow && !EditedRowHolds(form, list))) return;
-    form.Journal.Write(list, JournalLabel(list, {}), {"Strings"}, [&] {
+    if (!edited || (fromEditedRow && !EditedRowHolds(session, list))) return;
+    session.Write(list, identity, label, {"Strings"}, [&] {
         list->Clear();
         for (const String& line : *edited) list->Add(line);
     });

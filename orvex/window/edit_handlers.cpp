@@ -10,19 +10,19 @@ using namespace vcl;
 void TVeskOrvexForm::sgPropSelectCell(TObject* Sender, Integer ACol, Integer ARow, Boolean&) {
     auto* grid = As<TStringGrid>(Sender);
     if (grid == sgData) return;
-    SelectPropCell(*this, *grid, ACol, ARow);
+    SelectPropCell(session_, *grid, ACol, ARow);
 }
 
 void TVeskOrvexForm::sgPropDblClick(TObject*) {
-    OpenDialogEditor(*this);
+    OpenDialogEditor(session_);
 }
 
 void TVeskOrvexForm::EditStringList(TStrings* list) {
-    EditLinesOf(*this, list);
+    EditLinesOf(session_, list);
 }
 
 void TVeskOrvexForm::EditChange(TObject*) {
-    EditState.SetEditChanged(true);
+    session_.EditState().SetEditChanged(true);
 }
 
 void TVeskOrvexForm::EditNumKeyPress(TObject*, Char& Key) {
@@ -30,51 +30,51 @@ void TVeskOrvexForm::EditNumKeyPress(TObject*, Char& Key) {
 }
 
 void TVeskOrvexForm::EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift) {
-    EditorKey(*this, As<TWinControl>(Sender), Key, Shift);
+    EditorKey(session_, As<TWinControl>(Sender), Key, Shift);
 }
 
 void TVeskOrvexForm::sgPropTopLeftChanged(TObject*) {
-    FollowScroll(*this);
+    FollowScroll(session_);
 }
 
 void TVeskOrvexForm::EditNumExit(TObject* Sender) {
-    CommitOnExit(*this, *EditNum, Sender);
+    CommitOnExit(session_, *EditNum, Sender);
 }
 
 void TVeskOrvexForm::EditChExit(TObject* Sender) {
-    CommitOnExit(*this, *EditCh, Sender);
+    CommitOnExit(session_, *EditCh, Sender);
 }
 
 void TVeskOrvexForm::EditStrExit(TObject* Sender) {
-    CommitOnExit(*this, *EditStr, Sender);
+    CommitOnExit(session_, *EditStr, Sender);
 }
 
 void TVeskOrvexForm::RefreshOnExit(TObject* Sender) {
-    RefreshAndClose(*this, Sender);
+    RefreshAndClose(session_, Sender);
 }
 
 void TVeskOrvexForm::ComboColorChange(TObject*) {
-    CommitColorText(*this);
+    CommitColorText(session_);
 }
 
 void TVeskOrvexForm::ComboColorDblClick(TObject*) {
-    ChooseColor(*this);
+    ChooseColor(session_);
 }
 
 void TVeskOrvexForm::ComboCursorChange(TObject*) {
-    CommitChange(*this, *ComboCursor);
+    CommitChange(session_, *ComboCursor);
 }
 
 void TVeskOrvexForm::ComboEnumChange(TObject*) {
-    CommitChange(*this, *ComboEnum);
+    CommitChange(session_, *ComboEnum);
 }
 
 void TVeskOrvexForm::ComboEnumDblClick(TObject*) {
-    StepEnumeration(*this);
+    StepEnumeration(session_);
 }
 
 void TVeskOrvexForm::ListSetClick(TObject*) {
-    CommitChange(*this, *ListSet);
+    CommitChange(session_, *ListSet);
 }
 
 }  // namespace orvex

@@ -1,5 +1,5 @@
-// What the window's three grids share: rows written from the top one fill at a time,
-// a header row that stays fixed, and records kept in the cells' object slots.
+// What the window's three grids share: rows written from the top one fill at a time and
+// a header row that stays fixed; the rows' records sit in the cells (rows/grid_cells.h).
 #pragma once
 
 #include "vcl/grids.h"
@@ -38,14 +38,5 @@ void FillInspectorGrid(vcl::TStringGrid& grid, Write&& write) {
     TGridFill fill(grid);
     vcl::TryFinally([&] { write(fill); }, [&] { SetInspectorRowCount(grid, fill.Row()); });
 }
-
-// The object slot of a cell holding a property information record (column 0 of the
-// property and event rows) or a type information record (the header's column 1, column
-// 0 of the data rows). The slots take objects; a record is kept there by its address
-// and read back as the same kind of record it was stored as.
-void SetCellPropInfo(vcl::TStringGrid& grid, int col, int row, vcl::PPropInfo prop);
-vcl::PPropInfo CellPropInfo(const vcl::TStringGrid& grid, int col, int row);
-void SetCellTypeInfo(vcl::TStringGrid& grid, int col, int row, vcl::PTypeInfo type);
-vcl::PTypeInfo CellTypeInfo(const vcl::TStringGrid& grid, int col, int row);
 
 }  // namespace orvex

@@ -2,7 +2,6 @@
 
 #include "vcl/forms.h"
 #include "vcl/graphics.h"
-#include "window/veskorvex_form.h"
 
 namespace orvex {
 
@@ -17,9 +16,9 @@ TRect BoundsOnForm(const TControl& control) {
 }
 
 // The listed components are checked for liveness before the object is touched.
-void OutlineInspected(TVeskOrvexForm& window) {
-    TObject* inspected = window.EditState.InspectedObj();
-    if (!window.ListedComps.Live(inspected)) return;
+void OutlineInspected(const TInspectorSession& session) {
+    TObject* inspected = session.EditState().InspectedObj();
+    if (!session.ListedComponents().Live(inspected)) return;
     auto* control = dynamic_cast<TControl*>(inspected);
     if (control == nullptr || control->Is<TCustomForm>() || !control->IsShowing()) return;
     if (TCustomForm* form = GetParentForm(control))

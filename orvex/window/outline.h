@@ -2,11 +2,10 @@
 // control the window shows.
 #pragma once
 
+#include "session/inspector_session.h"
 #include "vcl/controls.h"
 
 namespace orvex {
-
-class TVeskOrvexForm;
 
 // How long the outline shows, in milliseconds.
 constexpr vcl::Cardinal OutlineTime = 1000;
@@ -14,9 +13,9 @@ constexpr vcl::Cardinal OutlineTime = 1000;
 // Where `control` lies on its form, in the form's client coordinates.
 vcl::TRect BoundsOnForm(const vcl::TControl& control);
 
-// Outlines the window's inspected object on its form when it is a live control that
+// Outlines the session's inspected object on its form when it is a live control that
 // shows, other than a form itself; a non-visual component or a hidden control gets
 // none.
-void OutlineInspected(TVeskOrvexForm& window);
+void OutlineInspected(const TInspectorSession& session);
 
 }  // namespace orvex

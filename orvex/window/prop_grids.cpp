@@ -1,6 +1,7 @@
 // The three grids filled from the inspected object: the rows come from the listings of
 // the rows folder, and each is written into the next row of its grid.
 #include "edit/edit_routines.h"
+#include "rows/grid_cells.h"
 #include "rows/prop_list.h"
 #include "rows/prop_rows.h"
 #include "rows/runtime_values.h"
@@ -43,10 +44,12 @@ void WriteDataRow(TGridFill& fill, const TDataRow& row) {
 void TVeskOrvexForm::UpdateProps() {
     sgProp->SetCells(1, 0, "");
     sgEvt->SetCells(1, 0, "");
-    ListedSubObjects.Clear();
-    TObject* inspected = EditState.InspectedObj();
+    TEditState& state = session_.EditState();
+    TListedObjects& subObjects = session_.ListedSubObjects();
+    subObjects.Clear();
+    TObject* inspected = state.InspectedObj();
     const int count = PublishedPropCount(inspected);
-    EditState.BeginListing();
+    state.BeginListing();
     TryFinally(
         [&] {
             SetInspectorRowCount(*sgProp, count);
@@ -56,7 +59,7 @@ void TVeskOrvexForm::UpdateProps() {
                     if (inspected == nullptr) return;
                     const TPropRowSink sink{
                         [&](const TPropRow& row) {
-                            ListedSubObjects.Add(row.SubObject);
+                            subObjects.Add(row.SubObject);
                             WritePropRow(properties, row);
                         },
                         [&](const TPropRow& row) { WritePropRow(events, row); }};
@@ -64,15 +67,15 @@ void TVeskOrvexForm::UpdateProps() {
                 });
             });
         },
-        [&] { EditState.EndListing(); });
-    FollowListing(*this);
+        [&] { state.EndListing(); });
+    FollowListing(session_);
 }
 
 void TVeskOrvexForm::UpdateData() {
     sgData->SetCells(1, 0, "");
     sgData->SetRowCount(15);
     FillInspectorGrid(*sgData, [&](TGridFill& rows) {
-        ListDataRows(EditState.InspectedObj(),
+        ListDataRows(session_.EditState().InspectedObj(),
                      [&](const TDataRow& row) { WriteDataRow(rows, row); });
     });
 }

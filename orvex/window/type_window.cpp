@@ -2,10 +2,9 @@
 
 #include <memory>
 
+#include "rows/grid_cells.h"
 #include "rows/type_rules.h"
 #include "typereport/type_report.h"
-#include "window/grid_rows.h"
-#include "window/type_header.h"
 #include "window/veskorvex_form.h"
 
 namespace orvex {

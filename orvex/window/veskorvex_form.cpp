@@ -36,9 +36,17 @@ String AboutText() {
     return TitleLine() + "\rRelease 4.01";
 }
 
+TVeskOrvexForm::TVeskOrvexForm(const TFormOwner& owner) : TForm(owner) {}
+
+TVeskOrvexForm::~TVeskOrvexForm() {
+    DestroyComponents();
+}
+
+// The layout has been read: the session gets the controls its editors drive.
 void TVeskOrvexForm::FormCreate(TObject*) {
-    RootComp = nullptr;
-    EditState.Reset();
+    session_.Reset();
+    session_.SetControls({this, sgProp, ComboColor, ComboCursor, ComboEnum, EditNum, EditStr,
+                          EditCh, ListSet, ColorDialog1, FontDialog1});
     PageControl1->SetActivePage(TabSheet1);
     sgProp->SetCells(0, 0, "Type: (click for detail)");
     sgEvt->SetCells(0, 0, "Type: (click for detail)");
@@ -55,10 +63,14 @@ void TVeskOrvexForm::AddToCombo(const String& name) {
 }
 
 void TVeskOrvexForm::Timer1Timer(TObject*) {
+    ShowNow();
+}
+
+void TVeskOrvexForm::ShowNow() {
     Timer1->SetEnabled(false);
     PlaceBesideActiveForm(*this);
     Show();
-    UpdateFormsCombo();
+    session_.ListRoots();
 }
 
 void TVeskOrvexForm::FormResize(TObject*) {
@@ -67,7 +79,7 @@ void TVeskOrvexForm::FormResize(TObject*) {
     cbComps->SetWidth(ClientWidth() - 2 * cbComps->Left());
     for (TStringGrid* grid : {sgProp, sgEvt})
         grid->SetColWidths(1, grid->ClientWidth() - grid->ColWidths(0) - scrollBar - 2);
-    FollowScroll(*this);
+    FollowScroll(session_);
 }
 
 void TVeskOrvexForm::TopMost1Click(TObject*) {

@@ -1,11 +1,9 @@
-// The debugger window: its controls as read from its layout, its state and its
-// commands.
+// The debugger window: its controls as read from its layout, its handlers, and the
+// session it is a view of: what it inspects and edits, and the commands on that, live in
+// the session; the window shows them in its lists and grids.
 #pragma once
 
-#include <functional>
-
-#include "changes/journal.h"
-#include "edit/edit_state.h"
+#include "session/inspector_session.h"
 #include "vcl/buttons.h"
 #include "vcl/comctrls.h"
 #include "vcl/dialogs.h"
@@ -14,14 +12,17 @@
 #include "vcl/grids.h"
 #include "vcl/menus.h"
 #include "vcl/stdctrls.h"
-#include "window/listed_objects.h"
 
 namespace orvex {
 
 class TVeskOrvexForm : public vcl::TForm {
     VCL_CLASS(TVeskOrvexForm, vcl::TForm)
 public:
-    using vcl::TForm::TForm;
+    // Builds the window from its layout, with a session that lists nothing yet.
+    explicit TVeskOrvexForm(const vcl::TFormOwner& owner);
+    // The components the window owns go first (the Changes window among them), while the
+    // session they are views of is still there.
+    ~TVeskOrvexForm() override;
 
     // The controls of the layout, filled by the form reader.
     vcl::TColorDialog* ColorDialog1 = nullptr;
@@ -90,31 +91,41 @@ public:
     void EditKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
     void ListSetClick(vcl::TObject* Sender);
 
-    // The window's own operations.
+    // The window's commands. ShowNow brings the window up as its start-up timer does:
+    // beside the active form, with the forms listed.
+    void ShowNow();
     void AddToCombo(const vcl::String& name);
-    void UpdateFormsCombo();
-    void UpdateCompsCombo();
+    // Refills the property and event grids, and the data grid, from the inspected object.
     void UpdateProps();
     void UpdateData();
     void EditStringList(vcl::TStrings* list);
 
-    // The window state: the root chosen in the forms list, the list that AddToCombo
-    // fills, and what the window inspects and edits.
-    vcl::TComponent* RootComp = nullptr;
+    // What the window inspects and edits, and the commands on it.
+    TInspectorSession& Session() { return session_; }
+    const TInspectorSession& Session() const { return session_; }
+
+private:
+    // Shows what the session did: the lists and grids filled again from it.
+    class TSessionFollower final : public TSessionView {
+    public:
+        explicit TSessionFollower(TVeskOrvexForm& window);
+        void RootsListed() override;
+        void ComponentsListed() override;
+        void ComponentChosen() override;
+        void ValuesChanged() override;
+
+    private:
+        TVeskOrvexForm& window_;
+    };
+
+    // The forms list and the components list, from what the session listed last.
+    void UpdateFormsCombo();
+    void UpdateCompsCombo();
+
+    // The list that AddToCombo fills.
     vcl::TComboBox* ComboToFill = nullptr;
-    TEditState EditState;
-
-    // What the forms list, the components list and the property grid's sub-object rows
-    // referred to when they were last filled, for the liveness of those references.
-    TListedObjects ListedForms;
-    TListedObjects ListedComps;
-    TListedObjects ListedSubObjects;
-
-    // The writes of the editors, for undo and redo.
-    TEditJournal Journal;
-    // Told after the components list was filled for the root chosen then, for the views
-    // that follow that root (the Changes window).
-    std::function<void()> OnRootListed;
+    TInspectorSession session_;
+    TSessionFollower follower_{*this};
 };
 
 // The title line of the Info and About texts.

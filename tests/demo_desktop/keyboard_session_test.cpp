@@ -12,8 +12,8 @@
 
 #include "changes/changes_form.h"
 #include "demo_desktop/demo_session.h"
+#include "rows/grid_cells.h"
 #include "vcl/streaming.h"
-#include "window/grid_rows.h"
 
 namespace vcl::testing {
 namespace {
@@ -38,8 +38,9 @@ protected:
     void ExpectEditorOverItsRow(const char* when) {
         TWinControl* editor = OpenEditor();
         if (editor == nullptr) return;
-        const int row = inspector->EditState.EditRow();
-        ASSERT_EQ(orvex::CellPropInfo(Grid(), 0, row), inspector->EditState.EditProp()) << when;
+        const int row = inspector->Session().EditState().EditRow();
+        ASSERT_EQ(orvex::CellPropInfo(Grid(), 0, row), inspector->Session().EditState().EditProp())
+            << when;
         const QWidget* widget = Widget(*editor);
         const QRect shown(widget->mapToGlobal(QPoint(0, 0)), widget->size());
         EXPECT_TRUE(widget->isVisible()) << when;
@@ -135,7 +136,7 @@ TEST_F(KeyboardSession, KeysNeverWriteAndAnEditorStaysOverItsRowThroughUndoAndRe
     const String main = Values(mainForm);
     ASSERT_NO_FATAL_FAILURE(WalkEveryRow());
     EXPECT_EQ(Values(mainForm), main) << "moving through the button's rows wrote";
-    EXPECT_TRUE(inspector->Journal.Entries().empty());
+    EXPECT_TRUE(inspector->Session().Journal().Entries().empty());
 
     TButton& button = *mainForm->btnNewForm;
     const int width = button.Width();

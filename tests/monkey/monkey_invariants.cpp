@@ -71,8 +71,9 @@ std::optional<String> FreedComponents(const TVeskOrvexForm& window, const TLiveS
     const TStrings& comps = *window.cbComps->Items();
     for (int i = 0; i < comps.Count(); ++i) {
         const void* object = comps.Objects(i);
-        const bool listed = live.Roots.contains(window.RootComp) &&
-                            (object == window.RootComp || OwnedBy(object, *window.RootComp));
+        const bool listed =
+            live.Roots.contains(window.Session().Root()) &&
+            (object == window.Session().Root() || OwnedBy(object, *window.Session().Root()));
         if (!listed)
             return "after a refresh the components list shows an object that its root does not "
                    "own: " +
@@ -124,10 +125,10 @@ std::optional<String> EditorOffItsRow(const TVeskOrvexForm& window) {
              window.ComboColor, window.ComboCursor, window.ComboEnum, window.EditNum,
              window.EditStr, window.EditCh, window.ListSet}) {
         if (!editor->Visible()) continue;
-        const int row = window.EditState.EditRow();
+        const int row = window.Session().EditState().EditRow();
         const auto* prop = reinterpret_cast<PPropInfo>(
             row >= 1 && row < grid.RowCount() ? grid.Objects(0, row) : nullptr);
-        if (prop != window.EditState.EditProp())
+        if (prop != window.Session().EditState().EditProp())
             return Format("%s is open for row %d, which shows another property",
                           {editor->Name(), row});
         const TRect cell = grid.CellRect(1, row);
@@ -169,7 +170,7 @@ std::optional<String> TInvariants::Check(TRefilled refilled) {
 
         // The window is not told when its component is freed; until a refill its rows
         // may show the freed one, even while a new object has its address.
-        const void* chosen = window->EditState.ChosenObject();
+        const void* chosen = window->Session().EditState().ChosenObject();
         const TIdentity now = IdentityOf(chosen);
         if (refilled.Grids || chosen != inspected_.Address) inspected_ = now;
         if (live.Has(chosen) && now == inspected_) {

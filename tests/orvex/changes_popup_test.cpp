@@ -17,7 +17,7 @@ class ChangesPopup : public DriftWindow {
 protected:
     void SetUp() override {
         DriftWindow::SetUp();
-        AddChangesPopup(*window);
+        AddChangesCommands(*window);
         popup = static_cast<TChangesPopup*>(window->FindComponent("ChangesPopup"));
         ASSERT_NE(popup, nullptr);
         window->Activate();

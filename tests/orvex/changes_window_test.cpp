@@ -3,6 +3,7 @@
 // row, and shows the journal as the editors write.
 #include <gtest/gtest.h>
 
+#include "changes/changes_commands.h"
 #include "changes/changes_form.h"
 #include "changes/changes_keys.h"
 #include "drift_window.h"
@@ -16,7 +17,7 @@ class ChangesWindow : public DriftWindow {
 protected:
     void SetUp() override {
         DriftWindow::SetUp();
-        AddChangesKeys(*window);
+        AddChangesCommands(*window);
         window->Activate();
     }
 
@@ -101,7 +102,7 @@ TEST_F(ChangesWindow, RevertAllIsAskedForAndUndoneAsOneStep) {
               "Revert 2 properties to the values the form files stored?");
     EXPECT_EQ(headless.MessageBoxes()[0].Type, mtConfirmation);
     EXPECT_EQ(gadget->GetCount(), 9) << "No writes nothing";
-    EXPECT_TRUE(window->Journal.Entries().empty());
+    EXPECT_TRUE(window->Session().Journal().Entries().empty());
 
     ASSERT_TRUE(input.Click(*changes.btnRevertAll));
     EXPECT_EQ(gadget->GetCount(), 5);

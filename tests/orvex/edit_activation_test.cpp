@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "edit_window.h"
-#include "window/grid_rows.h"
-#include "window/type_header.h"
+#include "rows/grid_cells.h"
 
 namespace orvex::testing {
 namespace {
@@ -18,9 +17,9 @@ TEST_F(EditorActivation, TheNameCellNamesTheTypeInTheHeaderAndEditsNothing) {
     ClickName("Mood");
     EXPECT_EQ(Grid().Cells(1, 0), "TGadgetMood");
     EXPECT_EQ(HeaderType(Grid()), TypeInfoOf<TGadgetMood>());
-    EXPECT_EQ(window->EditState.EditProp(), GetPropInfo(gadget, "Count"))
+    EXPECT_EQ(window->Session().EditState().EditProp(), GetPropInfo(gadget, "Count"))
         << "the value cell selected last";
-    EXPECT_EQ(window->EditState.EditRow(), Row("Count"));
+    EXPECT_EQ(window->Session().EditState().EditRow(), Row("Count"));
     EXPECT_EQ(OpenEditor(), nullptr);
 }
 
@@ -65,12 +64,13 @@ TEST_F(EditorActivation, EachKindOpensItsEditorOverTheCellWithTheValueAndTheFocu
         EXPECT_TRUE(editor->Focused());
         EXPECT_EQ(editor->BoundsRect(), CellOnPage(row))
             << "the editor lines up with the cell inside the grid's border";
-        EXPECT_EQ(window->EditState.EditProp(), CellPropInfo(Grid(), 0, row));
-        EXPECT_EQ(window->EditState.EditRow(), row);
-        EXPECT_FALSE(window->EditState.EditChanged()) << "setting the text is no edit";
+        EXPECT_EQ(window->Session().EditState().EditProp(), CellPropInfo(Grid(), 0, row));
+        EXPECT_EQ(window->Session().EditState().EditRow(), row);
+        EXPECT_FALSE(window->Session().EditState().EditChanged()) << "setting the text is no edit";
         if (editor == window->ComboColor) {
             EXPECT_EQ(window->ComboColor->Tag(),
-                      GetOrdProp(window->EditState.InspectedObj(), window->EditState.EditProp()));
+                      GetOrdProp(window->Session().EditState().InspectedObj(),
+                                 window->Session().EditState().EditProp()));
         }
         ClickElsewhere();
         EXPECT_EQ(OpenEditor(), nullptr);
@@ -84,11 +84,12 @@ TEST_F(EditorActivation, KindsWithoutAnEditorOnlyBecomeTheEditedProperty) {
         const int row = Row(name);
         ClickValue(name);
         EXPECT_EQ(OpenEditor(), nullptr);
-        EXPECT_EQ(window->EditState.EditProp(), CellPropInfo(Grid(), 0, row));
-        EXPECT_EQ(window->EditState.EditRow(), row);
-        EXPECT_EQ(Grid().Cells(1, 0), window->EditState.EditProp()->PropType->Name.str());
-        EXPECT_EQ(window->EditState.InspectedObj(), gadget);
-        EXPECT_FALSE(window->EditState.SubObjEditing());
+        EXPECT_EQ(window->Session().EditState().EditProp(), CellPropInfo(Grid(), 0, row));
+        EXPECT_EQ(window->Session().EditState().EditRow(), row);
+        EXPECT_EQ(Grid().Cells(1, 0),
+                  window->Session().EditState().EditProp()->PropType->Name.str());
+        EXPECT_EQ(window->Session().EditState().InspectedObj(), gadget);
+        EXPECT_FALSE(window->Session().EditState().SubObjEditing());
     }
 }
 
@@ -99,8 +100,8 @@ TEST_F(EditorActivation, AnEventValueCellBecomesTheEditedPropertyWithoutAnEditor
     ASSERT_GE(row, 1);
     events.InputClickCell(1, row);
     EXPECT_EQ(events.Cells(1, 0), "TNotifyEvent");
-    EXPECT_EQ(window->EditState.EditProp(), GetPropInfo(gadget, "OnChange"));
-    EXPECT_EQ(window->EditState.EditRow(), row);
+    EXPECT_EQ(window->Session().EditState().EditProp(), GetPropInfo(gadget, "OnChange"));
+    EXPECT_EQ(window->Session().EditState().EditRow(), row);
     EXPECT_EQ(OpenEditor(), nullptr);
 }
 
@@ -154,12 +155,12 @@ TEST_F(EditorActivation, ASubObjectRowMakesTheSubObjectInspectedUntilTheEditorIs
     ClickValue("    Level");
     EXPECT_EQ(OpenEditor(), window->EditNum);
     EXPECT_EQ(window->EditNum->Text(), "3");
-    EXPECT_EQ(window->EditState.InspectedObj(), gadget->GetLook());
-    EXPECT_EQ(window->EditState.SavedObj(), gadget);
-    EXPECT_TRUE(window->EditState.SubObjEditing());
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), gadget->GetLook());
+    EXPECT_EQ(window->Session().EditState().SavedObj(), gadget);
+    EXPECT_TRUE(window->Session().EditState().SubObjEditing());
     ClickElsewhere();
-    EXPECT_EQ(window->EditState.InspectedObj(), gadget);
-    EXPECT_FALSE(window->EditState.SubObjEditing());
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), gadget);
+    EXPECT_FALSE(window->Session().EditState().SubObjEditing());
 }
 
 TEST_F(EditorActivation, AFailedFillOpensNoEditorAndEndsTheSubObjectSwitch) {
@@ -167,8 +168,8 @@ TEST_F(EditorActivation, AFailedFillOpensNoEditorAndEndsTheSubObjectSwitch) {
     AsEvent([&] { ClickValue("    Level"); });
     EXPECT_EQ(Messages(), (std::vector<String>{"level unreadable."}));
     EXPECT_EQ(OpenEditor(), nullptr);
-    EXPECT_EQ(window->EditState.InspectedObj(), gadget);
-    EXPECT_FALSE(window->EditState.SubObjEditing());
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), gadget);
+    EXPECT_FALSE(window->Session().EditState().SubObjEditing());
 }
 
 TEST_F(EditorActivation, TabFromTheGridPassesTheHiddenEditors) {
@@ -185,7 +186,7 @@ TEST_F(EditorActivation, ARowOfAComponentFreedSinceTheListingOpensNothing) {
     ClickValue("Count");
     ClickValue("    Level");
     EXPECT_EQ(OpenEditor(), nullptr);
-    EXPECT_FALSE(window->EditState.SubObjEditing());
+    EXPECT_FALSE(window->Session().EditState().SubObjEditing());
 }
 
 }  // namespace

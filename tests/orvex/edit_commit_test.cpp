@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "edit_window.h"
-#include "window/grid_rows.h"
+#include "rows/grid_cells.h"
 
 namespace orvex::testing {
 namespace {
@@ -66,7 +66,7 @@ TEST_F(EditorCommit, TheNumberEditorTakesNoLettersAndNoSigns) {
     Press(VK_END);
     Type("a-+x ");
     EXPECT_EQ(window->EditNum->Text(), "-11");
-    EXPECT_FALSE(window->EditState.EditChanged());
+    EXPECT_FALSE(window->Session().EditState().EditChanged());
     ClickElsewhere();
     EXPECT_EQ(gadget->Offset, -11);
     EXPECT_EQ(CellText("Offset"), "-11");
@@ -81,8 +81,8 @@ TEST_F(EditorCommit, NotANumberKeepsTheEditorOpenWithTheFocusAndWritesNothing) {
     EXPECT_EQ(gadget->CountWrites, 0);
     EXPECT_TRUE(window->EditNum->Visible());
     EXPECT_TRUE(window->EditNum->Focused());
-    EXPECT_TRUE(window->EditState.EditChanged());
-    EXPECT_EQ(window->EditState.EditRow(), countRow) << "the grid selected nothing";
+    EXPECT_TRUE(window->Session().EditState().EditChanged());
+    EXPECT_EQ(window->Session().EditState().EditRow(), countRow) << "the grid selected nothing";
     EXPECT_EQ(Grid().Row(), countRow);
 
     Type("9");
@@ -129,9 +129,9 @@ TEST_F(EditorCommit, ARefusedNumberHoldsTheSelectionOnEveryRoute) {
         route.go();
         EXPECT_TRUE(window->EditNum->Focused());
         EXPECT_EQ(OpenEditor(), window->EditNum);
-        EXPECT_EQ(window->EditState.EditRow(), countRow);
+        EXPECT_EQ(window->Session().EditState().EditRow(), countRow);
         EXPECT_EQ(Grid().Row(), countRow);
-        EXPECT_EQ(CellPropInfo(Grid(), 0, countRow), window->EditState.EditProp());
+        EXPECT_EQ(CellPropInfo(Grid(), 0, countRow), window->Session().EditState().EditProp());
         EXPECT_EQ(gadget->CountWrites, 0);
     }
     Erase();
@@ -161,8 +161,8 @@ TEST_F(EditorCommit, AnEditorWritesNothingToAPropertyOfAnotherKind) {
     TFont* font = gadget->GetFont();
     ClickValue("Count");
     Type("5");
-    window->EditState.SelectValueCell(CellPropInfo(Grid(), 0, Row("+Font")),
-                                      window->EditState.EditRow());
+    window->Session().EditState().SelectValueCell(CellPropInfo(Grid(), 0, Row("+Font")),
+                                                  window->Session().EditState().EditRow());
     AsEvent([&] { ClickElsewhere(); });
     EXPECT_EQ(Messages(), std::vector<String>{});
     EXPECT_EQ(gadget->GetFont(), font);
@@ -175,9 +175,9 @@ TEST_F(EditorCommit, ClosingAnEditBoxLeavesEditChangedAsItWas) {
     ClickValue("Count");
     Type("5");
     ClickElsewhere();
-    EXPECT_TRUE(window->EditState.EditChanged());
+    EXPECT_TRUE(window->Session().EditState().EditChanged());
     ClickValue("Title");
-    EXPECT_FALSE(window->EditState.EditChanged());
+    EXPECT_FALSE(window->Session().EditState().EditChanged());
 }
 
 // Enter leaves an edit box to the grid, so that it writes exactly as leaving does;
@@ -207,7 +207,7 @@ TEST_F(EditorCommit, EnterWritesAsLeavingDoesAndEscapeLeavesUnwritten) {
         EXPECT_FALSE(editor->Visible());
         EXPECT_TRUE(Grid().Focused());
         EXPECT_EQ(CellText(c.row), c.cell);
-        EXPECT_FALSE(window->EditState.SubObjEditing());
+        EXPECT_FALSE(window->Session().EditState().SubObjEditing());
         if (c.key == VK_ESCAPE) {
             EXPECT_EQ(editor->Text(), shown);
             continue;
@@ -251,14 +251,15 @@ TEST_F(EditorCommit, NumbersAreTakenAsSigned32BitWhateverThePropertysType) {
         SCOPED_TRACE(String(c.row) + " " + c.typed);
         headless.Reset();
         ClickValue(c.row);
-        const int64_t before =
-            GetOrdProp(window->EditState.InspectedObj(), window->EditState.EditProp());
+        const int64_t before = GetOrdProp(window->Session().EditState().InspectedObj(),
+                                          window->Session().EditState().EditProp());
         Type(c.typed);
         ClickElsewhere();
         if (c.written < 0) {
             EXPECT_EQ(Messages(),
                       (std::vector<String>{"Not a number from -2147483648 to 2147483647"}));
-            EXPECT_EQ(GetOrdProp(window->EditState.InspectedObj(), window->EditState.EditProp()),
+            EXPECT_EQ(GetOrdProp(window->Session().EditState().InspectedObj(),
+                                 window->Session().EditState().EditProp()),
                       before);
             Erase();
             Type(IntToStr(before));
@@ -350,8 +351,8 @@ TEST_F(EditorCommit, AReadBackErrorEndsTheSubObjectSwitch) {
     AsEvent([&] { ClickElsewhere(); });
     EXPECT_EQ(Messages(), (std::vector<String>{"level unreadable."}));
     EXPECT_FALSE(window->EditNum->Visible());
-    EXPECT_FALSE(window->EditState.SubObjEditing());
-    EXPECT_EQ(window->EditState.InspectedObj(), gadget);
+    EXPECT_FALSE(window->Session().EditState().SubObjEditing());
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), gadget);
 }
 
 // --- Combo boxes and the set list ------------------------------------------------
@@ -477,7 +478,7 @@ TEST_F(EditorCommit, AfterASubObjectEditTheComponentIsWrittenAgain) {
     ClickValue("Count");
     EXPECT_EQ(gadget->GetLook()->GetLevel(), 8);
     EXPECT_EQ(CellText("    Level"), "8");
-    EXPECT_EQ(window->EditState.InspectedObj(), gadget);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), gadget);
     Type("9");
     ClickElsewhere();
     EXPECT_EQ(gadget->GetCount(), 9);
@@ -511,7 +512,7 @@ TEST_F(EditorCommit, AnEditBoxOpenWhenItsSubObjectsOwnerIsFreedWritesNothing) {
     delete gadget;
     ClickElsewhere();
     EXPECT_FALSE(window->EditNum->Visible());
-    EXPECT_FALSE(window->EditState.SubObjEditing());
+    EXPECT_FALSE(window->Session().EditState().SubObjEditing());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The window's edit state on its own: the sub-object switch and what it leaves alone.
 #include <gtest/gtest.h>
 
-#include "edit/edit_state.h"
+#include "session/edit_state.h"
 #include "vcl/graphics.h"
 
 namespace orvex {

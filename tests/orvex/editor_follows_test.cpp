@@ -6,10 +6,11 @@
 
 #include <functional>
 
+#include "changes/changes_commands.h"
 #include "changes/changes_keys.h"
 #include "changes/changes_popup.h"
 #include "drift_window.h"
-#include "window/grid_rows.h"
+#include "rows/grid_cells.h"
 
 namespace orvex::testing {
 namespace {
@@ -20,8 +21,7 @@ class EditorFollows : public DriftWindow {
 protected:
     void SetUp() override {
         DriftWindow::SetUp();
-        AddChangesKeys(*window);
-        AddChangesPopup(*window);
+        AddChangesCommands(*window);
         popup = static_cast<TChangesPopup*>(window->FindComponent("ChangesPopup"));
         window->Activate();
     }
@@ -34,8 +34,8 @@ protected:
         TWinControl* editor = OpenEditor();
         ASSERT_NE(editor, nullptr) << name;
         const int row = Row(name);
-        EXPECT_EQ(window->EditState.EditRow(), row) << name;
-        EXPECT_EQ(CellPropInfo(Grid(), 0, row), window->EditState.EditProp()) << name;
+        EXPECT_EQ(window->Session().EditState().EditRow(), row) << name;
+        EXPECT_EQ(CellPropInfo(Grid(), 0, row), window->Session().EditState().EditProp()) << name;
         const TRect cell = CellOnPage(row);
         EXPECT_EQ(editor->Top(), cell.Top) << name;
         EXPECT_EQ(editor->Left(), cell.Left) << name;
@@ -181,7 +181,7 @@ TEST_P(EditorOfAFreedObject, WritesNothingToTheObjectListedInItsPlace) {
     EXPECT_EQ(main->Tag(), 0);
     EXPECT_EQ(main->Cursor(), crDefault);
     EXPECT_EQ(main->Hint(), "");
-    EXPECT_TRUE(window->Journal.Entries().empty());
+    EXPECT_TRUE(window->Session().Journal().Entries().empty());
     EXPECT_TRUE(headless.MessageBoxes().empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "changes/changes_commands.h"
 #include "changes/changes_keys.h"
 #include "edit_window.h"
 
@@ -17,7 +18,7 @@ class EditorKeys : public EditorWindow {
 protected:
     void SetUp() override {
         EditorWindow::SetUp();
-        AddChangesKeys(*window);
+        AddChangesCommands(*window);
         window->Activate();
     }
 
@@ -30,8 +31,8 @@ protected:
         TWinControl* editor = OpenEditor();
         if (editor == nullptr) return;
         const int row = Grid().Row();
-        EXPECT_EQ(window->EditState.EditRow(), row) << editor->Name();
-        EXPECT_EQ(Grid().Cells(0, row), Grid().Cells(0, window->EditState.EditRow()));
+        EXPECT_EQ(window->Session().EditState().EditRow(), row) << editor->Name();
+        EXPECT_EQ(Grid().Cells(0, row), Grid().Cells(0, window->Session().EditState().EditRow()));
         EXPECT_EQ(editor->Top(), CellOnPage(row).Top) << editor->Name() << " on row " << row;
     }
 
@@ -71,7 +72,7 @@ TEST_F(EditorKeys, MovingThroughEveryRowWithTheKeyboardWritesNothing) {
 
     EXPECT_EQ(GridRows(Grid()), before);
     EXPECT_EQ(Writes(), writes);
-    EXPECT_TRUE(window->Journal.Entries().empty());
+    EXPECT_TRUE(window->Session().Journal().Entries().empty());
 }
 
 // Alt+Down opens the list, whose keys choose and write at once; Escape closes the open
@@ -102,7 +103,7 @@ TEST_F(EditorKeys, ADropDownListOpensWithAltDownAndEscapePutsBackTheOpeningValue
     EXPECT_FALSE(combo.Visible());
     EXPECT_EQ(gadget->Mood, gmBusy);
     EXPECT_EQ(CellText("Mood"), "gmBusy");
-    EXPECT_EQ(window->Journal.Entries().size(), 3u);
+    EXPECT_EQ(window->Session().Journal().Entries().size(), 3u);
 }
 
 TEST_F(EditorKeys, EscapeLeavesTheSetListAsItIs) {
@@ -115,7 +116,7 @@ TEST_F(EditorKeys, EscapeLeavesTheSetListAsItIs) {
     EXPECT_FALSE(window->ListSet->Visible());
     EXPECT_TRUE(Grid().Focused());
     EXPECT_EQ(gadget->Moods, TGadgetMoods{gmBusy});
-    EXPECT_EQ(window->Journal.Entries().size(), 1u);
+    EXPECT_EQ(window->Session().Journal().Entries().size(), 1u);
 }
 
 TEST_F(EditorKeys, CtrlZTakesBackTheTypingFirstAndThenTheLastWrite) {
@@ -125,7 +126,7 @@ TEST_F(EditorKeys, CtrlZTakesBackTheTypingFirstAndThenTheLastWrite) {
     Press('Z', {ssCtrl});
     EXPECT_EQ(window->EditNum->Text(), "7");
     EXPECT_TRUE(window->EditNum->Focused());
-    EXPECT_FALSE(window->EditState.EditChanged());
+    EXPECT_FALSE(window->Session().EditState().EditChanged());
     ClickElsewhere();
     EXPECT_EQ(Writes(), writes) << "nothing was left to write";
 

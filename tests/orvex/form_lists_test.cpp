@@ -90,13 +90,13 @@ TEST_F(FormLists, TheFirstFillListsFormsThenDataModulesAndChoosesTheMainForm) {
     EXPECT_EQ(window->cbForms->Items()->Objects(1), other);
     EXPECT_EQ(window->cbForms->Items()->Objects(2), data);
     EXPECT_EQ(ChosenForm(), main);
-    EXPECT_EQ(window->RootComp, main);
+    EXPECT_EQ(window->Session().Root(), main);
 
     EXPECT_EQ(EntryTexts(*window->cbComps),
               (Texts{": TButton", "Alarm1: TTimer", "Main1: TListsMainForm", "Panel1: TPanel"}))
         << "sorted, the root among its own components, the button of the panel left out";
     EXPECT_EQ(ChosenComponent(), main);
-    EXPECT_EQ(window->EditState.InspectedObj(), main);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), main);
     EXPECT_EQ(RowText(*window->sgProp, "Caption"), "Main");
     EXPECT_EQ(RowText(*window->sgData, "ComponentCount"), "3");
 }
@@ -104,7 +104,7 @@ TEST_F(FormLists, TheFirstFillListsFormsThenDataModulesAndChoosesTheMainForm) {
 TEST_F(FormLists, TheWindowIsNeverListedAlsoNotMinimized) {
     Start();
     ASSERT_TRUE(input.Minimize(*window));
-    window->UpdateFormsCombo();
+    window->Session().ListRoots();
     for (int i = 0; i < window->cbForms->Items()->Count(); ++i)
         EXPECT_NE(window->cbForms->Items()->Objects(i), window);
     EXPECT_EQ(window->cbForms->Items()->Count(), 3);
@@ -123,29 +123,30 @@ TEST_F(FormLists, AChosenFormStaysChosenUntilItHasGone) {
     Choose(*window->cbForms, " (TListsOtherForm)");
     EXPECT_EQ(EntryTexts(*window->cbComps),
               (Texts{"Other1: TListsOtherForm", "OtherTimer1: TTimer"}));
-    EXPECT_EQ(window->EditState.InspectedObj(), other);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), other);
     Command("Refresh Forms");
     EXPECT_EQ(ChosenForm(), other);
-    EXPECT_EQ(window->RootComp, other);
+    EXPECT_EQ(window->Session().Root(), other);
 
     delete other;
     Command("Refresh Forms");
     EXPECT_EQ(EntryTexts(*window->cbForms), (Texts{"Main (TListsMainForm)", "Data1 (TListsData)"}));
     EXPECT_EQ(ChosenForm(), main);
-    EXPECT_EQ(window->EditState.InspectedObj(), main);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), main);
     EXPECT_EQ(RowText(*window->sgProp, "Name"), "Main1");
 }
 
 TEST_F(FormLists, AnotherFormTakesTheInspectedPlaceUnlessItOwnsTheInspectedComponent) {
     Start();
     Choose(*window->cbComps, "Alarm1: TTimer");
-    EXPECT_EQ(window->EditState.InspectedObj(), timer);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), timer);
     Choose(*window->cbForms, "Main (TListsMainForm)");
-    EXPECT_EQ(window->EditState.InspectedObj(), timer) << "the same form again keeps the component";
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), timer)
+        << "the same form again keeps the component";
     EXPECT_EQ(ChosenComponent(), timer);
 
     Choose(*window->cbForms, "Data1 (TListsData)");
-    EXPECT_EQ(window->EditState.InspectedObj(), data);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), data);
     EXPECT_EQ(ChosenComponent(), data);
     EXPECT_EQ(EntryTexts(*window->cbComps), (Texts{"Data1: TListsData", "DataTimer1: TTimer"}));
     EXPECT_EQ(RowText(*window->sgProp, "Name"), "Data1");
@@ -189,8 +190,8 @@ TEST_F(FormLists, WithoutAMainFormTheListsAndGridsStayEmpty) {
     Start();
     EXPECT_EQ(EntryTexts(*window->cbForms), (Texts{" (TListsOtherForm)", "Data1 (TListsData)"}));
     EXPECT_EQ(window->cbForms->ItemIndex(), -1);
-    EXPECT_EQ(window->RootComp, nullptr);
-    EXPECT_EQ(window->EditState.InspectedObj(), nullptr);
+    EXPECT_EQ(window->Session().Root(), nullptr);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), nullptr);
     EXPECT_EQ(window->cbComps->Items()->Count(), 0);
     for (TStringGrid* grid : {window->sgProp, window->sgEvt, window->sgData}) {
         EXPECT_EQ(grid->RowCount(), 1) << grid->Name();
@@ -203,7 +204,7 @@ TEST_F(FormLists, WithoutAMainFormTheListsAndGridsStayEmpty) {
     }
 
     Choose(*window->cbForms, "Data1 (TListsData)");
-    EXPECT_EQ(window->EditState.InspectedObj(), data);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), data);
     EXPECT_EQ(window->sgData->RowCount(), 5);
 }
 
@@ -216,8 +217,8 @@ TEST_F(FormLists, ChoosingTheEntryOfAFreedFormRefillsTheFormsList) {
     Choose(*window->cbForms, " (TListsOtherForm)");
     EXPECT_EQ(EntryTexts(*window->cbForms), (Texts{"Main (TListsMainForm)", "Data1 (TListsData)"}));
     EXPECT_EQ(ChosenForm(), main);
-    EXPECT_EQ(window->RootComp, main);
-    EXPECT_EQ(window->EditState.InspectedObj(), main);
+    EXPECT_EQ(window->Session().Root(), main);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), main);
 }
 
 TEST_F(FormLists, ChoosingTheEntryOfAFreedComponentRefillsTheComponentsList) {
@@ -227,7 +228,8 @@ TEST_F(FormLists, ChoosingTheEntryOfAFreedComponentRefillsTheComponentsList) {
     Choose(*window->cbComps, "Alarm1: TTimer");
     EXPECT_EQ(EntryTexts(*window->cbComps),
               (Texts{": TButton", "Main1: TListsMainForm", "Panel1: TPanel"}));
-    EXPECT_EQ(window->EditState.InspectedObj(), panel) << "the component inspected before stays";
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), panel)
+        << "the component inspected before stays";
     EXPECT_EQ(ChosenComponent(), panel);
 }
 
@@ -238,10 +240,10 @@ TEST_F(FormLists, RefreshComponentsAfterTheRootWasFreedFallsBackToTheMainForm) {
     delete other;
     other = nullptr;
     Command("Refresh Components");
-    EXPECT_EQ(window->RootComp, main);
+    EXPECT_EQ(window->Session().Root(), main);
     EXPECT_EQ(ChosenForm(), main);
     EXPECT_EQ(window->cbForms->Items()->Count(), 2);
-    EXPECT_EQ(window->EditState.InspectedObj(), main);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), main);
     EXPECT_EQ(RowText(*window->sgProp, "Name"), "Main1");
 }
 
@@ -250,7 +252,7 @@ TEST_F(FormLists, RefreshValuesAfterTheInspectedComponentWasFreedShowsTheRoot) {
     Choose(*window->cbComps, "Panel1: TPanel");
     delete panel;
     Command("Refresh Values");
-    EXPECT_EQ(window->EditState.InspectedObj(), main);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), main);
     EXPECT_EQ(ChosenComponent(), main);
     EXPECT_EQ(RowText(*window->sgProp, "Name"), "Main1");
     EXPECT_EQ(RowText(*window->sgData, "ComponentCount"), "2");
@@ -265,16 +267,17 @@ TEST_F(FormLists, AComponentMovedToAnotherOwnerIsStillInspected) {
     other->InsertComponent(timer);
     timer->SetInterval(250);
     Command("Refresh Values");
-    EXPECT_EQ(window->EditState.InspectedObj(), timer);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), timer);
     EXPECT_EQ(RowText(*window->sgProp, "Interval"), "250");
 
     Choose(*window->cbComps, "Panel1: TPanel");
     Choose(*window->cbComps, "Alarm1: TTimer");
-    EXPECT_EQ(window->EditState.InspectedObj(), timer) << "its entry is still listed";
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), timer) << "its entry is still listed";
     EXPECT_EQ(RowText(*window->sgProp, "Name"), "Alarm1");
 
     Command("Refresh Components");
-    EXPECT_EQ(window->EditState.InspectedObj(), main) << "the root's list no longer holds it";
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), main)
+        << "the root's list no longer holds it";
 }
 
 // A new object built where a listed one was freed is not the listed one.
@@ -289,7 +292,7 @@ TEST_F(FormLists, AnEntryWhoseAddressANewComponentTookIsNotFollowed) {
     while (newcomers.size() < 64 && (newcomers.empty() || newcomers.back().get() != listed))
         newcomers.push_back(std::make_unique<TTimer>(nullptr));
     Choose(*window->cbComps, "Alarm1: TTimer");
-    EXPECT_EQ(window->EditState.InspectedObj(), panel);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), panel);
     EXPECT_EQ(EntryTexts(*window->cbComps),
               (Texts{": TButton", "Main1: TListsMainForm", "Panel1: TPanel"}));
 }
@@ -299,8 +302,8 @@ TEST_F(FormLists, FreeingTheMainFormWhileItIsInspectedEmptiesTheLists) {
     delete main;
     main = nullptr;
     Command("Refresh Values");
-    EXPECT_EQ(window->RootComp, nullptr);
-    EXPECT_EQ(window->EditState.InspectedObj(), nullptr);
+    EXPECT_EQ(window->Session().Root(), nullptr);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), nullptr);
     EXPECT_EQ(window->cbForms->ItemIndex(), -1);
     EXPECT_EQ(window->cbComps->Items()->Count(), 0);
     EXPECT_EQ(window->sgProp->RowCount(), 1);
@@ -313,11 +316,11 @@ TEST_F(FormLists, ASwitchWithoutAnOpenEditorEndsAtTheNextListing) {
     Start();
     for (const char* command : {"Refresh Values", "Refresh Components", "Refresh Forms"}) {
         SCOPED_TRACE(command);
-        window->EditState.Inspect(main);
-        window->EditState.BeginSubObjectSwitch(main->Font());
+        window->Session().EditState().Inspect(main);
+        window->Session().EditState().BeginSubObjectSwitch(main->Font());
         Command(command);
-        EXPECT_FALSE(window->EditState.SubObjEditing());
-        EXPECT_EQ(window->EditState.InspectedObj(), main);
+        EXPECT_FALSE(window->Session().EditState().SubObjEditing());
+        EXPECT_EQ(window->Session().EditState().InspectedObj(), main);
         EXPECT_EQ(ChosenComponent(), main);
         EXPECT_EQ(RowText(*window->sgProp, "Name"), "Main1");
     }
@@ -344,10 +347,10 @@ protected:
         EXPECT_EQ(window->ActiveControl(), window->EditNum);
         EXPECT_TRUE(window->EditNum->Visible());
         EXPECT_EQ(window->EditNum->Text(), "99");
-        EXPECT_TRUE(window->EditState.EditChanged());
-        EXPECT_TRUE(window->EditState.SubObjEditing());
-        EXPECT_EQ(window->EditState.InspectedObj(), main->Font());
-        EXPECT_EQ(window->EditState.SavedObj(), main);
+        EXPECT_TRUE(window->Session().EditState().EditChanged());
+        EXPECT_TRUE(window->Session().EditState().SubObjEditing());
+        EXPECT_EQ(window->Session().EditState().InspectedObj(), main->Font());
+        EXPECT_EQ(window->Session().EditState().SavedObj(), main);
         EXPECT_EQ(main->Font()->Size(), sizeBefore);
     }
 
@@ -365,8 +368,8 @@ TEST_F(FormListsWhileEditing, ARefreshKeepsTheEditorOpenAndListsTheComponent) {
     }
     window->sgProp->InputClickCell(0, 1);
     EXPECT_EQ(main->Font()->Size(), 99) << "leaving writes to the font";
-    EXPECT_FALSE(window->EditState.SubObjEditing());
-    EXPECT_EQ(window->EditState.InspectedObj(), main);
+    EXPECT_FALSE(window->Session().EditState().SubObjEditing());
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), main);
     EXPECT_EQ(window->sgProp->Cells(1, sizeRow), "99");
 }
 
@@ -378,7 +381,7 @@ TEST_F(FormListsWhileEditing, ARefreshRunsWhileTheEditorHoldsABadNumber) {
     Command("Refresh Components");
     EXPECT_GE(window->cbComps->Items()->IndexOfObject(late), 0);
     EXPECT_EQ(window->ActiveControl(), window->EditNum);
-    EXPECT_TRUE(window->EditState.SubObjEditing());
+    EXPECT_TRUE(window->Session().EditState().SubObjEditing());
     EXPECT_TRUE(headless.MessageBoxes().empty()) << "nothing was left, so nothing refused";
 }
 
@@ -392,14 +395,14 @@ TEST_F(FormLists, AFreedChosenComponentUnderTheEditorIsNeverWritten) {
     const int row = FindRow(*window->sgProp, "    Size");
     ASSERT_GE(row, 1);
     window->sgProp->InputClickCell(1, row);
-    ASSERT_EQ(window->EditState.InspectedObj(), panel->Font());
+    ASSERT_EQ(window->Session().EditState().InspectedObj(), panel->Font());
     ASSERT_TRUE(input.TypeText("42"));
     delete panel;
     panel = nullptr;
     Command("Refresh Values");
     EXPECT_FALSE(window->EditNum->Visible());
-    EXPECT_FALSE(window->EditState.SubObjEditing());
-    EXPECT_EQ(window->EditState.InspectedObj(), main);
+    EXPECT_FALSE(window->Session().EditState().SubObjEditing());
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), main);
     EXPECT_EQ(window->ActiveControl(), window->sgProp);
     window->sgProp->InputClickCell(0, 1);
     EXPECT_EQ(main->Font()->Size(), sizeBefore);

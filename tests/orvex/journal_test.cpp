@@ -2,6 +2,7 @@
 // and entries of objects freed since are skipped and dropped.
 #include <gtest/gtest.h>
 
+#include "changes/changes_commands.h"
 #include "changes/changes_keys.h"
 #include "edit_window.h"
 
@@ -14,7 +15,7 @@ class Journal : public EditorWindow {
 protected:
     void SetUp() override {
         EditorWindow::SetUp();
-        AddChangesKeys(*window);
+        AddChangesCommands(*window);
         window->Activate();
     }
 
@@ -36,7 +37,8 @@ protected:
 
     std::vector<String> Labels() const {
         std::vector<String> labels;
-        for (const TJournalEntry& entry : window->Journal.Entries()) labels.push_back(entry.Label);
+        for (const TJournalEntry& entry : window->Session().Journal().Entries())
+            labels.push_back(entry.Label);
         return labels;
     }
 };
@@ -55,7 +57,7 @@ TEST_F(Journal, CtrlZUndoesTheLastWriteAndCtrlYRedoesIt) {
     EXPECT_EQ(gadget->GetCount(), 7);
     PressCtrl('Z');  // nothing left to undo
     EXPECT_EQ(gadget->GetCount(), 7);
-    EXPECT_EQ(window->Journal.DoneCount(), 0u);
+    EXPECT_EQ(window->Session().Journal().DoneCount(), 0u);
 
     PressCtrl('Y');
     EXPECT_EQ(gadget->GetCount(), 42);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "window/listed_objects.h"
+#include "session/listed_objects.h"
 
 namespace orvex {
 namespace {

@@ -120,9 +120,9 @@ TEST_F(PickClick, ChoosesTheRootAndThenTheNearestNamedListedControl) {
         ASSERT_TRUE(input.Click(*c.Clicked(), {2, 2}, mbLeft, CtrlShift));
         EXPECT_THAT(log, ElementsAre("cbFormsChange", "cbCompsChange"));
         EXPECT_EQ(ChosenObject(*window->cbForms), c.Root());
-        EXPECT_EQ(window->RootComp, c.Root());
+        EXPECT_EQ(window->Session().Root(), c.Root());
         EXPECT_EQ(ChosenObject(*window->cbComps), c.Picked());
-        EXPECT_EQ(window->EditState.InspectedObj(), c.Picked());
+        EXPECT_EQ(window->Session().EditState().InspectedObj(), c.Picked());
         EXPECT_EQ(Screen->ActiveForm(), window);
     }
 }
@@ -145,22 +145,22 @@ TEST_F(PickClick, OtherKeysOrButtonsDoNotPick) {
     ASSERT_TRUE(input.Click(*go, {2, 2}, mbRight, CtrlShift));
     EXPECT_THAT(log,
                 ElementsAre("OnMouseDown", "OnClick", "OnMouseUp", "OnMouseDown", "OnMouseUp"));
-    EXPECT_EQ(window->EditState.InspectedObj(), main);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), main);
 }
 
 TEST_F(PickClick, TheWindowsOwnControlsAreNotPicked) {
     Start();
     ASSERT_TRUE(input.Click(*window->cbComps, {2, 2}, mbLeft, CtrlShift));
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(window->EditState.InspectedObj(), main);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), main);
     EXPECT_TRUE(window->cbComps->Focused()) << "the press reached the list";
 }
 
 TEST_F(PickClick, BeforeTheWindowCameUpItComesUpAndListsTheFormPickedFirst) {
     ASSERT_TRUE(input.Click(*away, {2, 2}, mbLeft, CtrlShift));
     EXPECT_TRUE(window->Visible());
-    EXPECT_EQ(window->RootComp, other);
-    EXPECT_EQ(window->EditState.InspectedObj(), away);
+    EXPECT_EQ(window->Session().Root(), other);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), away);
 }
 
 TEST_F(PickClick, AFormMadeAfterTheLastFormsRefillIsListedAndChosen) {
@@ -169,7 +169,7 @@ TEST_F(PickClick, AFormMadeAfterTheLastFormsRefillIsListedAndChosen) {
     TButton* button = MakeButton(late, late, "LateButton1");
     ASSERT_TRUE(input.Click(*button, {2, 2}, mbLeft, CtrlShift));
     EXPECT_EQ(ChosenObject(*window->cbForms), late);
-    EXPECT_EQ(window->EditState.InspectedObj(), button);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), button);
 }
 
 // The main form also holds, owned by it, a button on the panel, a hidden button, a
@@ -234,7 +234,7 @@ TEST_F(Outline, NeverForAHiddenControlANonVisualComponentOrAForm) {
         ASSERT_TRUE(main->Outline().has_value());
         main->HideOutline();
         ChooseComponent(*c.Chosen);
-        EXPECT_EQ(window->EditState.InspectedObj(), c.Chosen);
+        EXPECT_EQ(window->Session().EditState().InspectedObj(), c.Chosen);
         EXPECT_EQ(main->Outline(), std::nullopt);
     }
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "inspector_window.h"
+#include "rows/grid_cells.h"
 #include "vcl/graphics.h"
 
 namespace orvex {
@@ -363,7 +364,7 @@ TEST_F(PropGrid, AGetterThatRaisesEndsTheGridsAtTheRowsOfTheCurrentObject) {
     Command("Refresh Components");
     Choose(*window->cbComps, "Lamp1: TLamp");
     EXPECT_THROW(Choose(*window->cbComps, "Faulty1: TFaulty"), EConvertError);
-    EXPECT_EQ(window->EditState.InspectedObj(), faulty);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), faulty);
     EXPECT_EQ(GridRows(*window->sgProp), (Rows{{"Alpha", "1"}}));
     EXPECT_EQ(window->sgEvt->RowCount(), 1);
     EXPECT_EQ(window->sgEvt->Objects(0, 1), nullptr) << "a record of the lamp was left";

@@ -24,7 +24,7 @@ protected:
 TEST_F(Revert, WritesTheStoredValueThroughTheSetter) {
     gadget->SetColor(clBlue);
     const int writes = gadget->ColorWrites;
-    EXPECT_EQ(RevertDrift(host, RowOf("Gadget", "Color"), window->Journal), "");
+    EXPECT_EQ(RevertDrift(window->Session(), host, RowOf("Gadget", "Color")), "");
     EXPECT_EQ(gadget->GetColor(), clRed);
     EXPECT_EQ(gadget->ColorWrites, writes + 1) << "the setter ran";
     EXPECT_TRUE(ListDrift(host).empty());
@@ -36,7 +36,7 @@ TEST_F(Revert, AllRowsGoBackSubObjectsListsReferencesAndDefaultsIncluded) {
     gadget->GetLines()->Add("two");
     gadget->Buddy = nullptr;
     gadget->Code = "X";
-    EXPECT_TRUE(RevertAllDrift(host, window->Journal).empty());
+    EXPECT_TRUE(RevertAllDrift(window->Session(), host).empty());
     EXPECT_EQ(gadget->GetCount(), 5);
     EXPECT_EQ(gadget->GetFont()->Height(), -11);
     EXPECT_EQ(gadget->GetLines()->Count(), 1);
@@ -51,7 +51,7 @@ TEST_F(Revert, AReferenceToAFreedComponentIsReportedAndChangesNothing) {
     gadget->Buddy = stand_in;
     delete other;
     const TDriftRow row = RowOf("Gadget", "Buddy");
-    const String reason = RevertDrift(host, row, window->Journal);
+    const String reason = RevertDrift(window->Session(), host, row);
     EXPECT_NE(reason.find("unknown component 'Other'"), String::npos) << reason;
     EXPECT_EQ(gadget->Buddy, stand_in);
 }
@@ -61,9 +61,9 @@ TEST_F(Revert, ASetterThatRaisesIsReportedOnItsRowAndTheOtherRowsStillGoBack) {
     gadget->SetCount(9);
     TDriftRow refused = RowOf("Gadget", "Title");
     refused.StoredText = "'bad'";  // a stored value the setter has come to refuse
-    EXPECT_NE(RevertDrift(host, refused, window->Journal), "");
+    EXPECT_NE(RevertDrift(window->Session(), host, refused), "");
     EXPECT_EQ(gadget->GetTitle(), "Live");
-    EXPECT_EQ(RevertDrift(host, RowOf("Gadget", "Count"), window->Journal), "");
+    EXPECT_EQ(RevertDrift(window->Session(), host, RowOf("Gadget", "Count")), "");
     EXPECT_EQ(gadget->GetCount(), 5);
 }
 
@@ -73,8 +73,8 @@ TEST_F(Revert, RowsOfComponentsAreNotPropertiesToRevert) {
     for (const TDriftRow& row : ListDrift(host))
         if (row.Kind == TDriftKind::FreedSinceLoading) freed = row;
     ASSERT_EQ(freed.Component, "Other");
-    EXPECT_EQ(RevertDrift(host, freed, window->Journal), "not a property");
-    const std::vector<TRevertFailure> failures = RevertAllDrift(host, window->Journal);
+    EXPECT_EQ(RevertDrift(window->Session(), host, freed), "not a property");
+    const std::vector<TRevertFailure> failures = RevertAllDrift(window->Session(), host);
     ASSERT_EQ(failures.size(), 1u) << "only the reference to the freed component fails";
     EXPECT_EQ(failures[0].Row.Property, "Buddy");
 }

@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "inspector_window.h"
+#include "rows/grid_cells.h"
 #include "vcl/extctrls.h"
 #include "vcl/stdctrls.h"
 

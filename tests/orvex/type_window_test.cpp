@@ -6,10 +6,9 @@
 #include <memory>
 
 #include "orvex/type_report_lines.h"
+#include "rows/grid_cells.h"
 #include "support/headless_fixture.h"
 #include "vcl/graphics.h"
-#include "window/grid_rows.h"
-#include "window/type_header.h"
 #include "window/veskorvex_form.h"
 
 namespace orvex {

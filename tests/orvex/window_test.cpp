@@ -69,9 +69,9 @@ TEST_F(DebuggerWindow, CreateWritesHeaderLabelsAndFillsTheCursorAndColourListsOn
     for (size_t i = 0; i < colours.size(); ++i)
         EXPECT_EQ(window->ComboColor->Items()->Get(static_cast<int>(i)), colours[i]);
     EXPECT_EQ(window->ComboEnum->Items()->Count(), 0);
-    EXPECT_EQ(window->RootComp, nullptr);
-    EXPECT_EQ(window->EditState.InspectedObj(), nullptr);
-    EXPECT_FALSE(window->EditState.SubObjEditing());
+    EXPECT_EQ(window->Session().Root(), nullptr);
+    EXPECT_EQ(window->Session().EditState().InspectedObj(), nullptr);
+    EXPECT_FALSE(window->Session().EditState().SubObjEditing());
 }
 
 TEST_F(DebuggerWindow, ShowsItselfOnceTwoSecondsAfterItWasBuilt) {

@@ -1,4 +1,4 @@
-#include "changes/journal.h"
+#include "session/journal.h"
 
 #include "vcl/streaming.h"
 #include "vcl/sysutils.h"
@@ -129,7 +129,7 @@ void TEditJournal::Changed() {
         changedInStep_ = true;
         return;
     }
-    if (OnChange) OnChange();
+    if (changed_) changed_();
 }
 
 std::vector<String> ValuePaths(const TObject* object) {

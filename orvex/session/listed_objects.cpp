@@ -1,4 +1,4 @@
-#include "window/listed_objects.h"
+#include "session/listed_objects.h"
 
 #include <algorithm>
 

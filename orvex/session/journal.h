@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "vcl/stored_values.h"
@@ -25,6 +26,10 @@ struct TJournalEntry {
 
 class TEditJournal {
 public:
+    // `changed` is told after a write was recorded, undone or redone; at the end of a step,
+    // once for all its writes.
+    explicit TEditJournal(std::function<void()> changed = nullptr) : changed_(std::move(changed)) {}
+
     // Reads `paths` of `object` ("Count", "Font.Height", or "Strings" of a string list,
     // "Items.Strings" of a component's), runs `write`, and records the entry when a value
     // changed; the entries undone before are dropped. References and handlers among the
@@ -33,8 +38,8 @@ public:
     void Write(vcl::TObject* object, const vcl::String& label,
                const std::vector<vcl::String>& paths, const std::function<void()>& write,
                vcl::TComponent* root = nullptr);
-    // Runs `writes`: the entries they record make one step, and OnChange is told once,
-    // at its end. Steps within a step are the one step.
+    // Runs `writes`: the entries they record make one step. Steps within a step are the
+    // one step.
     void Step(const std::function<void()>& writes);
 
     // Writes the values before the last step that is not undone, or after the first
@@ -49,11 +54,10 @@ public:
     // How many of the entries are done; the rest are undone, waiting for Redo.
     size_t DoneCount() const { return done_; }
 
-    // Told after a write was recorded, undone or redone.
-    std::function<void()> OnChange;
-
 private:
     void Changed();
+
+    std::function<void()> changed_;
 
     std::vector<TJournalEntry> entries_;
     size_t done_ = 0;

@@ -1,4 +1,4 @@
-#include "edit/edit_state.h"
+#include "session/edit_state.h"
 
 namespace orvex {
 

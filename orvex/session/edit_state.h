@@ -1,4 +1,4 @@
-// What the window inspects and edits: the inspected object, the property being edited
+// What the inspector inspects and edits: the inspected object, the property being edited
 // and the sub-object switch. Every change of this state goes through the operations
 // below, which keep its one rule: SubObjEditing is true exactly while a switch is in
 // force, and then InspectedObj holds the sub-object and SavedObj the chosen component.
@@ -60,6 +60,9 @@ public:
     // The object the open editor was opened for, while that very object lives; nil when
     // no editor is open or its object is gone.
     vcl::TObject* EditTarget() const;
+    // An editor is open: from EditorOpened to EditorClosed, whether or not its object
+    // still lives.
+    bool EditorOpen() const { return target_ != nullptr; }
     // The value text of the edited property as the open editor last showed it: at
     // opening, and after each of its writes. A text in the editor that differs from it
     // is typing that has not been written.
