@@ -6,15 +6,10 @@
 #include <QWindow>
 
 #include "demo_desktop/demo_session.h"
+#include "support/texts.h"
 
 namespace vcl::testing {
 namespace {
-
-std::vector<String> Lines(const TStrings& strings) {
-    std::vector<String> lines;
-    for (int i = 0; i < strings.Count(); ++i) lines.push_back(strings.Get(i));
-    return lines;
-}
 
 std::vector<String> Cells(const TStringGrid& grid) {
     std::vector<String> cells;
@@ -30,8 +25,8 @@ struct TInspectorView {
     std::vector<String> Prop, Evt, Data;
 
     explicit TInspectorView(const TVeskOrvexForm& window)
-        : Forms(Lines(*window.cbForms->Items())),
-          Comps(Lines(*window.cbComps->Items())),
+        : Forms(LinesOf(*window.cbForms->Items())),
+          Comps(LinesOf(*window.cbComps->Items())),
           FormIndex(window.cbForms->ItemIndex()),
           CompIndex(window.cbComps->ItemIndex()),
           Prop(Cells(*window.sgProp)),

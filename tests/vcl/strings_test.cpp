@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/texts.h"
 #include "vcl/classes.h"
 #include "vcl/graphics.h"
 #include "vcl/sysutils.h"
@@ -28,13 +29,8 @@ VCL_PUBLISHED(TStrHolder, "StringsTest") {
 
 namespace {
 
-using Lines = std::vector<String>;
-
-Lines LinesOf(const TStrings& strings) {
-    Lines lines;
-    for (int i = 0; i < strings.Count(); ++i) lines.push_back(strings[i]);
-    return lines;
-}
+using vcl::testing::Lines;
+using vcl::testing::LinesOf;
 
 void Fill(TStrings& strings, const Lines& lines) {
     for (const String& line : lines) strings.Add(line);
