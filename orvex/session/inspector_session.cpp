@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rows/inspector_objects.h"
+#include "session/fetch_ahead.h"
 #include "vcl/forms.h"
 #include "vcl/streaming.h"
 #include "vcl/sysutils.h"
@@ -123,13 +124,20 @@ void TInspectorSession::ListComponentsNow() {
     if (root != nullptr) {
         components_.push_back(root);
         listedComponents_.Add(root);
-        for (int i = 0; i < root->ComponentCount(); ++i) {
+        const int count = root->ComponentCount();
+        components_.reserve(static_cast<size_t>(count) + 1);
+        for (int i = 0; i < count; ++i) {
+            if (i + kFetchAhead < count) FetchAhead(root->Components(i + kFetchAhead));
             TComponent* component = root->Components(i);
             components_.push_back(component);
             listedComponents_.Add(component);
         }
     }
-    if (!listedComponents_.Live(state_.InspectedObj())) state_.Inspect(root);
+    // Every listed object lives now: the address alone tells whether one is listed, and
+    // the liveness record need not be sorted for it.
+    if (std::find(components_.begin(), components_.end(), state_.InspectedObj()) ==
+        components_.end())
+        state_.Inspect(root);
     Tell(&TSessionView::ComponentsListed);
 }
 

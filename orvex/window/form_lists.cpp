@@ -1,5 +1,6 @@
 // The forms list and the components list, which show what the session listed and choose
 // what it inspects, and the refresh commands.
+#include "session/fetch_ahead.h"
 #include "vcl/forms.h"
 #include "window/outline.h"
 #include "window/veskorvex_form.h"
@@ -81,8 +82,12 @@ void TVeskOrvexForm::UpdateFormsCombo() {
 void TVeskOrvexForm::UpdateCompsCombo() {
     TStrings& items = *cbComps->Items();
     items.Clear();
-    for (TComponent* component : session_.Components())
+    const std::vector<TComponent*>& components = session_.Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (i + kFetchAhead < components.size()) FetchAhead(components[i + kFetchAhead]);
+        TComponent* component = components[i];
         items.AddObject(Format("%s: %s", {component->Name(), component->ClassName()}), component);
+    }
     cbComps->SetItemIndex(IndexOfRef(items, session_.EditState().InspectedObj()));
 }
 
