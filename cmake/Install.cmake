@@ -46,12 +46,7 @@ if(TARGET vcl50qt)
   install(FILES vcl/widgetsets/qt/qt.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vcl/widgetsets/qt COMPONENT development)
 endif()
-foreach(header IN ITEMS
-    VesOrvex.h component/veskorvex.h window/veskorvex_form.h window/grid_rows.h
-    window/type_window.h session/inspector_session.h session/edit_state.h
-    session/editor_controls.h session/journal.h session/listed_objects.h
-    rows/prop_list.h rows/prop_rows.h rows/runtime_values.h rows/value_text.h
-    typereport/enum_values.h typereport/type_report.h)
+foreach(header IN ITEMS VesOrvex.h component/veskorvex.h)
   get_filename_component(folder ${header} DIRECTORY)
   install(FILES orvex/${header}
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvex/${folder} COMPONENT development)

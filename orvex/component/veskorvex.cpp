@@ -1,10 +1,10 @@
 #include "component/veskorvex.h"
 
 #include "changes/changes_commands.h"
+#include "component/debugger_window.h"
 #include "component/front_shortcut.h"
 #include "component/pick_click.h"
 #include "vcl/forms.h"
-#include "window/veskorvex_form.h"
 
 namespace orvex {
 

@@ -6,8 +6,6 @@
 
 namespace orvex {
 
-class TVeskOrvexForm;
-
 class TVeskOrvex : public vcl::TComponent {
     VCL_CLASS(TVeskOrvex, vcl::TComponent)
 public:
@@ -24,9 +22,6 @@ public:
 // Set by the first construction of a debugger; never cleared while the package stays
 // loaded.
 extern vcl::Boolean DebuggerCreated;
-// The debugger window, once the debugger made it.
-extern TVeskOrvexForm* VeskOrvexForm;
-
 // The notice that the Copyright property reads.
 extern const char* const NoticeTextValue;
 

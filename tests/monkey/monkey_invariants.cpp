@@ -1,9 +1,8 @@
 // The monkey's invariants, over the live components that Screen reaches.
 #include "monkey_invariants.h"
 
-#include "VesOrvex.h"
+#include "component/debugger_window.h"
 #include "vcl/forms.h"
-#include "window/veskorvex_form.h"
 
 namespace monkey {
 
