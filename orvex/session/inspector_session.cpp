@@ -38,10 +38,12 @@ void TInspectorSession::Reset() {
 
 // A view may go, or another come, while the views are told: each is told while it is
 // still one of them.
-void TInspectorSession::Tell(void (TSessionView::*what)()) {
+template <class... Args>
+void TInspectorSession::Tell(void (TSessionView::*what)(Args...),
+                             const std::remove_cvref_t<Args>&... args) {
     const std::vector<TSessionView*> views = views_;
     for (TSessionView* view : views)
-        if (std::find(views_.begin(), views_.end(), view) != views_.end()) (view->*what)();
+        if (std::find(views_.begin(), views_.end(), view) != views_.end()) (view->*what)(args...);
 }
 
 // The switch is taken up again only while the editor that it belongs to is open: a
@@ -77,6 +79,23 @@ void TInspectorSession::ChooseComponent(TObject* component) {
         state_.Inspect(As<TComponent>(component));
         Tell(&TSessionView::ComponentChosen);
     });
+}
+
+// A dotted path goes one step into a sub-object, as far as the rows show them.
+bool TInspectorSession::ChooseProperty(const String& path) {
+    TObject* object = LiveChosen();
+    const size_t dot = path.find('.');
+    if (object != nullptr && dot != String::npos) {
+        const PPropInfo holder = GetPropInfo(object, path.substr(0, dot));
+        object = holder != nullptr && holder->PropType->Kind == tkClass
+                     ? GetObjectProp(object, holder)
+                     : nullptr;
+        if (!IsLiveObject(object)) object = nullptr;
+    }
+    const String name = dot == String::npos ? path : path.substr(dot + 1);
+    if (object == nullptr || GetPropInfo(object, name) == nullptr) return false;
+    Tell(&TSessionView::PropertyChosen, path);
+    return true;
 }
 
 void TInspectorSession::RefreshValues() {

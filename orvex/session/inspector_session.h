@@ -18,6 +18,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "session/edit_state.h"
@@ -49,6 +50,8 @@ public:
     virtual void ComponentsListed() {}
     // Another of the listed components is inspected.
     virtual void ComponentChosen() {}
+    // The property at `path` of the chosen component was chosen (ChooseProperty).
+    virtual void PropertyChosen(const vcl::String& path) { (void)path; }
     // The inspected object's values may have changed: what shows them reads them again.
     virtual void ValuesChanged() {}
     // The journal recorded, undid or redid writes: at the end of a step, once for it.
@@ -113,6 +116,12 @@ public:
     // Inspects `component`, an entry of Components(), wherever its owner has moved it
     // since. An entry freed since the listing lists the components again instead.
     void ChooseComponent(vcl::TObject* component);
+    // Chooses the property at `path` of the chosen component ("Caption", an event
+    // "OnClick", "Font.Height" of a sub-object the rows show): the views make its row
+    // their current one, as a click on its name does, and edit nothing. False, choosing
+    // nothing, when the chosen component is not the live one listed or publishes nothing
+    // at that path.
+    bool ChooseProperty(const vcl::String& path);
     // The views show the inspected object's values again. An inspected component freed
     // since the listing lists the components again instead, which falls back to the root.
     void RefreshValues();
@@ -151,7 +160,8 @@ private:
     void RelistComponentsNow();
     void ShowValuesNow();
     void ValuesWritten();
-    void Tell(void (TSessionView::*what)());
+    template <class... Args>
+    void Tell(void (TSessionView::*what)(Args...), const std::remove_cvref_t<Args>&... args);
 
     TEditState state_;
     TEditJournal journal_;

@@ -59,6 +59,10 @@ void TVeskOrvexForm::TSessionFollower::ComponentChosen() {
     window_.UpdateData();
 }
 
+void TVeskOrvexForm::TSessionFollower::PropertyChosen(const String& path) {
+    window_.ChooseRowOf(path);
+}
+
 void TVeskOrvexForm::TSessionFollower::ValuesChanged() {
     window_.UpdateProps();
 }

@@ -28,6 +28,22 @@ void WritePropRow(TGridFill& fill, const TPropRow& row) {
     fill.Advance();
 }
 
+// The row that shows the property at `path`: its own row ("Caption", "+Font"), or the
+// sub-object's row below its expanded one ("Font.Height"); -1 when none does.
+int RowOfPath(const TStringGrid& grid, const String& path) {
+    const size_t dot = path.find('.');
+    const String first = dot == String::npos ? path : path.substr(0, dot);
+    int row = 1;
+    while (row < grid.RowCount() && grid.Cells(0, row) != first &&
+           grid.Cells(0, row) != "+" + first)
+        ++row;
+    if (row >= grid.RowCount() || dot == String::npos) return row < grid.RowCount() ? row : -1;
+    const String indented = "    " + path.substr(dot + 1);
+    for (++row; row < grid.RowCount() && grid.Cells(0, row).starts_with("    "); ++row)
+        if (grid.Cells(0, row) == indented) return row;
+    return -1;
+}
+
 void WriteDataRow(TGridFill& fill, const TDataRow& row) {
     TStringGrid& grid = fill.Grid();
     grid.SetCells(0, fill.Row(), row.Name);
@@ -69,6 +85,18 @@ void TVeskOrvexForm::UpdateProps() {
         },
         [&] { state.EndListing(); });
     FollowListing(session_);
+}
+
+// As a click on the row's name does, through the grid's cell selection: the header names
+// the row's type, and no editor opens.
+void TVeskOrvexForm::ChooseRowOf(const String& path) {
+    for (TStringGrid* grid : {sgProp, sgEvt}) {
+        const int row = RowOfPath(*grid, path);
+        if (row < 0) continue;
+        PageControl1->SetActivePage(grid == sgProp ? TabSheet1 : TabSheet2);
+        grid->FocusCell(0, row, true);
+        return;
+    }
 }
 
 void TVeskOrvexForm::UpdateData() {

@@ -112,6 +112,7 @@ private:
         void RootsListed() override;
         void ComponentsListed() override;
         void ComponentChosen() override;
+        void PropertyChosen(const vcl::String& path) override;
         void ValuesChanged() override;
 
     private:
@@ -121,6 +122,9 @@ private:
     // The forms list and the components list, from what the session listed last.
     void UpdateFormsCombo();
     void UpdateCompsCombo();
+    // Makes the row of the property at `path` the current one of its grid, on its name,
+    // with its page shown; nothing where no row shows it.
+    void ChooseRowOf(const vcl::String& path);
 
     // The list that AddToCombo fills.
     vcl::TComboBox* ComboToFill = nullptr;

@@ -23,6 +23,7 @@ public:
     void RootsListed() override { Note("roots"); }
     void ComponentsListed() override { Note("components"); }
     void ComponentChosen() override { Note("chosen"); }
+    void PropertyChosen(const String& path) override { log_.push_back(name_ + " chose " + path); }
     void ValuesChanged() override { Note("values"); }
     void JournalChanged() override { Note("journal"); }
 
@@ -93,6 +94,22 @@ TEST_F(Session, ChoosingAListedComponentInspectsItAndAFreedOneListsTheComponents
     EXPECT_EQ(log, std::vector<String>{"view components"});
     EXPECT_EQ(session.Components(), (std::vector<TComponent*>{main, gadget}));
     EXPECT_EQ(session.EditState().InspectedObj(), main) << "back to the root";
+}
+
+TEST_F(Session, ChoosesAPropertyOfTheChosenComponentByItsPath) {
+    InspectGadget();
+    for (const char* path : {"Count", "OnChange", "Font.Height", "Look.Level"}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(session.ChooseProperty(path));
+    }
+    for (const char* path : {"Missing", "Font.Missing", "Count.Height", "Spare.Level"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(session.ChooseProperty(path));
+    }
+    EXPECT_EQ(log, (std::vector<String>{"view chose Count", "view chose OnChange",
+                                        "view chose Font.Height", "view chose Look.Level"}));
+    delete gadget;
+    EXPECT_FALSE(session.ChooseProperty("Count")) << "the chosen component is gone";
 }
 
 TEST_F(Session, RefreshValuesOfAFreedComponentFallsBackToTheRoot) {

@@ -191,6 +191,33 @@ TEST_F(PropGrid, PutsTheListedRowsIntoTheGridsWithEachRowsRecord) {
     }
 }
 
+// As a click on the row's name: the header names the type, no editor opens.
+TEST_F(PropGrid, AChosenPropertysRowBecomesTheCurrentOneOnItsPage) {
+    Choose(*window->cbComps, "Gadget1: TKindsGadget");
+    const struct {
+        const char* path;
+        TStringGrid* grid;
+        const char* row;
+        const char* type;
+    } cases[] = {
+        {"Mood", window->sgProp, "Mood", "TGadgetMood"},
+        {"Font.Height", window->sgProp, "    Height", "Integer"},
+        {"Look", window->sgProp, "+Look", "TGadgetLook"},
+        {"OnChange", window->sgEvt, "OnChange", "TNotifyEvent"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(Session().ChooseProperty(c.path));
+        EXPECT_EQ(window->PageControl1->ActivePage(),
+                  c.grid == window->sgProp ? window->TabSheet1 : window->TabSheet2);
+        EXPECT_EQ(c.grid->Row(), FindRow(*c.grid, c.row));
+        EXPECT_EQ(c.grid->Col(), 0);
+        EXPECT_EQ(c.grid->Cells(1, 0), c.type);
+        EXPECT_EQ(State().EditProp(), nullptr) << "nothing is edited";
+    }
+    EXPECT_FALSE(window->ComboEnum->Visible()) << "the enumeration row opened no editor";
+}
+
 TEST_F(PropGrid, ExpandsNonComponentSubObjectsOneLevelDeep) {
     TPlain buddy(nullptr);
     fixture->Buddy = &buddy;
