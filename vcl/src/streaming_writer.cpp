@@ -352,16 +352,10 @@ bool IsDefaultPropertyValue(const TObject* object, PPropInfo prop) {
 
 String DefaultPropertyValueToText(PPropInfo prop) {
     PTypeInfo type = prop->PropType;
+    const bool declared = prop->Default != NoDefault;
     switch (type->Kind) {
-        case tkInteger:
-        case tkInt64:
-        case tkChar:
-        case tkWChar:
-        case tkEnumeration:
-            return prop->Default == NoDefault ? String() : OrdinalText(type, prop->Default);
         case tkSet:
-            return SetText(type,
-                           prop->Default == NoDefault ? 0 : static_cast<uint32_t>(prop->Default));
+            return SetText(type, declared ? static_cast<uint32_t>(prop->Default) : 0);
         case tkFloat:
             return "0";
         case tkString:
@@ -371,6 +365,12 @@ String DefaultPropertyValueToText(PPropInfo prop) {
         case tkMethod:
         case tkClass:
             return "nil";
+        case tkInteger:
+        case tkInt64:
+        case tkChar:
+        case tkWChar:
+        case tkEnumeration:
+            return declared ? OrdinalText(type, prop->Default) : String();
         default:
             return {};
     }
