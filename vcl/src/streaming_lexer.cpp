@@ -46,7 +46,11 @@ public:
         Token token;
         token.Line = line_;
         token.Column = static_cast<int>(pos_ - lineStart_) + 1;
-        if (AtEnd()) return token;
+        token.Begin = pos_;
+        if (AtEnd()) {
+            token.End = pos_;
+            return token;
+        }
         char c = Peek();
         if (IsLetter(c))
             ReadIdentifier(token);
@@ -62,6 +66,7 @@ public:
             ReadSymbol(token);
         else
             Fail("unexpected character " + ShowChar(c));
+        token.End = pos_;
         return token;
     }
 

@@ -74,6 +74,7 @@ private:
     // The current token, moving to the next one; the end of the text stays.
     Token Take() {
         if (current_.Kind == TokenKind::EndOfText) return current_;
+        takenEnd_ = current_.End;
         Token taken = std::move(current_);
         current_ = std::move(ahead_);
         ahead_ = current_.Kind == TokenKind::EndOfText ? current_ : Lex();
@@ -115,6 +116,7 @@ private:
             Fail("objects nested deeper than " + IntToStr(MaxNesting) + " levels");
         block.Line = Current().Line;
         const int column = Current().Column;
+        block.Begin = Current().Begin;
         block.Kind = IsKeyword("object")      ? BlockKind::Object
                      : IsKeyword("inherited") ? BlockKind::Inherited
                                               : BlockKind::Inline;
@@ -131,6 +133,7 @@ private:
             if (BlockEndsHere()) {
                 if (Current().Column < column && unclosedLine_ == 0) unclosedLine_ = block.Line;
                 Take();
+                block.End = takenEnd_;
                 return;
             }
             if (Current().Kind == TokenKind::EndOfText)
@@ -161,6 +164,7 @@ private:
 
     void Assignment(PropertyAssignment& assignment) {
         assignment.Line = Current().Line;
+        assignment.Begin = Current().Begin;
         assignment.Path = ReadPath();
         Expect('=');
         assignment.Assigned = ReadValue();
@@ -169,6 +173,7 @@ private:
     Value ReadValue() {
         Value value;
         value.Line = Current().Line;
+        value.Begin = Current().Begin;
         const Token& token = Current();
         if (IsSymbol('-')) {
             Take();
@@ -198,6 +203,7 @@ private:
         } else {
             Fail("expected a value");
         }
+        value.End = takenEnd_;
         return value;
     }
 
@@ -247,6 +253,7 @@ private:
 
     TokenStream tokens_;
     bool lexFailed_ = false;
+    size_t takenEnd_ = 0;  // where the token taken last ends
     // The line of the first object whose `end` stands left of its `object`: that `end`
     // is its owner's and its own is missing, so it is the object that a text without
     // enough of them leaves open, rather than the outermost.

@@ -1,7 +1,10 @@
 // The syntax of form texts: tokens, and the tree of object blocks and property
-// assignments that the parser makes of a text before any component exists.
+// assignments that the parser makes of a text before any component exists. Each part of
+// the tree knows the bytes of the text it came from, so that an edit can replace exactly
+// those.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -31,6 +34,8 @@ struct Token {
                              // the symbol
     uint64_t Magnitude = 0;  // an integer without its sign
     bool Hex = false;        // the integer was written in $ hexadecimal
+    size_t Begin = 0;        // the token's bytes in the text: [Begin, End)
+    size_t End = 0;
 };
 
 class Lexer;
@@ -71,15 +76,19 @@ struct Value {
     String Text;                // a string's characters, an identifier or a float's digits
     std::vector<String> Names;  // the element names of a set
     std::vector<Value> Items;   // the values of a list
+    size_t Begin = 0;           // from the first token ('-' of a negative number) to the
+    size_t End = 0;             // end of the last (a list's ')', the last piece of a join)
 };
 
 // "an integer", "a string", ... for messages.
 const char* DescribeValueKind(ValueKind kind);
 
+// Its bytes run from Begin, the first name of the path, to Assigned.End.
 struct PropertyAssignment {
     int Line = 1;
     std::vector<String> Path;  // "Font.Height" is {"Font", "Height"}
     Value Assigned;
+    size_t Begin = 0;
 };
 
 enum class BlockKind { Object, Inherited, Inline };
@@ -91,6 +100,8 @@ struct ObjectBlock {
     String ClassName;
     std::vector<PropertyAssignment> Properties;
     std::vector<ObjectBlock> Children;
+    size_t Begin = 0;  // from `object` to the end of `end`
+    size_t End = 0;
 };
 
 // The one top object block of a form text; raises ReadFailure.
