@@ -4,10 +4,9 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "streaming_syntax.h"
+#include "streaming_write.h"
 #include "vcl/graphics.h"
 #include "vcl/streaming.h"
 #include "vcl/variants.h"
@@ -147,124 +146,6 @@ String ObjectText(TObject* value, const TComponent* root) {
     return component->Name();
 }
 
-class FormWriter {
-public:
-    explicit FormWriter(TComponent* root) : root_(root) {
-        for (int i = 0; i < root->ComponentCount(); ++i) owned_.insert(root->Components(i));
-        for (int i = 0; i < root->ComponentCount(); ++i) {
-            TComponent* component = root->Components(i);
-            children_[EnclosingOf(component)].push_back(component);
-        }
-    }
-
-    String Run() {
-        WriteComponent(root_, 0);
-        return out_;
-    }
-
-private:
-    void Line(int depth, const String& text) {
-        out_.append(static_cast<size_t>(depth) * 2, ' ');
-        out_ += text;
-        out_ += '\n';
-    }
-
-    bool IsOwned(const TComponent* component) const { return owned_.count(component) != 0; }
-
-    // The component that `component` nests under: its parent component when that is
-    // one of the root's and leads up to the root, else the root.
-    const TComponent* EnclosingOf(const TComponent* component) const {
-        const TComponent* parent = component->GetParentComponent();
-        if (parent == nullptr || !IsOwned(parent)) return root_;
-        const TComponent* step = parent;
-        for (size_t hops = 0; hops <= owned_.size(); ++hops) {
-            TComponent* next = step->GetParentComponent();
-            if (next == nullptr || next == root_ || !IsOwned(next)) return parent;
-            step = next;
-        }
-        return root_;  // the parents run in a circle
-    }
-
-    void WriteComponent(TComponent* component, int depth) {
-        String header = "object ";
-        if (!component->Name().empty()) header += component->Name() + ": ";
-        Line(depth, header + component->ClassName());
-        std::vector<const TObject*> path{component};
-        WriteProperties(component, {}, depth + 1, path);
-        WriteIntegerLists(*component, depth + 1);
-        auto children = children_.find(component);
-        if (children != children_.end())
-            for (TComponent* child : children->second) WriteComponent(child, depth + 1);
-        Line(depth, "end");
-    }
-
-    // `path` holds the objects from the component down to `object`, so that a
-    // sub-object that leads back to one of them is not followed again.
-    void WriteProperties(TObject* object, const String& prefix, int depth,
-                         std::vector<const TObject*>& path) {
-        for (PPropInfo prop : GetPropList(object)) {
-            if (!prop->Readable() || !IsStoredProp(object, prop)) continue;
-            String name = prefix + prop->Name.str();
-            if (prop->PropType->Kind == tkClass)
-                WriteObject(object, prop, name, depth, path);
-            else if (prop->Writable())
-                WriteValue(object, prop, name, depth);
-        }
-    }
-
-    void WriteObject(TObject* object, PPropInfo prop, const String& name, int depth,
-                     std::vector<const TObject*>& path) {
-        TObject* value = GetObjectProp(object, prop);
-        if (value == nullptr) return;
-        if (auto* component = dynamic_cast<TComponent*>(value)) {
-            bool named = !component->Name().empty() && (component == root_ || IsOwned(component));
-            if (named && prop->Writable()) Line(depth, name + " = " + component->Name());
-        } else if (auto* lines = dynamic_cast<TStrings*>(value)) {
-            WriteLines(*lines, name, depth);
-        } else if (std::find(path.begin(), path.end(), value) == path.end() &&
-                   path.size() < streaming::MaxNesting) {
-            path.push_back(value);
-            WriteProperties(value, name + ".", depth, path);
-            path.pop_back();
-        }
-    }
-
-    void WriteIntegerLists(const TComponent& component, int depth) {
-        for (const TPersistent::TIntegerList& list : component.StoredIntegerLists()) {
-            if (list.Values.empty()) continue;
-            Line(depth, list.Name + " = (");
-            for (size_t i = 0; i < list.Values.size(); ++i)
-                Line(depth + 1,
-                     std::to_string(list.Values[i]) + (i + 1 == list.Values.size() ? ")" : ""));
-        }
-    }
-
-    void WriteLines(const TStrings& lines, const String& name, int depth) {
-        int count = lines.Count();
-        if (count == 0) return;
-        Line(depth, name + ".Strings = (");
-        for (int i = 0; i < count; ++i)
-            Line(depth + 1, QuotedText(lines.Get(i)) + (i + 1 == count ? ")" : ""));
-    }
-
-    void WriteValue(const TObject* object, PPropInfo prop, const String& name, int depth) {
-        String text = ValueText(object, prop);
-        if (!text.empty()) Line(depth, name + " = " + text);
-    }
-
-    // The value to store, or empty when the property keeps its default.
-    String ValueText(const TObject* object, PPropInfo prop) const {
-        if (IsDefaultPropertyValue(object, prop)) return {};
-        return PropertyValueToText(object, prop, root_);
-    }
-
-    TComponent* root_;
-    std::unordered_set<const TComponent*> owned_;
-    // The components nested in each one, in their owner's order.
-    std::unordered_map<const TComponent*, std::vector<TComponent*>> children_;
-    String out_;
-};
-
 }  // namespace
 
 String StringListToText(const TStrings& lines) {
@@ -376,8 +257,142 @@ String DefaultPropertyValueToText(PPropInfo prop) {
     }
 }
 
+namespace streaming {
+
+namespace {
+
+bool IsComponentType(PTypeInfo type) {
+    TClass cls = GetTypeData(type)->ClassType;
+    return cls != nullptr && cls->InheritsFrom(TComponent::StaticClass());
+}
+
+// `path` holds the objects from the component down to `object`, so that a sub-object
+// that leads back to one of them is not followed again.
+void VisitSlots(const TObject* object, const String& prefix, std::vector<const TObject*>& path,
+                const std::function<void(const StoredSlot&)>& visit) {
+    for (PPropInfo prop : GetPropList(object)) {
+        if (!prop->Readable() || !IsStoredProp(object, prop)) continue;
+        String name = prefix + prop->Name.str();
+        if (prop->PropType->Kind != tkClass || IsComponentType(prop->PropType)) {
+            if (prop->Writable()) visit({std::move(name), object, prop, nullptr});
+            continue;
+        }
+        // A plain reference field keeps its pointer when the object it names is freed.
+        TObject* value = GetObjectProp(object, prop);
+        if (value == nullptr || !IsLiveObject(value)) continue;
+        if (auto* lines = dynamic_cast<TStrings*>(value)) {
+            visit({name + ".Strings", object, prop, lines});
+        } else if (std::find(path.begin(), path.end(), value) == path.end() &&
+                   path.size() < MaxNesting) {
+            path.push_back(value);
+            VisitSlots(value, name + ".", path, visit);
+            path.pop_back();
+        }
+    }
+}
+
+}  // namespace
+
+void ForEachStoredSlot(const TObject* component,
+                       const std::function<void(const StoredSlot&)>& visit) {
+    std::vector<const TObject*> path{component};
+    VisitSlots(component, {}, path, visit);
+}
+
+bool IsDefaultSlot(const StoredSlot& slot) {
+    if (slot.Lines) return slot.Lines->Count() == 0;
+    return IsDefaultPropertyValue(slot.Object, slot.Prop);
+}
+
+String SlotText(const StoredSlot& slot, const TComponent* root) {
+    if (slot.Lines) return StringListToText(*slot.Lines);
+    return PropertyValueToText(slot.Object, slot.Prop, root);
+}
+
+String LaidOutSlotText(const StoredSlot& slot, const TComponent* root, const String& itemIndent,
+                       const TextLayout& layout) {
+    if (!slot.Lines) return SlotText(slot, root);
+    String out = "(";
+    for (int i = 0; i < slot.Lines->Count(); ++i)
+        out.append(layout.Newline).append(itemIndent).append(QuotedText(slot.Lines->Get(i)));
+    return out + ")";
+}
+
+FormWriter::FormWriter(TComponent* root, TextLayout layout)
+    : root_(root), layout_(std::move(layout)) {
+    for (int i = 0; i < root->ComponentCount(); ++i) owned_.insert(root->Components(i));
+    for (int i = 0; i < root->ComponentCount(); ++i) {
+        TComponent* component = root->Components(i);
+        children_[EnclosingOf(component)].push_back(component);
+    }
+}
+
+String FormWriter::Run() {
+    return Block(root_, {});
+}
+
+String FormWriter::Block(TComponent* component, const String& indent) {
+    out_.clear();
+    indent_ = indent;
+    WriteComponent(component, 0);
+    return std::move(out_);
+}
+
+const TComponent* FormWriter::EnclosingOf(const TComponent* component) const {
+    const TComponent* parent = component->GetParentComponent();
+    if (parent == nullptr || !IsOwned(parent)) return root_;
+    const TComponent* step = parent;
+    for (size_t hops = 0; hops <= owned_.size(); ++hops) {
+        TComponent* next = step->GetParentComponent();
+        if (next == nullptr || next == root_ || !IsOwned(next)) return parent;
+        step = next;
+    }
+    return root_;  // the parents run in a circle
+}
+
+const std::vector<TComponent*>& FormWriter::NestedIn(const TComponent* component) const {
+    static const std::vector<TComponent*> none;
+    auto children = children_.find(component);
+    return children == children_.end() ? none : children->second;
+}
+
+void FormWriter::Line(int depth, const String& text) {
+    out_ += indent_;
+    for (int level = 0; level < depth; ++level) out_ += layout_.Unit;
+    out_ += text;
+    out_ += layout_.Newline;
+}
+
+void FormWriter::WriteComponent(TComponent* component, int depth) {
+    String header = "object ";
+    if (!component->Name().empty()) header += component->Name() + ": ";
+    Line(depth, header + component->ClassName());
+    String itemIndent = indent_;
+    for (int level = 0; level < depth + 2; ++level) itemIndent += layout_.Unit;
+    ForEachStoredSlot(component, [&](const StoredSlot& slot) {
+        if (IsDefaultSlot(slot)) return;
+        String text = LaidOutSlotText(slot, root_, itemIndent, layout_);
+        if (!text.empty()) Line(depth + 1, slot.Path + " = " + text);
+    });
+    WriteIntegerLists(*component, depth + 1);
+    for (TComponent* child : NestedIn(component)) WriteComponent(child, depth + 1);
+    Line(depth, "end");
+}
+
+void FormWriter::WriteIntegerLists(const TComponent& component, int depth) {
+    for (const TPersistent::TIntegerList& list : component.StoredIntegerLists()) {
+        if (list.Values.empty()) continue;
+        Line(depth, list.Name + " = (");
+        for (size_t i = 0; i < list.Values.size(); ++i)
+            Line(depth + 1,
+                 std::to_string(list.Values[i]) + (i + 1 == list.Values.size() ? ")" : ""));
+    }
+}
+
+}  // namespace streaming
+
 String WriteComponentToText(TComponent* root) {
-    return FormWriter(root).Run();
+    return streaming::FormWriter(root).Run();
 }
 
 }  // namespace vcl
