@@ -5,7 +5,9 @@
 # "FILE:LINE: what"; then it writes a source that registers the text of each file as the
 # form resource of the class that its top object names ("object MainForm: TMainForm" or
 # "inherited MainForm: TMainForm"), where InitInheritedComponent finds it, with the
-# file's path relative to the project's source folder, which the reader's messages name.
+# file's path relative to the project's source folder, which the reader's messages name,
+# and that folder, where a program built from the sources finds the file to save into
+# (vcl/form_files.h).
 # Paths are relative to the calling directory. `target` must be an executable or a shared
 # library that links vcl50: from a static library the linker would drop the unreferenced
 # registration.

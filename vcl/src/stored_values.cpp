@@ -36,6 +36,10 @@ void TStoredComponent::Store(String path, String text) {
     values_.push_back({std::move(path), std::move(text)});
 }
 
+void TStoredComponent::Remove(const String& path) {
+    std::erase_if(values_, [&](const TStoredValue& value) { return SameText(value.Path, path); });
+}
+
 const TStoredComponent* TStoredValues::Find(const String& componentName) const {
     const size_t at = index_.Find(componentName, [this](size_t at) { return NameAt(at); });
     return at == detail::NameIndex::npos ? nullptr : &components_[at];
@@ -74,6 +78,11 @@ void RecordStoredValues(const TComponent* root, TStoredValues&& values) {
     else
         it->second.Merge(values);
     root->storedValues_ = true;
+}
+
+void ReplaceStoredValues(const TComponent* root, TStoredValues&& values) {
+    Records().erase(root);
+    RecordStoredValues(root, std::move(values));
 }
 
 void detail::ForgetStoredValues(const TComponent* root) {

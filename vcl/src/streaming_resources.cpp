@@ -17,6 +17,7 @@ struct NameLess {
 struct FormResource {
     String Text;
     String FileName;
+    String SourceFolder;
 };
 
 struct FormResources {
@@ -32,10 +33,10 @@ FormResources& Resources() {
 }  // namespace
 
 void RegisterFormResource(std::string_view className, std::string_view text,
-                          std::string_view fileName) {
+                          std::string_view fileName, std::string_view sourceFolder) {
     FormResources& resources = Resources();
     std::lock_guard guard(resources.lock);
-    resources.byClass[String(className)] = {String(text), String(fileName)};
+    resources.byClass[String(className)] = {String(text), String(fileName), String(sourceFolder)};
 }
 
 void UnregisterFormResource(std::string_view className) {
@@ -51,18 +52,31 @@ const String* FindFormResource(std::string_view className) {
     return it == resources.byClass.end() ? nullptr : &it->second.Text;
 }
 
-String FormResourceFileName(std::string_view className) {
+namespace {
+
+String ResourceField(std::string_view className, String FormResource::*field) {
     FormResources& resources = Resources();
     std::lock_guard guard(resources.lock);
     auto it = resources.byClass.find(String(className));
-    return it == resources.byClass.end() ? String() : it->second.FileName;
+    return it == resources.byClass.end() ? String() : it->second.*field;
+}
+
+}  // namespace
+
+String FormResourceFileName(std::string_view className) {
+    return ResourceField(className, &FormResource::FileName);
+}
+
+String FormResourceSourceFolder(std::string_view className) {
+    return ResourceField(className, &FormResource::SourceFolder);
 }
 
 TFormResourceRegistration::TFormResourceRegistration(std::string_view className,
                                                      std::string_view text,
-                                                     std::string_view fileName)
+                                                     std::string_view fileName,
+                                                     std::string_view sourceFolder)
     : ClassName(className) {
-    RegisterFormResource(className, text, fileName);
+    RegisterFormResource(className, text, fileName, sourceFolder);
 }
 
 TFormResourceRegistration::~TFormResourceRegistration() {

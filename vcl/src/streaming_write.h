@@ -24,7 +24,8 @@ struct StoredSlot {
 // Calls `visit` for every slot of `component` in the writer's order: its readable and
 // stored properties in their published order, a sub-object's in its place as dotted
 // paths, written or not. A component reference or a value counts only when writable.
-void ForEachStoredSlot(const TObject* component, const std::function<void(const StoredSlot&)>& visit);
+void ForEachStoredSlot(const TObject* component,
+                       const std::function<void(const StoredSlot&)>& visit);
 
 // True when the writer leaves the slot out as being at its default.
 bool IsDefaultSlot(const StoredSlot& slot);
@@ -32,6 +33,16 @@ bool IsDefaultSlot(const StoredSlot& slot);
 // The slot's value in the one spelling of the platform, as PropertyValueToText (or
 // StringListToText) gives it; empty when a form text cannot hold it.
 String SlotText(const StoredSlot& slot, const TComponent* root);
+
+// The default of the slot's property as a form text writes it, for a value that goes
+// back to it: the declared default of an ordinal, the set default or "[]", "0", "''",
+// "nil" for a handler or a reference, "()" for a string list. Empty when there is none
+// to write: an ordinal without a declared default, a variant.
+String DefaultSlotText(const StoredSlot& slot);
+
+// A string as a form text writes it: printable runs in quotes, other characters as #nn
+// codes ('one'#13#10'two'), '' for an empty one.
+String QuotedText(const String& text);
 
 // How the text of a form file is laid out: the indentation of one level and the end of
 // a line.

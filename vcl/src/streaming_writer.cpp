@@ -20,7 +20,10 @@ bool IsPrintable(char c) {
     return code >= ' ' && code != 127;
 }
 
-// Printable runs in quotes, other characters as #nn codes: 'one'#13#10'two'.
+}  // namespace
+
+namespace streaming {
+
 String QuotedText(const String& text) {
     if (text.empty()) return "''";
     String out;
@@ -38,6 +41,12 @@ String QuotedText(const String& text) {
     if (quoted) out += '\'';
     return out;
 }
+
+}  // namespace streaming
+
+using streaming::QuotedText;
+
+namespace {
 
 // The shortest text of the number in the property's float type, in the notation `format`
 // (none: the shorter of fixed and scientific).
@@ -307,6 +316,37 @@ bool IsDefaultSlot(const StoredSlot& slot) {
 String SlotText(const StoredSlot& slot, const TComponent* root) {
     if (slot.Lines) return StringListToText(*slot.Lines);
     return PropertyValueToText(slot.Object, slot.Prop, root);
+}
+
+String DefaultSlotText(const StoredSlot& slot) {
+    if (slot.Lines) return "()";
+    const PPropInfo prop = slot.Prop;
+    const PTypeInfo type = prop->PropType;
+    switch (type->Kind) {
+        case tkInteger:
+        case tkInt64:
+            return prop->Default == NoDefault ? String() : IntegerText(type, prop->Default);
+        case tkChar:
+        case tkWChar:
+            return prop->Default == NoDefault ? String() : CharText(prop->Default);
+        case tkEnumeration:
+            return prop->Default == NoDefault ? String()
+                                              : GetEnumName(type, static_cast<int>(prop->Default));
+        case tkSet:
+            return SetText(type,
+                           prop->Default == NoDefault ? 0 : static_cast<uint32_t>(prop->Default));
+        case tkFloat:
+            return "0";
+        case tkString:
+        case tkLString:
+        case tkWString:
+            return "''";
+        case tkMethod:
+        case tkClass:
+            return "nil";
+        default:
+            return {};
+    }
 }
 
 String LaidOutSlotText(const StoredSlot& slot, const TComponent* root, const String& itemIndent,

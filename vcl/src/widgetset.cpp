@@ -50,6 +50,10 @@ void TWidgetSet::SetClipboardText(const String& text) {
     clipboard_ = text;
 }
 
+std::unique_ptr<TFileWatcher> TWidgetSet::CreateFileWatcher(std::function<void(const String&)>) {
+    return nullptr;
+}
+
 TRect TWidgetSet::WorkArea(const TRect&) const {
     return Rect(0, 0, ScreenWidth(), ScreenHeight());
 }

@@ -3,9 +3,11 @@
 // standard error, the way compilers report a line, and makes the exit status 1. With
 // --embed, once every file passes, it writes SOURCE: a C++ source that registers each
 // file's text as the form resource of the class its top object names, under the file's
-// path as given, which vcl_add_form_resources compiles into the program, and a build
-// without CMake can too.
+// path as given and the working folder, which that path is relative to; that source is
+// what vcl_add_form_resources compiles into the program, and a build without CMake can
+// too.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -73,5 +75,7 @@ int main(int argc, char** argv) {
         std::remove(embed);
         return 1;
     }
-    return Write(embed, EmbedSource(forms)) ? 0 : 1;
+    std::error_code noFolder;
+    const std::string folder = std::filesystem::current_path(noFolder).string();
+    return Write(embed, EmbedSource(forms, folder)) ? 0 : 1;
 }

@@ -31,6 +31,8 @@ public:
     // Nil when the form text stored nothing at `path` (compared ignoring letter case).
     const TStoredValue* Find(const String& path) const;
     void Store(String path, String text);
+    // Forgets the value at `path`; the others keep their order.
+    void Remove(const String& path);
 
 private:
     std::vector<TStoredValue> values_;
@@ -64,6 +66,9 @@ const TStoredValues* FindStoredValues(const TComponent* root);
 
 // Adds to the record of `root`; the form reader calls it when a read finishes.
 void RecordStoredValues(const TComponent* root, TStoredValues&& values);
+// Makes `values` the whole record of `root`, as saving into its form file or reloading
+// it does.
+void ReplaceStoredValues(const TComponent* root, TStoredValues&& values);
 
 namespace detail {
 // Frees the record of `root`; its destructor calls it.

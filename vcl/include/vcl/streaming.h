@@ -106,23 +106,26 @@ void AssignPropertyText(TObject* instance, std::string_view path, std::string_vi
                         TComponent* root);
 
 // Form resources: the form text that a class carries, by class name (ignoring letter
-// case), with the name of the form file it came from (empty for a text made in code).
-// Registering a class's text again replaces it.
+// case), with the name of the form file it came from (empty for a text made in code),
+// relative to `sourceFolder`, the folder of the project's sources where it was built
+// (vcl/form_files.h finds the file there). Registering a class's text again replaces it.
 void RegisterFormResource(std::string_view className, std::string_view text,
-                          std::string_view fileName = {});
+                          std::string_view fileName = {}, std::string_view sourceFolder = {});
 void UnregisterFormResource(std::string_view className);
 // Nil when none; the text stays valid until the class's text is registered again or
 // unregistered.
 const String* FindFormResource(std::string_view className);
 // The form file of the class's text; empty when it has none or no text.
 String FormResourceFileName(std::string_view className);
+// The source folder the class's form file is relative to; empty when none was given.
+String FormResourceSourceFolder(std::string_view className);
 
 // Registers a form text for as long as the module that declares it is loaded; the
 // sources that vcl_add_form_resources (cmake/FormResources.cmake) generates use it,
-// with the form file's path relative to the project's source folder.
+// with the form file's path relative to the project's source folder, and that folder.
 struct TFormResourceRegistration {
     TFormResourceRegistration(std::string_view className, std::string_view text,
-                              std::string_view fileName = {});
+                              std::string_view fileName = {}, std::string_view sourceFolder = {});
     ~TFormResourceRegistration();
     TFormResourceRegistration(const TFormResourceRegistration&) = delete;
     TFormResourceRegistration& operator=(const TFormResourceRegistration&) = delete;

@@ -99,6 +99,17 @@ enum TSystemMetric : uint8_t {
     SM_CXSHEETINSET = 101,  // a page control's sheets inset from its edge
 };
 
+// A back end's own watch over files (vcl/file_watch.h is what programs use): it calls
+// the `changed` it was made with, from the message loop, when a watched file may have
+// changed on disk (written, replaced by another file, removed), at most a few times for
+// one change.
+class TFileWatcher {
+public:
+    virtual ~TFileWatcher() = default;
+    virtual void Add(const String& path) = 0;
+    virtual void Remove(const String& path) = 0;
+};
+
 class TWidgetSet {
 public:
     virtual ~TWidgetSet() = default;
@@ -121,6 +132,11 @@ public:
     // The text on the system clipboard; by default one kept in memory.
     virtual String ClipboardText();
     virtual void SetClipboardText(const String& text);
+
+    // A watch over files that tells of their changes by itself; by default none, and a
+    // program looks for changes when it wants to (TFileWatch::Check).
+    virtual std::unique_ptr<TFileWatcher> CreateFileWatcher(
+        std::function<void(const String& path)> changed);
 
     // Runs `call` from the message loop, after the current event.
     virtual void Post(std::function<void()> call) = 0;

@@ -50,6 +50,10 @@ public:
     String ClipboardText() override;
     void SetClipboardText(const String& text) override;
 
+    // Qt's file watcher (qt_file_watch.cpp); none once Qt is let go of.
+    std::unique_ptr<TFileWatcher> CreateFileWatcher(
+        std::function<void(const String& path)> changed) override;
+
     void Post(std::function<void()> call) override;
     // Queued for the receiver of posted calls, as Post does; dropped once Qt is let go.
     void PostFromThread(std::function<void()> call) override;
