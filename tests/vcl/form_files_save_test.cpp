@@ -31,14 +31,6 @@ const char* const kForm =
     "  end\n"
     "end\n";
 
-// `text` with `from` replaced by `to`, once; fails the test when it is not there.
-String Replaced(String text, const String& from, const String& to) {
-    const size_t at = text.find(from);
-    EXPECT_NE(at, String::npos) << from;
-    if (at != String::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
 // A root read from `text` on its own, beside the one a test edits.
 std::unique_ptr<TComponent> ReadFresh(const String& text) {
     return std::unique_ptr<TComponent>(ReadComponentFromText(text, nullptr));
@@ -280,18 +272,37 @@ TEST_F(StreamingTest, WhatTheTextCannotHoldIsReportedNotWritten) {
               "written");
 }
 
-TEST_F(StreamingTest, AListedPropertyThatIsNoValueIsReported) {
+TEST_F(StreamingTest, AListedPathThatNamesNoPropertyIsReported) {
     TStreamForm* form = ReadForm(kForm);
     TFormSaveOptions options;
-    options.Properties = {{"Probe1", "Colour"}, {"Probe9", "Count"}, {"Probe1", "Font"}};
+    options.Properties = {{"Probe1", "Colour"}, {"Probe9", "Count"}, {"Probe1", "Font.Colour"}};
     const TFormSave saved = SaveFormText(kForm, form, options);
     EXPECT_EQ(saved.Text, kForm);
-    ASSERT_EQ(saved.Reports.size(), 3u);
-    EXPECT_EQ(saved.Reports[0].Text(),
-              "Probe1.Colour: no value of TStreamProbe that a form file stores");
-    EXPECT_EQ(saved.Reports[1].Text(), "Probe9.Count: no such component");
-    EXPECT_EQ(saved.Reports[2].Text(),
-              "Probe1.Font: no value of TStreamProbe that a form file stores");
+    std::vector<String> reports;
+    for (const TFormReport& report : saved.Reports) reports.push_back(report.Text());
+    const std::vector<String> expected = {
+        "Probe1.Colour: unknown property 'Colour' of TStreamProbe",
+        "Probe9.Count: no such component",
+        "Probe1.Font.Colour: unknown property 'Colour' of TFont"};
+    EXPECT_EQ(reports, expected);
+}
+
+// A property that the file does not store is saved through the stored values its setter
+// changed: those of its object that differ.
+TEST_F(StreamingTest, AListedPropertyThatIsNotStoredSavesWhatItChanged) {
+    TStreamForm* form = ReadForm(kForm);
+    form->Probe1->GetFont()->SetSize(12);  // the height follows
+    form->Probe1->GetFont()->SetName("Arial");
+    form->Probe1->SetCount(7);
+    const String height = "Font.Height = " + IntToStr(form->Probe1->GetFont()->Height());
+    TFormSaveOptions size;
+    size.Properties = {{"Probe1", "Font.Size"}};
+    EXPECT_EQ(SaveFormText(kForm, form, size).Text,
+              Replaced(Replaced(kForm, "Font.Height = -11", height), "'MS Sans Serif'\n    Items",
+                       "'Arial'\n    Items"));
+    TFormSaveOptions wholeFont;
+    wholeFont.Properties = {{"Probe1", "Font"}};
+    EXPECT_EQ(SaveFormText(kForm, form, wholeFont).Text, SaveFormText(kForm, form, size).Text);
 }
 
 // Components created at run time get a block where the writer nests them, in creation

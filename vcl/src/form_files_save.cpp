@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "form_files_internal.h"
+#include "streaming_assign.h"
 #include "streaming_write.h"
 #include "vcl/stored_values.h"
 #include "vcl/streaming.h"
@@ -196,9 +197,8 @@ private:
 
     void AllDrift() {
         auto walk = [&](TComponent* component) {
-            streaming::ForEachStoredSlot(component, [&](const StoredSlot& slot) {
-                Property(component, slot.Path, &slot, true);
-            });
+            streaming::ForEachStoredSlot(
+                component, [&](const StoredSlot& slot) { Property(component, slot, true); });
         };
         walk(root_);
         for (int i = 0; i < root_->ComponentCount(); ++i)
@@ -218,10 +218,39 @@ private:
             streaming::ForEachStoredSlot(component, [&](const StoredSlot& slot) {
                 if (found || !SameText(slot.Path, ref.Path)) return;
                 found = true;
-                Property(component, slot.Path, &slot, false);
+                Property(component, slot, false);
             });
-            if (!found) Property(component, ref.Path, nullptr, false);
+            if (!found) Unstored(component, ref.Path);
         }
+    }
+
+    // A listed path that is no stored value: a property that its object does not store
+    // (a font's Size, a whole Font) is saved through what its setter changed, the drift
+    // of the stored values of that object; a line the file has for it goes when the
+    // value differs, as the writer leaves it out.
+    void Unstored(TComponent* component, const String& path) {
+        const String key = Key(component);
+        streaming::PropertyTarget target;
+        try {
+            target = streaming::ResolveProperty(component, streaming::ParsePath(path), 0);
+        } catch (const streaming::ReadFailure& failure) {
+            return Report(key, path, failure.What);
+        }
+        const bool isObject = !target.Lines && target.Prop->PropType->Kind == tkClass &&
+                              !streaming::IsComponentReference(target);
+        const String prefix = isObject ? path + "." : path.substr(0, path.rfind('.') + 1);
+        const TStoredValue* stored = Stored(key, path);
+        const BlockIndex::Entry* entry = blocks_.Find(key);
+        const PropertyAssignment* assignment =
+            entry ? form_files::FindAssignment(*entry->Block, path) : nullptr;
+        if (assignment && stored && !isObject &&
+            form_files::StoredTextAt(component, path, root_) != stored->Text &&
+            handled_.insert(UpperCase(key + "." + path)).second)
+            RemoveLine(key, path, *assignment);
+        streaming::ForEachStoredSlot(component, [&](const StoredSlot& slot) {
+            if (SameText(slot.Path.substr(0, prefix.size()), prefix))
+                Property(component, slot, true);
+        });
     }
 
     const TStoredValue* Stored(const String& key, const String& path) const {
@@ -229,30 +258,28 @@ private:
         return entry ? entry->Find(path) : nullptr;
     }
 
-    // Writes the property at `path` of `component` when it differs from what the file
-    // stored. Without a slot, the writer would leave the property out: its line goes.
-    void Property(TComponent* component, const String& path, const StoredSlot* slot, bool drift) {
+    // Writes the slot when it differs from what the file stored, or from its default
+    // where the file stored none; in the drift of `drift`, only where that default is
+    // declared.
+    void Property(TComponent* component, const StoredSlot& slot, bool drift) {
         const String key = Key(component);
+        const String& path = slot.Path;
         if (!handled_.insert(UpperCase(key + "." + path)).second) return;
         const TStoredValue* stored = Stored(key, path);
-        if (drift && !stored && !HasDeclaredDefault(*slot)) return;
-        const bool isDefault = slot == nullptr || streaming::IsDefaultSlot(*slot);
-        const String live = slot ? streaming::SlotText(*slot, root_)
-                                 : form_files::StoredTextAt(component, path, root_);
-        if (slot == nullptr && !stored && live.empty())
-            return Report(key, path,
-                          "no value of " + component->ClassName() + " that a form file stores");
+        if (drift && !stored && !HasDeclaredDefault(slot)) return;
+        const bool isDefault = streaming::IsDefaultSlot(slot);
+        const String live = streaming::SlotText(slot, root_);
         if (stored ? live == stored->Text : isDefault) return;
-        if (!isDefault && live.empty()) return Report(key, path, UnwritableReason(*slot, root_));
+        if (!isDefault && live.empty()) return Report(key, path, UnwritableReason(slot, root_));
         const BlockIndex::Entry* entry = blocks_.Find(key);
         if (entry == nullptr)
             return Report(key, path, "its block is in the form file of an ancestor: not written");
         const PropertyAssignment* assignment = form_files::FindAssignment(*entry->Block, path);
         if (isDefault && assignment) return RemoveLine(key, path, *assignment);
-        if (isDefault && (slot == nullptr || live.empty()))
+        if (isDefault && live.empty())
             return Report(key, path, "the default cannot be written: not written");
-        if (assignment) return ReplaceValue(key, *assignment, *slot);
-        InsertLine(key, *entry->Block, *slot);
+        if (assignment) return ReplaceValue(key, *assignment, slot);
+        InsertLine(key, *entry->Block, slot);
     }
 
     void AddEdit(TFormEditKind kind, const String& key, const String& path, const String& text,
