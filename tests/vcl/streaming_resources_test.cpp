@@ -1,5 +1,6 @@
 // Form resources: texts that classes carry, read into an instance ancestors first.
 #include "streaming_fixture.h"
+#include "vcl/form_files.h"
 
 namespace vcl::streaming_test {
 namespace {
@@ -126,6 +127,28 @@ TEST_F(StreamingTest, BrokenDescendantTextFreesWhatTheAncestorsTextBuilt) {
     EXPECT_EQ(dialog.ComponentCount(), 0);
     EXPECT_EQ(dialog.OkButton, nullptr);
     EXPECT_EQ(LiveProbes(), 0);
+}
+
+// Saving an inherited form writes into its own text: nothing without drift, and a value
+// that only the ancestor's text stored gets a line in the inherited block.
+TEST_F(StreamingTest, SavingAnInheritedFormWritesItsOwnText) {
+    const String text = *FindFormResource("TStreamDerivedDialog");
+    auto* dialog = new TStreamDerivedDialog(&Owner);
+    ASSERT_TRUE(InitInheritedComponent(dialog, TComponent::StaticClass()));
+    EXPECT_EQ(FormResourceClassOf(dialog), "TStreamDerivedDialog");
+    TFormSaveOptions listed;
+    listed.Properties = {{"", "Title"}, {"OkButton", "Caption"}, {"OkButton", "Count"}};
+    EXPECT_TRUE(SaveFormText(text, dialog, listed).Edits.empty());
+    dialog->OkButton->SetCount(5);
+    const String saved = SaveFormText(text, dialog, listed).Text;
+    EXPECT_EQ(saved, Replaced(text, "    Caption = 'Derived OK'\n",
+                              "    Count = 5\n    Caption = 'Derived OK'\n"));
+    RegisterFormResource("TStreamDerivedDialog", saved);
+    TStreamDerivedDialog fresh(&Owner);
+    InitInheritedComponent(&fresh, TComponent::StaticClass());
+    RegisterFormResource("TStreamDerivedDialog", text, FormResourceFileName("TStreamDerivedDialog"),
+                         FormResourceSourceFolder("TStreamDerivedDialog"));
+    EXPECT_EQ(fresh.OkButton->GetCount(), 5);
 }
 
 }  // namespace

@@ -125,11 +125,15 @@ public:
     // Loaded put them, rather than again for each of them.
     TComponent* Finish() {
         ResolveReferences();
-        const auto children = std::span(read_).subspan(1);  // read_ starts with the root
+        // read_ starts with the root, unless the read only adds components to it.
+        const bool withRoot = !read_.empty() && read_.front() == root_;
+        const auto children = std::span(read_).subspan(withRoot ? 1 : 0);
         for (TComponent* component : children) component->SetLoadingState(false);
         for (TComponent* component : children) component->Loaded();
-        root_->SetLoadingState(false);
-        root_->Loaded();
+        if (withRoot) {
+            root_->SetLoadingState(false);
+            root_->Loaded();
+        }
         finished_ = true;
         StoreRemembered();
         RecordStoredValues(root_, std::move(stored_));
