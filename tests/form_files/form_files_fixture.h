@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "support/headless_fixture.h"
+#include "support/replaced.h"
 #include "support/scratch_folder.h"
 #include "vcl/form_files.h"
 #include "vcl/forms.h"

@@ -297,12 +297,52 @@ TEST_F(StreamingTest, AListedPropertyThatIsNotStoredSavesWhatItChanged) {
     const String height = "Font.Height = " + IntToStr(form->Probe1->GetFont()->Height());
     TFormSaveOptions size;
     size.Properties = {{"Probe1", "Font.Size"}};
-    EXPECT_EQ(SaveFormText(kForm, form, size).Text,
-              Replaced(Replaced(kForm, "Font.Height = -11", height), "'MS Sans Serif'\n    Items",
-                       "'Arial'\n    Items"));
+    // Without the values the font had when read, its charset and colour join, as the
+    // writer writes them.
+    String expected = Replaced(kForm, "    Font.Height = -11\n",
+                               "    Font.Charset = DEFAULT_CHARSET\n"
+                               "    Font.Color = clWindowText\n    " +
+                                   height + "\n");
+    expected = Replaced(expected, "'MS Sans Serif'\n    Items", "'Arial'\n    Items");
+    EXPECT_EQ(SaveFormText(kForm, form, size).Text, expected);
     TFormSaveOptions wholeFont;
     wholeFont.Properties = {{"Probe1", "Font"}};
     EXPECT_EQ(SaveFormText(kForm, form, wholeFont).Text, SaveFormText(kForm, form, size).Text);
+}
+
+// A listed value that the file did not store is written unless it is what it was before
+// the writes: at its default too, which a control may not have started with.
+TEST_F(StreamingTest, AListedValueTheFileDidNotStoreIsWrittenUnlessItIsAsBefore) {
+    TStreamForm* form = ReadForm(kForm);
+    form->Probe2->SetCount(5);
+    form->Probe2->SetCount(0);
+    const String withCount =
+        Replaced(kForm, "Probe2: TStreamProbe\n", "Probe2: TStreamProbe\n    Count = 0\n");
+    TFormSaveOptions unknown;
+    unknown.Properties = {{"Probe2", "Count"}};
+    EXPECT_EQ(SaveFormText(kForm, form, unknown).Text, withCount);
+    TFormSaveOptions asBefore;
+    asBefore.Properties = {{"Probe2", "Count", "0"}};
+    EXPECT_EQ(SaveFormText(kForm, form, asBefore).Text, kForm);
+    TFormSaveOptions otherBefore;
+    otherBefore.Properties = {{"Probe2", "Count", "7"}};
+    EXPECT_EQ(SaveFormText(kForm, form, otherBefore).Text, withCount);
+    TFormSaveOptions handler;
+    handler.Properties = {{"Probe2", "OnChange"}};
+    EXPECT_EQ(SaveFormText(kForm, form, handler).Text, kForm) << "no handler needs no line";
+}
+
+// What a write changed: its own value, and what its setter changed with it.
+TEST_F(StreamingTest, ChangedValuesTellWhatAWriteChanged) {
+    TStreamForm* form = ReadForm(kForm);
+    const std::vector<TStoredValue> before = SnapshotValues(form->Probe1, form);
+    form->Probe1->SetCount(9);
+    form->Probe1->GetFont()->SetSize(14);  // the height follows
+    const std::vector<TStoredValue> after = SnapshotValues(form->Probe1, form);
+    std::vector<String> changed;
+    for (const TPropertyRef& ref : ChangedValues("Probe1", before, after))
+        changed.push_back(ref.Component + "." + ref.Path + " was " + ref.Before.value_or("?"));
+    EXPECT_EQ(changed, (std::vector<String>{"Probe1.Count was 3", "Probe1.Font.Height was -11"}));
 }
 
 // Components created at run time get a block where the writer nests them, in creation

@@ -133,13 +133,6 @@ String ProbeFormText(const String& lines) {
            "end\n";
 }
 
-String Replaced(String text, const String& from, const String& to) {
-    const size_t at = text.find(from);
-    EXPECT_NE(at, String::npos) << from;
-    if (at != String::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
 void StreamingTest::SetUp() {
     Log().clear();
     LiveProbes() = 0;

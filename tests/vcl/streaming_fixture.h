@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "support/replaced.h"
 #include "vcl/graphics.h"
 #include "vcl/streaming.h"
 
@@ -127,8 +128,7 @@ public:
 // Text of a form whose probe Probe1 holds `lines` (each one line of the text).
 String ProbeFormText(const String& lines);
 
-// `text` with the first `from` replaced by `to`; fails the test when it has none.
-String Replaced(String text, const String& from, const String& to);
+using vcl::testing::Replaced;
 
 // An owner for the reads of a test; checks that no probe outlives the test.
 class StreamingTest : public ::testing::Test {

@@ -102,6 +102,39 @@ bool HasDeclaredDefault(const StoredSlot& slot) {
     }
 }
 
+// True when a value at its default may lose its line: the class starts with that value,
+// one its property declares, or no handler, no reference, no lines. An empty string, a
+// zero or an empty set without a declared default is written out instead, since a class
+// may start with another one (a font's name, a gain of 1).
+bool StartsAtDefault(const StoredSlot& slot) {
+    if (slot.Lines) return true;
+    switch (slot.Prop->PropType->Kind) {
+        case tkString:
+        case tkLString:
+        case tkWString:
+        case tkFloat:
+            return false;
+        case tkMethod:
+        case tkClass:
+        case tkVariant:  // an unassigned variant cannot be written
+            return true;
+        default:
+            return slot.Prop->Default != NoDefault;
+    }
+}
+
+// True for what every object starts without: no handler, no reference, no lines, no
+// variant.
+bool StartsEmpty(const StoredSlot& slot) {
+    if (slot.Lines) return true;
+    const TTypeKind kind = slot.Prop->PropType->Kind;
+    return kind == tkMethod || kind == tkClass || kind == tkVariant;
+}
+
+// Why a slot is looked at: the caller listed it, it belongs to the object of a listed
+// property that is not stored, or it is part of all drift.
+enum class Look { Listed, Beside, Drift };
+
 String UnwritableReason(const StoredSlot& slot, const TComponent* root) {
     switch (slot.Prop->PropType->Kind) {
         case tkMethod:
@@ -198,7 +231,7 @@ private:
     void AllDrift() {
         auto walk = [&](TComponent* component) {
             streaming::ForEachStoredSlot(
-                component, [&](const StoredSlot& slot) { Property(component, slot, true); });
+                component, [&](const StoredSlot& slot) { Property(component, slot, Look::Drift); });
         };
         walk(root_);
         for (int i = 0; i < root_->ComponentCount(); ++i)
@@ -218,16 +251,19 @@ private:
             streaming::ForEachStoredSlot(component, [&](const StoredSlot& slot) {
                 if (found || !SameText(slot.Path, ref.Path)) return;
                 found = true;
-                Property(component, slot, false);
+                Property(component, slot, Look::Listed, ref.Before);
             });
             if (!found) Unstored(component, ref.Path);
         }
     }
 
     // A listed path that is no stored value: a property that its object does not store
-    // (a font's Size, a whole Font) is saved through what its setter changed, the drift
-    // of the stored values of that object; a line the file has for it goes when the
-    // value differs, as the writer leaves it out.
+    // (a font's Size, a whole Font) is saved through what its setter may have changed,
+    // the values of that object as the writer writes them where they differ from the
+    // file's; a line the file has for the path goes, as the writer leaves it out (a font
+    // that follows its parent's again). Without the values the object had when it was read, a value
+    // that the file left out and that is at no default it declares (a font's Charset)
+    // is written too.
     void Unstored(TComponent* component, const String& path) {
         const String key = Key(component);
         streaming::PropertyTarget target;
@@ -239,17 +275,14 @@ private:
         const bool isObject = !target.Lines && target.Prop->PropType->Kind == tkClass &&
                               !streaming::IsComponentReference(target);
         const String prefix = isObject ? path + "." : path.substr(0, path.rfind('.') + 1);
-        const TStoredValue* stored = Stored(key, path);
         const BlockIndex::Entry* entry = blocks_.Find(key);
         const PropertyAssignment* assignment =
             entry ? form_files::FindAssignment(*entry->Block, path) : nullptr;
-        if (assignment && stored && !isObject &&
-            form_files::StoredTextAt(component, path, root_) != stored->Text &&
-            handled_.insert(UpperCase(key + "." + path)).second)
+        if (assignment && !isObject && handled_.insert(UpperCase(key + "." + path)).second)
             RemoveLine(key, path, *assignment);
         streaming::ForEachStoredSlot(component, [&](const StoredSlot& slot) {
             if (SameText(slot.Path.substr(0, prefix.size()), prefix))
-                Property(component, slot, true);
+                Property(component, slot, Look::Beside);
         });
     }
 
@@ -258,26 +291,33 @@ private:
         return entry ? entry->Find(path) : nullptr;
     }
 
-    // Writes the slot when it differs from what the file stored, or from its default
-    // where the file stored none; in the drift of `drift`, only where that default is
-    // declared.
-    void Property(TComponent* component, const StoredSlot& slot, bool drift) {
+    // Writes the slot when it differs from what the file stored; where the file stored
+    // none, a listed one unless it is what it was before (TPropertyRef::Before), others
+    // when they are not at their default, in all drift only a default that is declared.
+    void Property(TComponent* component, const StoredSlot& slot, Look look,
+                  const std::optional<String>& before = std::nullopt) {
         const String key = Key(component);
         const String& path = slot.Path;
-        if (!handled_.insert(UpperCase(key + "." + path)).second) return;
         const TStoredValue* stored = Stored(key, path);
-        if (drift && !stored && !HasDeclaredDefault(slot)) return;
+        if (look == Look::Drift && !stored && !HasDeclaredDefault(slot)) return;
         const bool isDefault = streaming::IsDefaultSlot(slot);
+        const bool omitted = isDefault && StartsAtDefault(slot);  // the writer leaves it out
         const String live = streaming::SlotText(slot, root_);
-        if (stored ? live == stored->Text : isDefault) return;
+        if (stored) {
+            if (live == stored->Text) return;
+        } else if (look == Look::Listed) {
+            if ((before && live == *before) || (isDefault && StartsEmpty(slot))) return;
+        } else if (isDefault) {
+            return;
+        }
+        if (!handled_.insert(UpperCase(key + "." + path)).second) return;
         if (!isDefault && live.empty()) return Report(key, path, UnwritableReason(slot, root_));
         const BlockIndex::Entry* entry = blocks_.Find(key);
         if (entry == nullptr)
             return Report(key, path, "its block is in the form file of an ancestor: not written");
         const PropertyAssignment* assignment = form_files::FindAssignment(*entry->Block, path);
-        if (isDefault && assignment) return RemoveLine(key, path, *assignment);
-        if (isDefault && live.empty())
-            return Report(key, path, "the default cannot be written: not written");
+        if (omitted && assignment) return RemoveLine(key, path, *assignment);
+        if (live.empty()) return Report(key, path, "the default cannot be written: not written");
         if (assignment) return ReplaceValue(key, *assignment, slot);
         InsertLine(key, *entry->Block, slot);
     }
@@ -488,7 +528,7 @@ private:
     std::unordered_set<const TComponent*> inFile_;  // the root's components with a block
     std::vector<TComponent*> created_;  // with no block in any text, in their owner's order
     std::unordered_map<const TComponent*, std::unordered_map<String, size_t>> orders_;
-    std::unordered_set<String> handled_;  // "KEY.PATH" of the properties looked at
+    std::unordered_set<String> handled_;  // "KEY.PATH" of the properties written or reported
     std::vector<const ObjectBlock*> removed_;
     std::vector<TextEdit> changes_;
     std::vector<PlacedEdit> edits_;

@@ -1,4 +1,5 @@
 // What saving and reloading form files share.
+#include <unordered_map>
 #include <unordered_set>
 
 #include "form_files_internal.h"
@@ -14,6 +15,34 @@ String TFormReport::Text() const {
     String where = Component;
     if (!Path.empty()) where += (where.empty() ? "" : ".") + Path;
     return where + ": " + What;
+}
+
+std::vector<TStoredValue> SnapshotValues(const TComponent* component, const TComponent* root) {
+    std::vector<TStoredValue> values;
+    streaming::ForEachStoredSlot(component, [&](const streaming::StoredSlot& slot) {
+        values.push_back({slot.Path, streaming::SlotText(slot, root)});
+    });
+    return values;
+}
+
+std::vector<TPropertyRef> ChangedValues(const String& component,
+                                        const std::vector<TStoredValue>& before,
+                                        const std::vector<TStoredValue>& after) {
+    std::unordered_map<String, const String*> was;  // by the path in upper case
+    for (const TStoredValue& value : before) was.emplace(UpperCase(value.Path), &value.Text);
+    std::vector<TPropertyRef> changed;
+    for (const TStoredValue& value : after) {
+        auto it = was.find(UpperCase(value.Path));
+        if (it == was.end())
+            changed.push_back({component, value.Path});
+        else if (*it->second != value.Text)
+            changed.push_back({component, value.Path, *it->second});
+        if (it != was.end()) was.erase(it);
+    }
+    for (const TStoredValue& value : before)
+        if (was.count(UpperCase(value.Path)))
+            changed.push_back({component, value.Path, value.Text});
+    return changed;
 }
 
 namespace form_files {

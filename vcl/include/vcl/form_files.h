@@ -37,10 +37,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "vcl/classes.h"
+#include "vcl/stored_values.h"
 
 namespace vcl {
 
@@ -76,6 +78,13 @@ String FormResourceClassOf(const TComponent* root);
 struct TPropertyRef {
     String Component;
     String Path;
+    // For a save, the value before the first write to it since the last save, as
+    // PropertyValueToText spells it, when the caller knows it (a journal does). Where the
+    // file stored no value, the save writes one when it differs from this, or, without
+    // it, always: at its default too, since a control may have started with its
+    // parent's hint switch or font rather than the default. Only a handler, reference or
+    // string list that is empty needs no line.
+    std::optional<String> Before = std::nullopt;
 };
 
 enum class TFormEditKind {
@@ -109,9 +118,9 @@ struct TFormReport {
 // ---- Saving ---------------------------------------------------------------------------
 
 struct TFormSaveOptions {
-    // The properties to write: what the user changed. A listed property that does not
-    // differ from what the file stored (or from its default, where it stored none) is
-    // left as it is.
+    // The properties to write: what the user changed, with what the setters changed
+    // along (ChangedValues). A listed property that does not differ from what the file
+    // stored (or from its default, where it stored none) is left as it is.
     std::vector<TPropertyRef> Properties;
     // Instead of Properties, every property that has drifted, as the stored values tell
     // it: a published, writable, stored value that differs from the value the file
@@ -122,6 +131,20 @@ struct TFormSaveOptions {
     // freed since; without it they are reported.
     bool IncludeComponents = false;
 };
+
+// The values of `component` that the writer stores now (at their defaults too), by
+// path in the writer's order, spelled as PropertyValueToText spells them. Taken before
+// and after a write, ChangedValues tells what the write changed: its own property and
+// what its setter changed with it (ShowHint the ParentShowHint, ParentFont a font that
+// the file must now store or no longer store), which is what a save should list.
+std::vector<TStoredValue> SnapshotValues(const TComponent* component, const TComponent* root);
+// The properties of `component` (its name, empty for the root) that differ between two
+// snapshots of it, in the order of `after`, then those gone: a text that changed, with
+// the text before; a value the writer stores now and did not, without one (what a read
+// would give it is not known); a value it no longer stores, with the text it had.
+std::vector<TPropertyRef> ChangedValues(const String& component,
+                                        const std::vector<TStoredValue>& before,
+                                        const std::vector<TStoredValue>& after);
 
 struct TFormSave {
     String Text;                       // the new text; the one given when Edits is empty
