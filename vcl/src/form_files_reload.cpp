@@ -290,8 +290,7 @@ private:
         try {
             const streaming::PropertyTarget target =
                 streaming::ResolveProperty(component, streaming::ParsePath(edit.Path), edit.Line);
-            return streaming::DefaultSlotText(
-                {edit.Path, target.Object, target.Prop, target.Lines});
+            return target.Lines ? String("()") : DefaultPropertyValueToText(target.Prop);
         } catch (const streaming::ReadFailure&) {
             return {};
         }

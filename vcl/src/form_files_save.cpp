@@ -84,8 +84,9 @@ TextLayout LayoutOf(std::string_view text, const ObjectBlock& top, const LineMap
     return layout;
 }
 
-// A value that a form text writes only for an ordinal with a declared default, when the
-// file stored none: one without a default cannot be said to have drifted.
+// In all drift, a value that the file left out has drifted only from a default that it
+// can count on: an ordinal's declared one, any other kind's but a variant's (as the
+// Changes window lists drift).
 bool HasDeclaredDefault(const StoredSlot& slot) {
     if (slot.Lines) return true;
     switch (slot.Prop->PropType->Kind) {
@@ -102,33 +103,24 @@ bool HasDeclaredDefault(const StoredSlot& slot) {
     }
 }
 
-// True when a value at its default may lose its line: the class starts with that value,
-// one its property declares, or no handler, no reference, no lines. An empty string, a
-// zero or an empty set without a declared default is written out instead, since a class
-// may start with another one (a font's name, a gain of 1).
-bool StartsAtDefault(const StoredSlot& slot) {
-    if (slot.Lines) return true;
-    switch (slot.Prop->PropType->Kind) {
-        case tkString:
-        case tkLString:
-        case tkWString:
-        case tkFloat:
-            return false;
-        case tkMethod:
-        case tkClass:
-        case tkVariant:  // an unassigned variant cannot be written
-            return true;
-        default:
-            return slot.Prop->Default != NoDefault;
-    }
-}
-
 // True for what every object starts without: no handler, no reference, no lines, no
 // variant.
 bool StartsEmpty(const StoredSlot& slot) {
     if (slot.Lines) return true;
     const TTypeKind kind = slot.Prop->PropType->Kind;
     return kind == tkMethod || kind == tkClass || kind == tkVariant;
+}
+
+// True when a value at its default may lose its line: the class starts with it, being
+// empty or the default its property declares. An empty string, a zero or an empty set
+// without a declared default is written out instead, since a class may start with
+// another (a font's name, a gain of 1).
+bool StartsAtDefault(const StoredSlot& slot) {
+    if (StartsEmpty(slot)) return true;
+    const TTypeKind kind = slot.Prop->PropType->Kind;
+    if (kind == tkString || kind == tkLString || kind == tkWString || kind == tkFloat)
+        return false;
+    return slot.Prop->Default != NoDefault;
 }
 
 // Why a slot is looked at: the caller listed it, it belongs to the object of a listed

@@ -34,12 +34,6 @@ bool IsDefaultSlot(const StoredSlot& slot);
 // StringListToText) gives it; empty when a form text cannot hold it.
 String SlotText(const StoredSlot& slot, const TComponent* root);
 
-// The default of the slot's property as a form text writes it, for a value that goes
-// back to it: the declared default of an ordinal, the set default or "[]", "0", "''",
-// "nil" for a handler or a reference, "()" for a string list. Empty when there is none
-// to write: an ordinal without a declared default, a variant.
-String DefaultSlotText(const StoredSlot& slot);
-
 // A string as a form text writes it: printable runs in quotes, other characters as #nn
 // codes ('one'#13#10'two'), '' for an empty one.
 String QuotedText(const String& text);

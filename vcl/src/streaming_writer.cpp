@@ -318,37 +318,6 @@ String SlotText(const StoredSlot& slot, const TComponent* root) {
     return PropertyValueToText(slot.Object, slot.Prop, root);
 }
 
-String DefaultSlotText(const StoredSlot& slot) {
-    if (slot.Lines) return "()";
-    const PPropInfo prop = slot.Prop;
-    const PTypeInfo type = prop->PropType;
-    switch (type->Kind) {
-        case tkInteger:
-        case tkInt64:
-            return prop->Default == NoDefault ? String() : IntegerText(type, prop->Default);
-        case tkChar:
-        case tkWChar:
-            return prop->Default == NoDefault ? String() : CharText(prop->Default);
-        case tkEnumeration:
-            return prop->Default == NoDefault ? String()
-                                              : GetEnumName(type, static_cast<int>(prop->Default));
-        case tkSet:
-            return SetText(type,
-                           prop->Default == NoDefault ? 0 : static_cast<uint32_t>(prop->Default));
-        case tkFloat:
-            return "0";
-        case tkString:
-        case tkLString:
-        case tkWString:
-            return "''";
-        case tkMethod:
-        case tkClass:
-            return "nil";
-        default:
-            return {};
-    }
-}
-
 String LaidOutSlotText(const StoredSlot& slot, const TComponent* root, const String& itemIndent,
                        const TextLayout& layout) {
     if (!slot.Lines) return SlotText(slot, root);
