@@ -188,8 +188,10 @@ TEST_F(ReloadTest, AFileWithASyntaxErrorChangesNothing) {
 TEST_F(ReloadTest, AnUnknownPropertyOfTheRootChangesNothing) {
     const TFormReload reload = Edited(Replaced(Replaced(kText, "Count = 3", "Count = 42"),
                                                "  Title = 'Form'\n", "  Titel = 'Form'\n"));
-    EXPECT_EQ(ReportTexts(ApplyFormReload(Form, reload)),
-              std::vector<String>{"stream.form:2: unknown property 'Titel' of TStreamForm"});
+    EXPECT_EQ(
+        ReportTexts(ApplyFormReload(Form, reload)),
+        std::vector<String>{
+            "stream.form:2: unknown property 'Titel' of TStreamForm (did you mean 'Title'?)"});
     EXPECT_EQ(Form->Probe1->GetCount(), 3);
     EXPECT_EQ(*FindFormResource("TStreamForm"), kText);
 }

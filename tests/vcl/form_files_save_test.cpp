@@ -281,9 +281,9 @@ TEST_F(StreamingTest, AListedPathThatNamesNoPropertyIsReported) {
     std::vector<String> reports;
     for (const TFormReport& report : saved.Reports) reports.push_back(report.Text());
     const std::vector<String> expected = {
-        "Probe1.Colour: unknown property 'Colour' of TStreamProbe",
+        "Probe1.Colour: unknown property 'Colour' of TStreamProbe (did you mean 'Color'?)",
         "Probe9.Count: no such component",
-        "Probe1.Font.Colour: unknown property 'Colour' of TFont"};
+        "Probe1.Font.Colour: unknown property 'Colour' of TFont (did you mean 'Color'?)"};
     EXPECT_EQ(reports, expected);
 }
 

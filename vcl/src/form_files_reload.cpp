@@ -96,6 +96,11 @@ String ValueText(const Value& value) {
 
 // ---- The differences of two texts --------------------------------------------------------
 
+// "FILE:LINE", or "Line LINE" for a text of no file.
+String AtLine(std::string_view fileName, int line) {
+    return fileName.empty() ? "Line " + IntToStr(line) : String(fileName) + ":" + IntToStr(line);
+}
+
 ObjectBlock ParseProgramText(std::string_view text) {
     try {
         return streaming::ParseForm(text);
@@ -205,10 +210,7 @@ public:
     }
 
 private:
-    String Where(int line) const {
-        return reload_.FileName.empty() ? "Line " + IntToStr(line)
-                                        : reload_.FileName + ":" + IntToStr(line);
-    }
+    String Where(int line) const { return AtLine(reload_.FileName, line); }
     void Report(const TFormEdit& edit, const String& what) {
         reports_.push_back(
             {edit.Component.empty() ? root_->Name() : edit.Component, edit.Path, what});
@@ -342,14 +344,14 @@ private:
 TFormReload DiffFormTexts(std::string_view current, std::string_view next,
                           std::string_view fileName) {
     TFormReload reload{{}, String(fileName), String(next), {}, {}};
+    ObjectBlock after;
     try {
-        CheckFormText(next, fileName);
-    } catch (const EReadError& error) {
-        reload.Error = error.Message;
+        after = streaming::ParseForm(next);
+    } catch (const streaming::ReadFailure& failure) {
+        reload.Error = AtLine(fileName, failure.Line) + ": " + failure.What;
         return reload;
     }
     const ObjectBlock before = ParseProgramText(current);
-    const ObjectBlock after = streaming::ParseForm(next);
     TextDiff(before, after, reload.Edits).Run();
     return reload;
 }

@@ -118,8 +118,7 @@ bool StartsEmpty(const StoredSlot& slot) {
 bool StartsAtDefault(const StoredSlot& slot) {
     if (StartsEmpty(slot)) return true;
     const TTypeKind kind = slot.Prop->PropType->Kind;
-    if (kind == tkString || kind == tkLString || kind == tkWString || kind == tkFloat)
-        return false;
+    if (kind == tkString || kind == tkLString || kind == tkWString || kind == tkFloat) return false;
     return slot.Prop->Default != NoDefault;
 }
 
@@ -135,8 +134,6 @@ String UnwritableReason(const StoredSlot& slot, const TComponent* root) {
         case tkClass:
             return "the component it refers to is not a named component of " + root->Name() +
                    ": not written";
-        case tkFloat:
-            return "the number is not finite: not written";
         default:
             return "a form text cannot hold the value: not written";
     }
@@ -175,6 +172,17 @@ private:
         int Group;  // 0 for a property's line, 1 for a block
         size_t Order;
     };
+
+    // What the engine writes parses: a text that would not is a fault of its own, and
+    // nothing of it may reach a file.
+    static void Verify(const String& text) {
+        try {
+            streaming::ParseForm(text);
+        } catch (const streaming::ReadFailure& failure) {
+            throw EWriteError("the saved text would not read: Line " + IntToStr(failure.Line) +
+                              ": " + failure.What);
+        }
+    }
 
     static ObjectBlock Parse(std::string_view text) {
         try {
@@ -499,7 +507,7 @@ private:
                          [](const PlacedEdit& a, const PlacedEdit& b) { return a.At < b.At; });
         for (PlacedEdit& placed : edits_) save_.Edits.push_back(std::move(placed.Edit));
         save_.Text = changes_.empty() ? String(text_) : std::move(out);
-        if (!changes_.empty()) CheckFormText(save_.Text);
+        if (!changes_.empty()) Verify(save_.Text);
         return std::move(save_);
     }
 

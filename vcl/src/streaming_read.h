@@ -1,5 +1,5 @@
-// What the form reader does, for a root that is already read: the integer lists that
-// classes keep, and the components that a form file edited on disk adds.
+// Reading object blocks into a root that is already read: the components that a form
+// file edited on disk adds.
 #pragma once
 
 #include <utility>
@@ -9,12 +9,6 @@
 #include "vcl/classes.h"
 
 namespace vcl::streaming {
-
-// A list under a name that `instance` does not publish: one that its class keeps itself
-// (a grid's column widths), which AssignIntegerList hands to it as the reader does.
-bool IsIntegerList(const TComponent* instance, const PropertyAssignment& assignment);
-// Raises ReadFailure when the list holds anything but integers or the class refuses it.
-void AssignIntegerList(TComponent* instance, const PropertyAssignment& assignment);
 
 // Reads each block as the reader reads a nested object of a form text: a component
 // constructed with `root` as its owner and the paired component of the root as its

@@ -483,34 +483,6 @@ std::vector<String> FieldMismatches(const TComponent* root, TClass rootAncestor,
 
 }  // namespace
 
-bool IsIntegerList(const TComponent* instance, const PropertyAssignment& assignment) {
-    return assignment.Path.size() == 1 && assignment.Assigned.Kind == ValueKind::List &&
-           GetPropInfo(instance, assignment.Path[0]) == nullptr;
-}
-
-void AssignIntegerList(TComponent* instance, const PropertyAssignment& assignment) {
-    std::vector<int64_t> values;
-    bool integers = true;
-    for (const Value& item : assignment.Assigned.Items) {
-        integers = integers && item.Kind == ValueKind::Integer;
-        if (integers && item.Magnitude > uint64_t(INT32_MAX))
-            Fail(item.Line, "integer out of range in the list '" + assignment.Path[0] + "' of " +
-                                instance->ClassName());
-        auto magnitude = static_cast<int64_t>(item.Magnitude);
-        values.push_back(item.Negative ? -magnitude : magnitude);
-    }
-    bool taken = false;
-    try {
-        taken = integers && instance->ReadIntegerList(assignment.Path[0], values);
-    } catch (const Exception& error) {
-        Fail(assignment.Line, "cannot assign '" + assignment.Path[0] + "' of " +
-                                  instance->ClassName() + ": " + error.Message);
-    }
-    if (!taken)
-        Fail(assignment.Line,
-             "unknown property '" + assignment.Path[0] + "' of " + instance->ClassName());
-}
-
 void ReadComponentBlocks(TComponent* root,
                          std::vector<std::pair<TComponent*, ObjectBlock>> blocks) {
     FormReading reading(root->Owner(), root);

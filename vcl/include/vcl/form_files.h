@@ -156,10 +156,10 @@ struct TFormSave {
 // of the components it owns written into it, as the top of this header says. A handler
 // is written only by the name of a published method of the root's class and a reference
 // only to the root or one of its named components; what the text cannot hold (an
-// unnamed handler set in code, a reference to another root's component, an infinite
-// float) is reported. Nothing is raised for what cannot be written; `text` must read
-// (EReadError "Line N: what" otherwise). The new text reads (CheckFormText), and reading
-// it into a fresh root gives the values written.
+// unnamed handler set in code, a reference to another root's component) is reported.
+// Nothing is raised for what cannot be written; `text` must parse (EReadError "Line N:
+// what" otherwise). The new text parses, and reading it into a fresh root gives the
+// values written.
 TFormSave SaveFormText(std::string_view text, TComponent* root, const TFormSaveOptions& options);
 
 struct TFormFileSave {
@@ -198,7 +198,9 @@ struct TFormReload {
 };
 
 // What `next` changes of `current`, both form texts of one class. A `next` that does not
-// read (CheckFormText, with `fileName`) gives only Error. `current` must read.
+// parse gives only Error ("FILE:LINE: what" with `fileName`); `current` must parse. The
+// values are checked against the live components when they are taken in
+// (ApplyFormReload): nothing of the program's classes is made here.
 TFormReload DiffFormTexts(std::string_view current, std::string_view next,
                           std::string_view fileName = {});
 
