@@ -18,7 +18,9 @@
 // changed value is spelled anew where it stood; a value the file did not store gets a
 // line where the form writer would put it in its object's block (the writer's order,
 // the block's indentation); a value back at its default loses its line, as the writer
-// would leave it out. Every other byte stays: indentation, order, line endings (CRLF or
+// would leave it out (a default its property declares, or no handler, reference or
+// lines: an empty string, a zero or an empty set without a declared default is written
+// out, since a class may start with another). Every other byte stays: indentation, order, line endings (CRLF or
 // LF), values spelled otherwise but equal. String lists take one line per string, as
 // the writer lays them out. A component created at run time gets a block of its own,
 // as the writer writes it, under its parent component's block in creation order, and a
@@ -120,7 +122,9 @@ struct TFormReport {
 struct TFormSaveOptions {
     // The properties to write: what the user changed, with what the setters changed
     // along (ChangedValues). A listed property that does not differ from what the file
-    // stored (or from its default, where it stored none) is left as it is.
+    // stored (or from TPropertyRef::Before, where it stored none) is left as it is; one
+    // that is no stored value (a font's Size, a whole Font) stands for the values of its
+    // object that differ, and the file's line for it goes.
     std::vector<TPropertyRef> Properties;
     // Instead of Properties, every property that has drifted, as the stored values tell
     // it: a published, writable, stored value that differs from the value the file
@@ -194,7 +198,7 @@ struct TFormReload {
     // order of the new text, then the removed ones; and the added and removed blocks
     // (each nested one too, after its parent).
     std::vector<TFormEdit> Edits;
-    String Error;  // "FILE:LINE: what" when the new text does not read; then no edits
+    String Error;  // "FILE:LINE: what" when the new text does not parse; then no edits
 };
 
 // What `next` changes of `current`, both form texts of one class. A `next` that does not
