@@ -20,12 +20,13 @@
 // the block's indentation); a value back at its default loses its line, as the writer
 // would leave it out (a default its property declares, or no handler, reference or
 // lines: an empty string, a zero or an empty set without a declared default is written
-// out, since a class may start with another). Every other byte stays: indentation, order, line endings (CRLF or
-// LF), values spelled otherwise but equal. String lists take one line per string, as
-// the writer lays them out. A component created at run time gets a block of its own,
-// as the writer writes it, under its parent component's block in creation order, and a
-// freed component's block goes, when IncludeComponents asks for it; else both are
-// reported. Only a component's name finds its block: unnamed components are reported.
+// out, since a class may start with another). Every other byte stays: indentation,
+// order, line endings (CRLF or LF), values spelled otherwise but equal. String lists
+// take one line per string, as the writer lays them out. A component created at run
+// time gets a block of its own, as the writer writes it, under its parent component's
+// block in creation order, and a freed component's block goes, when IncludeComponents
+// asks for it; else both are reported. Only a component's name finds its block: unnamed
+// components are reported.
 //
 // Reloading compares the text the program has (the registered form resource) with the
 // one on disk, value by value as they are written (255 and $FF are one integer, `'a' +
