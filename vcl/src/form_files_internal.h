@@ -53,8 +53,9 @@ String StoredTextAt(TComponent* component, const String& path, const TComponent*
 
 // Makes the stored values of `root` what a file changed by `edits` stores: a changed or
 // added value as its Text spells it (none when empty; one the file did not store before
-// comes after the others), a removed value and a removed component gone. With `recordAddedBlocks`, an added component's entry holds what the
-// writer wrote of it; else the reader that created it has recorded it.
+// comes after the others), a removed value and a removed component gone. With `recordAddedBlocks`,
+// an added component's entry holds what the writer wrote of it; else the reader that created it has
+// recorded it.
 void FollowEdits(TComponent* root, const std::vector<TFormEdit>& edits, bool recordAddedBlocks);
 
 }  // namespace vcl::form_files
