@@ -3,11 +3,12 @@
 // leaves the file byte for byte as it is.
 #include <functional>
 
-#include "VesOrvex.h"
+#include "changes/changes_form.h"
 #include "demo_data.h"
 #include "form_files/form_files_fixture.h"
 #include "greeting_form.h"
 #include "second_form.h"
+#include "session/inspector_session.h"
 #include "vcl/stored_values.h"
 
 namespace vcl::testing {
@@ -23,7 +24,7 @@ void PrintTo(const RepoForm& form, std::ostream* out) {
     *out << form.Name;
 }
 
-// A class without a header for the tests: made as the program makes it.
+// A class of the inspector's, whose header is its own: made as the program makes it.
 std::unique_ptr<TComponent> Created(const char* className) {
     return std::unique_ptr<TComponent>(GetClass(className)->Create(nullptr));
 }
@@ -32,9 +33,13 @@ const RepoForm kRepoForms[] = {
     {"DemoData", "examples/demo/demo_data.dfm", ReadRoot<demo::TDemoData>},
     {"SecondForm", "examples/demo/second_form.dfm", ReadRoot<demo::TSecondForm>},
     {"GreetingForm", "examples/plain/greeting_form.dfm", ReadRoot<plain::TGreetingForm>},
-    {"DebuggerWindow", "orvex/window/veskorvex_form.dfm", ReadRoot<orvex::TVeskOrvexForm>},
+    {"DebuggerWindow", "orvex/window/veskorvex_form.dfm",
+     [](const String&) { return Created("TVeskOrvexForm"); }},
     {"ChangesWindow", "orvex/changes/changes_form.dfm",
-     [](const String&) { return Created("TChangesForm"); }},
+     [](const String&) -> std::unique_ptr<TComponent> {
+         static orvex::TInspectorSession session;  // the window is a view of one
+         return std::make_unique<orvex::TChangesForm>(nullptr, session);
+     }},
 };
 
 std::vector<String> EditTexts(const TFormSave& saved) {

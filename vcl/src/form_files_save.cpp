@@ -7,6 +7,7 @@
 #include "form_files_internal.h"
 #include "streaming_assign.h"
 #include "streaming_write.h"
+#include "vcl/forms.h"
 #include "vcl/stored_values.h"
 #include "vcl/streaming.h"
 
@@ -101,6 +102,14 @@ bool HasDeclaredDefault(const StoredSlot& slot) {
         default:
             return true;
     }
+}
+
+// What a program sets as it runs by design, which is no drift: a form is shown and
+// hidden and its focus moves, and its form file only says how it starts.
+bool IsRunningState(const StoredSlot& slot) {
+    return !slot.Lines && Is<TCustomForm>(slot.Object) &&
+           (slot.Prop->Name == TShortString("Visible") ||
+            slot.Prop->Name == TShortString("ActiveControl"));
 }
 
 // True for what every object starts without: no handler, no reference, no lines, no
@@ -230,8 +239,9 @@ private:
 
     void AllDrift() {
         auto walk = [&](TComponent* component) {
-            streaming::ForEachStoredSlot(
-                component, [&](const StoredSlot& slot) { Property(component, slot, Look::Drift); });
+            streaming::ForEachStoredSlot(component, [&](const StoredSlot& slot) {
+                if (!IsRunningState(slot)) Property(component, slot, Look::Drift);
+            });
         };
         walk(root_);
         for (int i = 0; i < root_->ComponentCount(); ++i)

@@ -130,7 +130,8 @@ struct TFormSaveOptions {
     // Instead of Properties, every property that has drifted, as the stored values tell
     // it: a published, writable, stored value that differs from the value the file
     // stored or, where it stored none, from a declared default (a property without one
-    // that the file left out cannot be said to differ).
+    // that the file left out cannot be said to differ), but a form's Visible and
+    // ActiveControl, which a program sets as it runs: what the Changes window lists.
     bool AllDrift = false;
     // Write the blocks of components created at run time and remove those of components
     // freed since; without it they are reported.
