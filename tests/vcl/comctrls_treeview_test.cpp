@@ -186,8 +186,8 @@ TEST_F(LazyTree, ANodeThatGetsNoChildrenLosesItsButton) {
 
 TEST_F(LazyTree, ExpandingASubtreeFillsEachNodeAsItOpens) {
     children = 2;
-    tree->OnExpanding = [this, inner = tree->OnExpanding](TObject* sender, TTreeNode* node,
-                                                          Boolean& allow) {
+    tree->OnExpanding = [inner = tree->OnExpanding](TObject* sender, TTreeNode* node,
+                                                    Boolean& allow) {
         if (node->Level() < 2) inner(sender, node, allow);
     };
     lazy->Expand(true);

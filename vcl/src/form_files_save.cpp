@@ -371,14 +371,15 @@ private:
 
     // The writer's order of the slots of `component`, by path in upper case.
     const std::unordered_map<String, size_t>& OrderOf(const TComponent* component) {
-        auto [it, added] = orders_.try_emplace(component);
+        const auto [it, added] = orders_.try_emplace(component);
+        auto& order = it->second;
         if (added) {
             size_t position = 0;
             streaming::ForEachStoredSlot(component, [&](const StoredSlot& slot) {
-                it->second.emplace(UpperCase(slot.Path), position++);
+                order.emplace(UpperCase(slot.Path), position++);
             });
         }
-        return it->second;
+        return order;
     }
 
     // A new line after the last one of the block that the writer writes before it, or

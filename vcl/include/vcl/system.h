@@ -221,7 +221,7 @@ private:                                                        \
     friend struct VCL_CONCAT(vcl_publish_, Class);              \
     friend struct ::vcl::detail::MemberSlots;                   \
     struct vcl_members_of_this_class {};                        \
-    static constexpr int vcl_members_begin = __COUNTER__;
+    [[maybe_unused]] static constexpr int vcl_members_begin = __COUNTER__;
 
 // An object's identity: a number that no other object of the process ever gets, also
 // when it is built at the address of a freed one. 0 stands for no object.
